@@ -1,0 +1,10 @@
+#include "LxCommonConsts.h"
+
+namespace lx {
+
+void RegisterCommonConstsTypes()
+{
+    RegisterSetType<TArrowOptions>();
+}
+
+} // namespace lx

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "LxCommonConsts.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <vector>
+
+namespace lx {
+
+struct TLxPoint
+{
+    double X = 0;
+    double Y = 0;
+    friend bool operator==(const TLxPoint &, const TLxPoint &) = default;
+};
+
+// A rectangle of doubles; in value space the smaller vertical value is stored as Top.
+struct TLxRect
+{
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+    friend bool operator==(const TLxRect &, const TLxRect &) = default;
+};
+
+using TLxPoints = std::vector<TLxPoint>;
+
+TLxPoint LxPoint(double X, double Y);
+TLxRect LxRect(double Left, double Top, double Right, double Bottom);
+
+// Rounds each coordinate to the nearest integer, halves to even.
+QPoint LxPointToPoint(const TLxPoint &P);
+
+// The rectangle with Left <= Right and Top <= Bottom.
+TLxRect FixRect(const TLxRect &R);
+QRect FixRect(const QRect &R);
+
+// True when P lies inside R, edges included; R need not be normalised.
+bool PtInLxRect(const TLxPoint &P, const TLxRect &R);
+
+// True when A and B overlap (touching edges count); Out receives the overlap, or an empty
+// rectangle at the origin when they do not.
+bool IntersectRect(const TLxRect &A, const TLxRect &B, TLxRect &Out);
+
+// The point of R's border that Where names (cpCenter gives the centre).
+QPoint GetPointOnRect(const QRect &R, TConnectionPoint Where);
+
+} // namespace lx
