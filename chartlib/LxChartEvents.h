@@ -1,0 +1,38 @@
+#pragma once
+
+// Callback types and class references of the chart panel and its charts.
+
+#include "TObject.h"
+#include "TRect.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace lx {
+
+class TCanvas;
+class TStrings;
+class TLxChartAxis;
+class TLxChartGraphic;
+class TLxChartValue;
+class TLxChartValues;
+class TLxCustomChart;
+
+using TLxChartEvent = std::function<void(TObject *Sender, TLxCustomChart *Chart)>;
+// Raised before a part is drawn; a handler that clears DoDraw suppresses the part's drawing
+// and its after-drawing event.
+using TLxChartDrawingEvent =
+    std::function<void(TObject *Sender, TCanvas *Canvas, const TRect &ARect, bool &DoDraw)>;
+using TLxChartDrawEvent = std::function<void(TObject *Sender, TCanvas *Canvas, const TRect &ARect)>;
+using TLxChartValueEvent =
+    std::function<void(TObject *Sender, TLxCustomChart *Chart, TLxChartValue *Value)>;
+using TLxChartValueEvent2 = std::function<void(TObject *Sender, TLxChartValue *Value)>;
+using TLxChartAxisEvent = std::function<void(TObject *Sender, TLxChartAxis *Axis)>;
+using TLxChartAxisUpdateEvent =
+    std::function<void(TObject *Sender, TLxChartAxis *Axis, bool &Handled)>;
+using TGetStringsEvent = std::function<void(TObject *Sender, TStrings *Strings)>;
+using TGetTextDimMethod = std::function<int(const QString &Text)>;
+using TValuesSortCompare = int (*)(TLxChartValues *List, int Index1, int Index2);
+
+} // namespace lx
