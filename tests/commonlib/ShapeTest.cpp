@@ -1,0 +1,181 @@
+#include "LxGraphics.h"
+#include "PixelImage.h"
+#include "TGraphic.h"
+
+#include <gtest/gtest.h>
+
+using namespace lx;
+
+namespace {
+
+const TRect ShapeRect(20, 20, 120, 100);
+
+// A picture that fills whatever it is drawn into with one colour.
+class TSolidGraphic : public TGraphic
+{
+public:
+    explicit TSolidGraphic(TColor Color) : FColor(Color) { }
+    int Width() const override { return 8; }
+    int Height() const override { return 8; }
+    bool Empty() const override { return false; }
+    void Draw(TCanvas *Canvas, const TRect &Rect) override
+    {
+        const TColor old = Canvas->Brush()->Color();
+        Canvas->Brush()->SetColor(FColor);
+        Canvas->FillRect(Rect);
+        Canvas->Brush()->SetColor(old);
+    }
+    void LoadFromFile(const QString &) override { }
+    void SaveToFile(const QString &) const override { }
+
+private:
+    TColor FColor;
+};
+
+TRect Draw(TPixelImage &Image, TLxShapeStyle Style, const TRect &R = ShapeRect,
+           TGraphic *Picture = nullptr, bool Raised = true)
+{
+    Image.Canvas()->Brush()->SetColor(clRed);
+    Image.Canvas()->Pen()->SetColor(clBlack);
+    return DrawShape(Image.Canvas(), R, Picture, Style, Raised, clLime, clBlue, 3);
+}
+
+bool Within(const TRect &Inner, const TRect &Outer)
+{
+    return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top && Inner.Right <= Outer.Right
+           && Inner.Bottom <= Outer.Bottom;
+}
+
+class EveryShapeTest : public ::testing::TestWithParam<int>
+{
+};
+
+} // namespace
+
+TEST_P(EveryShapeTest, FillsTheRectangleAndReturnsAFilledInnerArea)
+{
+    const auto style = TLxShapeStyle(GetParam());
+    TPixelImage image;
+    const TRect inner = Draw(image, style);
+    ASSERT_FALSE(inner.IsEmpty());
+    EXPECT_TRUE(Within(inner, ShapeRect));
+    // Every pixel of the inner area shows the brush: it lies inside the outline and the bevel.
+    const int area = inner.Width() * inner.Height();
+    EXPECT_EQ(image.CountColor(clRed, inner.Left, inner.Top, inner.Right, inner.Bottom), area);
+    // The shape covers a good part of its rectangle and nothing outside it.
+    EXPECT_GT(image.CountColor(clRed), 100 * 80 / 8);
+    const int outside = 200 * 200 - 100 * 80;
+    EXPECT_EQ(image.CountColor(clWhite) - image.CountColor(clWhite, 20, 20, 120, 100), outside);
+    // The outline is drawn with the pen.
+    EXPECT_GT(image.CountColor(clBlack), 50);
+}
+
+TEST_P(EveryShapeTest, NothingForRectanglesWithoutArea)
+{
+    const auto style = TLxShapeStyle(GetParam());
+    for (const TRect r : {TRect(10, 10, 10, 60), TRect(10, 10, 60, 10), TRect(5, 5, 5, 5)}) {
+        TPixelImage image;
+        const TRect inner = Draw(image, style, r);
+        EXPECT_TRUE(inner.IsEmpty());
+        EXPECT_TRUE(image.AllWhite());
+    }
+}
+
+TEST_P(EveryShapeTest, ReversedRectangleDrawsLikeTheNormalisedOne)
+{
+    const auto style = TLxShapeStyle(GetParam());
+    TPixelImage a, b;
+    const TRect innerA = Draw(a, style, TRect(120, 100, 20, 20));
+    const TRect innerB = Draw(b, style, ShapeRect);
+    EXPECT_EQ(innerA, innerB);
+    EXPECT_EQ(a.Image(), b.Image());
+}
+
+TEST_P(EveryShapeTest, TinyRectanglesStayInside)
+{
+    const auto style = TLxShapeStyle(GetParam());
+    for (int size : {1, 2, 3, 5}) {
+        TPixelImage image;
+        const TRect r(50, 50, 50 + size, 50 + size);
+        const TRect inner = Draw(image, style, r);
+        EXPECT_TRUE(Within(inner, r)) << size;
+        EXPECT_EQ(image.CountColor(clWhite) - image.CountColor(clWhite, 50, 50, 50 + size, 50 + size),
+                  200 * 200 - size * size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStyles, EveryShapeTest, ::testing::Range(0, 24));
+
+TEST(DrawShape, FlatCornersStayEmptyExceptForRectangles)
+{
+    for (auto style : {ssEllipse, ssDiamond, ssUpTriangle, ssHexagon, ssOctagon, ssStar,
+                       ssRoundRect}) {
+        TPixelImage image;
+        Draw(image, style);
+        EXPECT_EQ(image.Pixel(20, 20), clWhite) << style;
+    }
+    TPixelImage image;
+    Draw(image, ssRectangle);
+    EXPECT_EQ(image.Pixel(20, 20), clBlack);
+    EXPECT_EQ(image.Pixel(119, 99), clBlack);
+    EXPECT_EQ(image.Pixel(120, 100), clWhite);
+}
+
+TEST(DrawShape, RaisedBevelHasHighlightUpperLeftAndShadowLowerRight)
+{
+    TPixelImage raised;
+    const TRect inner = Draw(raised, ssRaisedRectangle);
+    EXPECT_EQ(raised.Pixel(22, 60), clLime);
+    EXPECT_EQ(raised.Pixel(60, 22), clLime);
+    EXPECT_EQ(raised.Pixel(117, 60), clBlue);
+    EXPECT_EQ(raised.Pixel(60, 97), clBlue);
+    EXPECT_EQ(raised.Pixel(20, 60), clBlack); // the outline stays on top
+    EXPECT_EQ(inner, TRect(24, 24, 116, 96)); // pen 1 and bevel 3
+
+    TPixelImage sunken;
+    Draw(sunken, ssRaisedRectangle, ShapeRect, nullptr, false);
+    EXPECT_EQ(sunken.Pixel(22, 60), clBlue);
+    EXPECT_EQ(sunken.Pixel(117, 60), clLime);
+}
+
+TEST(DrawShape, FlatStylesIgnoreTheBevel)
+{
+    TPixelImage image;
+    const TRect inner = Draw(image, ssRectangle);
+    EXPECT_EQ(inner, TRect(21, 21, 119, 99));
+    EXPECT_EQ(image.CountColor(clLime) + image.CountColor(clBlue), 0);
+}
+
+TEST(DrawShape, ImageStyleDrawsThePictureOrFallsBackToARectangle)
+{
+    TSolidGraphic picture(clFuchsia);
+    TPixelImage withPicture;
+    const TRect inner = Draw(withPicture, ssImage, ShapeRect, &picture);
+    EXPECT_EQ(inner, ShapeRect);
+    EXPECT_EQ(withPicture.CountColor(clFuchsia), 100 * 80);
+
+    TPixelImage without;
+    Draw(without, ssImage);
+    TPixelImage rectangle;
+    Draw(rectangle, ssRectangle);
+    EXPECT_EQ(without.Image(), rectangle.Image());
+}
+
+TEST(DrawShape, PenWidthShrinksTheInnerArea)
+{
+    TPixelImage image;
+    image.Canvas()->Pen()->SetWidth(4);
+    const TRect inner = Draw(image, ssRectangle);
+    EXPECT_EQ(inner, TRect(24, 24, 116, 96));
+    image.Canvas()->Pen()->SetStyle(psClear);
+    EXPECT_EQ(Draw(image, ssRectangle), ShapeRect);
+}
+
+TEST(DrawShape, LeavesPenAndBrush)
+{
+    TPixelImage image;
+    Draw(image, ssRaisedStar);
+    EXPECT_EQ(image.Canvas()->Brush()->Color(), clRed);
+    EXPECT_EQ(image.Canvas()->Brush()->Style(), bsSolid);
+    EXPECT_EQ(image.Canvas()->Pen()->Color(), clBlack);
+}
