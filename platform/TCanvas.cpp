@@ -1,5 +1,6 @@
 #include "TCanvas.h"
 
+#include "TBitmap.h"
 #include "TClipRegion.h"
 #include "TGraphic.h"
 
@@ -78,6 +79,8 @@ Qt::BrushStyle QtBrushStyle(TBrushStyle Style)
 
 QBrush MakeBrush(const TBrush &Brush, const std::optional<QColor> &Override)
 {
+    if (const TBitmap *bitmap = Brush.Bitmap(); bitmap && !bitmap->Empty() && !Override)
+        return QBrush(bitmap->Image());
     const QColor color = Override.value_or(ColorToQColor(Brush.Color()));
     return QBrush(color, QtBrushStyle(Brush.Style()));
 }
@@ -571,7 +574,7 @@ void TCanvas::DrawTextAt(QPainter *P, QPointF Origin, const QString &Text, bool 
 void TCanvas::TextOut(int X, int Y, const QString &Text)
 {
     if (QPainter *p = Prepare(TUse::Text))
-        DrawTextAt(p, QPointF(X, Y), Text, FBrush.Style() == bsSolid);
+        DrawTextAt(p, QPointF(X, Y), Text, FBrush.Style() != bsClear);
     FPenPos = TPoint(X + TextWidth(Text), Y);
 }
 
@@ -674,7 +677,7 @@ int TCanvas::DrawText(const QString &Text, TRect &Rect, unsigned Format)
     p->save();
     if (!(Format & DT_NOCLIP))
         p->setClipRect(r.ToQRect(), p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    const bool background = FBrush.Style() == bsSolid;
+    const bool background = FBrush.Style() != bsClear;
     for (const QString &line : lines) {
         const int w = fm.horizontalAdvance(line);
         int x = r.Left;
@@ -691,18 +694,30 @@ int TCanvas::DrawText(const QString &Text, TRect &Rect, unsigned Format)
     return blockHeight;
 }
 
-void TCanvas::Draw(int X, int Y, TGraphic *Graphic)
+void TCanvas::Draw(int X, int Y, const TGraphic *Graphic)
 {
     if (!Graphic || Graphic->Empty())
         return;
     Graphic->Draw(this, Bounds(X, Y, Graphic->Width(), Graphic->Height()));
 }
 
-void TCanvas::StretchDraw(const TRect &Rect, TGraphic *Graphic)
+void TCanvas::StretchDraw(const TRect &Rect, const TGraphic *Graphic)
 {
     if (!Graphic || Graphic->Empty() || Rect.Normalized().IsEmpty())
         return;
     Graphic->Draw(this, Rect.Normalized());
+}
+
+void TCanvas::DrawImage(const TRect &Rect, const QImage &Image)
+{
+    const TRect r = Rect.Normalized();
+    QPainter *p = Prepare(TUse::Plain);
+    if (r.IsEmpty() || Image.isNull() || !p)
+        return;
+    p->save();
+    p->setRenderHint(QPainter::SmoothPixmapTransform, FAntialiasing);
+    p->drawImage(r.ToQRectF(), Image);
+    p->restore();
 }
 
 TColor TCanvas::Pixels(int X, int Y) const
@@ -761,19 +776,30 @@ void TCanvas::DrawFocusRect(const TRect &Rect)
     QPainter *p = Prepare(TUse::Plain);
     if (r.IsEmpty() || !p)
         return;
+    // Only the visible part is walked, so that a huge rectangle costs no more than the device.
+    const TRect visible = r.Intersected(ClipRect());
+    if (visible.IsEmpty())
+        return;
     std::vector<QPoint> points;
     auto add = [&](int x, int y) {
-        if (((x - r.Left) + (y - r.Top)) % 2 == 0)
+        const long long steps = (static_cast<long long>(x) - r.Left) + (static_cast<long long>(y) - r.Top);
+        if (steps % 2 == 0)
             points.emplace_back(x, y);
     };
-    for (int x = r.Left; x < r.Right; ++x) {
-        add(x, r.Top);
-        if (r.Bottom - 1 > r.Top)
+    const bool hasBottom = r.Bottom - 1 > r.Top;
+    const bool hasRight = r.Right - 1 > r.Left;
+    for (int x = visible.Left; x < visible.Right; ++x) {
+        if (visible.Top == r.Top)
+            add(x, r.Top);
+        if (hasBottom && visible.Bottom == r.Bottom)
             add(x, r.Bottom - 1);
     }
-    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
-        add(r.Left, y);
-        if (r.Right - 1 > r.Left)
+    const int firstY = std::max(visible.Top, r.Top + 1);
+    const int lastY = std::min(visible.Bottom, r.Bottom - 1);
+    for (int y = firstY; y < lastY; ++y) {
+        if (visible.Left == r.Left)
+            add(r.Left, y);
+        if (hasRight && visible.Right == r.Right)
             add(r.Right - 1, y);
     }
     const bool raster = RasterOps(p);

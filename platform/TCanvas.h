@@ -138,8 +138,10 @@ public:
     TSize TextExtent(const QString &Text) const;
 
     // Pictures. Nothing happens for a null or empty graphic.
-    void Draw(int X, int Y, TGraphic *Graphic);
-    void StretchDraw(const TRect &Rect, TGraphic *Graphic);
+    void Draw(int X, int Y, const TGraphic *Graphic);
+    void StretchDraw(const TRect &Rect, const TGraphic *Graphic);
+    // Image scaled into Rect (smoothly when antialiasing is on), blended by its alpha.
+    void DrawImage(const TRect &Rect, const QImage &Image);
 
     // Reading needs an image or pixmap device and a point inside it; otherwise clNone.
     TColor Pixels(int X, int Y) const;

@@ -31,7 +31,7 @@ public:
     void SetTransparent(bool Value);
 
     // Draws the graphic stretched into Rect; an empty Rect or graphic draws nothing.
-    virtual void Draw(TCanvas *Canvas, const TRect &Rect) = 0;
+    virtual void Draw(TCanvas *Canvas, const TRect &Rect) const = 0;
 
     // Raise EInvalidGraphic when the file cannot be read or written.
     virtual void LoadFromFile(const QString &FileName) = 0;
