@@ -310,9 +310,11 @@ bool TCanvas::PenVisible() const
     return FPen.Style() != psClear && FPen.Color() != clNone;
 }
 
-QRectF TCanvas::OutlineRect(const TRect &Rect) const
+QRectF TCanvas::OutlineRect(const TRect &Rect, bool Curved) const
 {
-    const double o = PenOffset();
+    // Qt's aliased curves end a pixel short of an outline at whole coordinates; at pixel
+    // centres they cover the same pixels as straight outlines do.
+    const double o = Curved ? 0.5 : PenOffset();
     QRectF r(Rect.Left + o, Rect.Top + o, Rect.Width() - 1.0, Rect.Height() - 1.0);
     if (FPen.Style() == psInsideFrame && FPen.Width() > 1) {
         const double inset = (std::min(FPen.Width(), MaxPenWidth) - 1) / 2.0;
@@ -416,7 +418,7 @@ void TCanvas::Ellipse(const TRect &Rect)
     if (r.IsEmpty())
         return;
     QPainterPath path;
-    path.addEllipse(PenVisible() ? OutlineRect(r) : r.ToQRectF());
+    path.addEllipse(PenVisible() ? OutlineRect(r, true) : r.ToQRectF());
     DrawShapePath(path, true);
 }
 
@@ -482,7 +484,7 @@ void TCanvas::PolyBezier(std::span<const TPoint> Points)
 void TCanvas::ArcPath(QPainterPath &Path, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4,
                       int Y4, bool MoveToStart) const
 {
-    const QRectF box = OutlineRect(TRect(X1, Y1, X2, Y2).Normalized());
+    const QRectF box = OutlineRect(TRect(X1, Y1, X2, Y2).Normalized(), true);
     const QPointF c = box.center();
     const double a = std::max(box.width() / 2, 1e-9);
     const double b = std::max(box.height() / 2, 1e-9);
@@ -506,7 +508,7 @@ void TCanvas::DrawArcShape(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X
         return;
     QPainterPath path;
     if (Kind == 1) {
-        const QRectF box = OutlineRect(TRect(X1, Y1, X2, Y2).Normalized());
+        const QRectF box = OutlineRect(TRect(X1, Y1, X2, Y2).Normalized(), true);
         path.moveTo(box.center());
         ArcPath(path, X1, Y1, X2, Y2, X3, Y3, X4, Y4, false);
     } else {

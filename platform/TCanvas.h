@@ -171,7 +171,7 @@ private:
     // Where a one-pixel outline runs for the pixel edge at integer coordinates.
     double PenOffset() const;
     bool PenVisible() const;
-    QRectF OutlineRect(const TRect &Rect) const;
+    QRectF OutlineRect(const TRect &Rect, bool Curved = false) const;
     void DrawShapePath(const QPainterPath &Path, bool Filled);
     void ArcPath(QPainterPath &Path, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4,
                  int Y4, bool MoveToStart) const;
