@@ -577,7 +577,7 @@ void TCanvas::TextOut(int X, int Y, const QString &Text)
 {
     if (QPainter *p = Prepare(TUse::Text))
         DrawTextAt(p, QPointF(X, Y), Text, FBrush.Style() != bsClear);
-    FPenPos = TPoint(X + TextWidth(Text), Y);
+    FPenPos = TPoint(SaturatedAdd(X, TextWidth(Text)), Y);
 }
 
 void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text)
@@ -664,8 +664,8 @@ int TCanvas::DrawText(const QString &Text, TRect &Rect, unsigned Format)
         int widest = 0;
         for (const QString &line : lines)
             widest = std::max(widest, fm.horizontalAdvance(line));
-        Rect.Right = Rect.Left + widest;
-        Rect.Bottom = Rect.Top + blockHeight;
+        Rect.Right = SaturatedAdd(Rect.Left, widest);
+        Rect.Bottom = SaturatedAdd(Rect.Top, blockHeight);
         return blockHeight;
     }
     QPainter *p = Prepare(TUse::Text);
@@ -673,7 +673,7 @@ int TCanvas::DrawText(const QString &Text, TRect &Rect, unsigned Format)
         return blockHeight;
     int y = r.Top;
     if (Format & DT_BOTTOM)
-        y = r.Bottom - blockHeight;
+        y = SaturatedAdd(r.Bottom, -static_cast<long long>(blockHeight));
     else if (Format & DT_VCENTER)
         y = r.Top + (r.Height() - blockHeight) / 2;
     p->save();
@@ -684,13 +684,13 @@ int TCanvas::DrawText(const QString &Text, TRect &Rect, unsigned Format)
         const int w = fm.horizontalAdvance(line);
         int x = r.Left;
         if (Format & DT_RIGHT)
-            x = r.Right - w;
+            x = SaturatedAdd(r.Right, -static_cast<long long>(w));
         else if (Format & DT_CENTER)
             x = r.Left + (r.Width() - w) / 2;
         if (background)
             p->fillRect(QRect(x, y, w, lineHeight), ColorToQColor(FBrush.Color()));
         p->drawText(QPointF(x, y + fm.ascent()), line);
-        y += lineHeight;
+        y = SaturatedAdd(y, lineHeight);
     }
     p->restore();
     return blockHeight;

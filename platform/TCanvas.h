@@ -84,6 +84,10 @@ public:
     void ReleaseHandle();
     // Forgets what was applied to the painter, so that the next operation applies it again.
     void Refresh();
+    // Painting happens on one thread; these only count, so that bracketed code stays as written.
+    void Lock() { ++FLockCount; }
+    void Unlock() { FLockCount = FLockCount > 0 ? FLockCount - 1 : 0; }
+    int LockCount() const { return FLockCount; }
 
     // Lines and shapes.
     void MoveTo(int X, int Y);
@@ -187,6 +191,7 @@ private:
     TFont FFont;
     TPoint FPenPos;
     bool FAntialiasing = false;
+    int FLockCount = 0;
 
     std::unique_ptr<QImage> FMeasureImage;
     QPaintDevice *FDevice = nullptr;
