@@ -143,6 +143,13 @@ void TBitmap::Draw(TCanvas *Canvas, const TRect &Rect) const
     Canvas->DrawImage(r, image);
 }
 
+std::unique_ptr<TGraphic> TBitmap::Clone() const
+{
+    auto copy = std::make_unique<TBitmap>();
+    copy->Assign(this);
+    return copy;
+}
+
 void TBitmap::LoadFromFile(const QString &FileName)
 {
     QImageReader reader(FileName);

@@ -46,6 +46,7 @@ public:
     void SetTransparentColor(TColor Value);
 
     void Draw(TCanvas *Canvas, const TRect &Rect) const override;
+    std::unique_ptr<TGraphic> Clone() const override;
     // Reads PNG, JPEG, BMP, GIF and the other formats of the Qt image plug-ins.
     void LoadFromFile(const QString &FileName) override;
     // The format follows the file's extension; BMP when it names none Qt knows.
