@@ -6,6 +6,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <QSvgGenerator>
 
 #include <gtest/gtest.h>
@@ -504,4 +507,67 @@ TEST(Canvas, AntialiasingSmoothsOnlyWhenSwitchedOn)
     };
     EXPECT_EQ(greys(false), 0);
     EXPECT_GT(greys(true), 0);
+}
+
+TEST_F(CanvasTest, DisjointClipDrawsNothing)
+{
+    Canvas->Brush()->SetColor(clRed);
+    const TClipRegion left(0, 0, 10, 10);
+    Canvas->SelectClipRgn(&left);
+    {
+        TClipScope scope(Canvas.get(), Rect(20, 20, 30, 30));
+        EXPECT_TRUE(Canvas->ClipRect().IsEmpty());
+        Canvas->FillRect(Rect(0, 0, Side, Side));
+        Canvas->TextOut(0, 0, QStringLiteral("x"));
+        EXPECT_EQ(Painted(), TRect());
+    }
+    Canvas->FillRect(Rect(0, 0, Side, Side));
+    EXPECT_EQ(Painted(), Rect(0, 0, 10, 10));
+}
+
+namespace {
+
+class TPaintedWidget : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        TCanvas canvas(this);
+        canvas.Brush()->SetColor(clBtnFace);
+        canvas.FillRect(Rect(0, 0, width(), height()));
+        canvas.Brush()->SetColor(clRed);
+        canvas.Pen()->SetColor(clBlack);
+        canvas.Rectangle(5, 5, 15, 15);
+    }
+};
+
+} // namespace
+
+TEST(Canvas, PaintsAWidgetInItsPaintEvent)
+{
+    TPaintedWidget widget;
+    widget.resize(20, 20);
+    const QImage image = widget.grab().toImage();
+    EXPECT_EQ(QColorToColor(image.pixelColor(10, 10)), clRed);
+    EXPECT_EQ(QColorToColor(image.pixelColor(14, 14)), clBlack);
+    EXPECT_EQ(QColorToColor(image.pixelColor(15, 15)), ColorToRGB(clBtnFace));
+}
+
+TEST(Canvas, PrintsThroughAPrinter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        TCanvas canvas(&printer);
+        canvas.Brush()->SetColor(clNavy);
+        canvas.Ellipse(100, 100, 2000, 1000);
+        canvas.TextOut(100, 1200, QStringLiteral("Printed"));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
 }
