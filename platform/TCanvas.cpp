@@ -101,8 +101,9 @@ QPen MakePen(const TPen &Pen, const std::optional<QColor> &Override)
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }
+    // As with the host's simple pens, only one-pixel pens are dashed; wider ones draw solid.
     const QVector<qreal> dashes = DashPattern(Pen.Style());
-    if (!dashes.isEmpty())
+    if (!dashes.isEmpty() && width <= 1)
         pen.setDashPattern(dashes);
     return pen;
 }

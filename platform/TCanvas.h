@@ -34,7 +34,8 @@ class TGraphic;
 // and filled with the brush; a rectangle's right and bottom sides are exclusive, so
 // Rectangle(0, 0, 10, 10) covers the pixels 0 to 9; lines leave out their last pixel; text is
 // drawn on the brush when the brush is solid; Font.Orientation turns text counter-clockwise
-// around its origin; pen widths 0 and 1 are one device pixel. Reversed rectangles are
+// around its origin; pen widths 0 and 1 are one device pixel, and only such pens draw dashed
+// styles (wider ones draw solid). Reversed rectangles are
 // normalised; empty ones draw nothing. Changes to Pen, Brush and Font reach the painter on the
 // next drawing operation.
 //

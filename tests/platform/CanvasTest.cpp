@@ -571,3 +571,24 @@ TEST(Canvas, PrintsThroughAPrinter)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
 }
+
+TEST_F(CanvasTest, OnlyOnePixelPensAreDashed)
+{
+    Canvas->Pen()->SetStyle(psDot);
+    Canvas->MoveTo(0, 5);
+    Canvas->LineTo(Side, 5);
+    const int dotted = CountOf(clBlack, Rect(0, 5, Side, 6));
+    EXPECT_GT(dotted, 0);
+    EXPECT_LT(dotted, Side * 3 / 4);
+
+    Canvas->Pen()->SetWidth(3);
+    Canvas->MoveTo(2, 20);
+    Canvas->LineTo(Side - 2, 20);
+    EXPECT_EQ(CountOf(clBlack, Rect(2, 20, Side - 2, 21)), Side - 4);
+
+    Canvas->Pen()->SetStyle(psClear);
+    Canvas->Pen()->SetWidth(1);
+    Canvas->MoveTo(0, 30);
+    Canvas->LineTo(Side, 30);
+    EXPECT_EQ(CountOf(clBlack, Rect(0, 30, Side, 31)), 0);
+}
