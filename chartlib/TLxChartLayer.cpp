@@ -1,0 +1,179 @@
+#include "TLxChartLayer.h"
+
+#include "TBitmap.h"
+#include "TCanvas.h"
+#include "TClipScope.h"
+#include "TColor.h"
+#include "TLxChartImageFit.h"
+
+namespace lx {
+
+namespace {
+
+// Clears the stored axes when the drawing ends, also by an exception.
+class TAxesScope
+{
+public:
+    TAxesScope(TLxChartAxis *&Vertical, TLxChartAxis *&Horizontal)
+        : FVertical(Vertical), FHorizontal(Horizontal)
+    {
+    }
+    ~TAxesScope()
+    {
+        FVertical = nullptr;
+        FHorizontal = nullptr;
+    }
+
+private:
+    TLxChartAxis *&FVertical;
+    TLxChartAxis *&FHorizontal;
+};
+
+} // namespace
+
+TLxChartLayer::~TLxChartLayer()
+{
+    FBrush.SetOnChange(nullptr);
+    FPen.SetOnChange(nullptr);
+    FImage.SetOnChange(nullptr);
+}
+
+void TLxChartLayer::Initialize()
+{
+    TLxChartGraphic::Initialize();
+    FBrush.SetColor(clWhite);
+    FBrush.SetStyle(bsSolid);
+}
+
+void TLxChartLayer::InitializeEvents()
+{
+    TLxChartGraphic::InitializeEvents();
+    FBrush.SetOnChange(SenderChangedEvent());
+    FPen.SetOnChange(SenderChangedEvent());
+    FImage.SetOnChange(SenderChangedEvent());
+}
+
+void TLxChartLayer::Assign(const TPersistent *Source)
+{
+    if (auto *layer = dynamic_cast<const TLxChartLayer *>(Source)) {
+        FBrush.Assign(&layer->FBrush);
+        FImageMode = layer->FImageMode;
+        FPen.Assign(&layer->FPen);
+        FImage.Assign(&layer->FImage);
+        FTransparent = layer->FTransparent;
+        FZoomable = layer->FZoomable;
+    }
+    TLxChartGraphic::Assign(Source);
+}
+
+void TLxChartLayer::Draw(TCanvas *Canvas, const TRect &Rect, TLxChartAxis *VertAxis,
+                         TLxChartAxis *HorzAxis)
+{
+    FVerticalAxis = VertAxis;
+    FHorizontalAxis = HorzAxis;
+    TAxesScope scope(FVerticalAxis, FHorizontalAxis);
+    Draw(Canvas, Rect);
+}
+
+void TLxChartLayer::SetImageMode(TImageMode Value)
+{
+    if (Value == FImageMode)
+        return;
+    FImageMode = Value;
+    Changed();
+}
+
+void TLxChartLayer::SetTransparent(bool Value)
+{
+    if (Value == FTransparent)
+        return;
+    FTransparent = Value;
+    Changed();
+}
+
+void TLxChartLayer::SetZoomable(bool Value)
+{
+    if (Value == FZoomable)
+        return;
+    FZoomable = Value;
+    Changed();
+}
+
+TRect TLxChartLayer::FitRect(const TRect &R) const
+{
+    const int w = FImage.Width(), h = FImage.Height();
+    const int d = R.Width(), e = R.Height();
+    const bool proportional = FImageMode == imProportional || FImageMode == imProportionalCenter;
+    const TSize size = proportional && w > 0 && h > 0 ? ProportionalFitSize(w, h, d, e)
+                                                      : TSize{d, e};
+    TRect result(R.Left, R.Top, R.Left + size.cx, R.Top + size.cy);
+    if (FImageMode == imProportionalCenter)
+        result = result.Offset((d - size.cx) / 2, (e - size.cy) / 2);
+    return result;
+}
+
+TRect TLxChartLayer::PlacementRect(const TRect &R) const
+{
+    const int w = FImage.Width(), h = FImage.Height();
+    const TPoint c = R.CenterPoint();
+    const int cx = c.X - w / 2, cy = c.Y - h / 2;
+    auto at = [w, h](int X, int Y) { return TRect(X, Y, X + w, Y + h); };
+    switch (FImageMode) {
+    case imCenter:
+        return at(cx, cy);
+    case imLeft:
+        return at(R.Left, cy);
+    case imRight:
+        return at(R.Right - w, cy);
+    case imTop:
+        return at(cx, R.Top);
+    case imBottom:
+        return at(cx, R.Bottom - h);
+    case imTile:
+        return at(R.Left, R.Top);
+    default:
+        return FitRect(R);
+    }
+}
+
+void TLxChartLayer::InternalDraw(TCanvas *Canvas, const TRect &Rect)
+{
+    if (Rect.IsEmpty())
+        return;
+    Canvas->SetBrush(&FBrush);
+    if (!FTransparent)
+        Canvas->FillRect(Rect);
+    TGraphic *graphic = FImage.Graphic();
+    if (!graphic)
+        return;
+    graphic->SetTransparent(FTransparent);
+    if (!dynamic_cast<TBitmap *>(graphic))
+        graphic = FImage.Bitmap();
+    if (!graphic || graphic->Empty())
+        return;
+    TClipScope clip(Canvas, Rect);
+    DrawPicture(Canvas, Rect, graphic);
+}
+
+void TLxChartLayer::DrawPicture(TCanvas *Canvas, const TRect &R, TGraphic *Graphic)
+{
+    switch (FImageMode) {
+    case imCenter:
+    case imLeft:
+    case imRight:
+    case imTop:
+    case imBottom: {
+        const TRect at = PlacementRect(R);
+        Canvas->Draw(at.Left, at.Top, Graphic);
+        break;
+    }
+    case imTile:
+        TiledDraw(Canvas, R, Graphic, R.TopLeft());
+        break;
+    default:
+        Canvas->StretchDraw(FitRect(R), Graphic);
+        break;
+    }
+}
+
+} // namespace lx
