@@ -1,7 +1,9 @@
 #include "MathUtils.h"
 
 #include "EDivByZero.h"
+#include "EInvalidOp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,16 +14,16 @@ namespace {
 // 2^63 is exactly representable; every double below it converts to int64_t without overflow.
 constexpr double TwoPow63 = 9223372036854775808.0;
 
-int64_t ToInt64Clamped(double Integral)
+int64_t ToInt64Checked(double Integral)
 {
-    if (std::isnan(Integral))
-        return 0;
-    if (Integral >= TwoPow63)
-        return std::numeric_limits<int64_t>::max();
-    if (Integral < -TwoPow63)
-        return std::numeric_limits<int64_t>::min();
+    // Written so that NaN fails the test.
+    if (!(Integral < TwoPow63 && Integral >= -TwoPow63))
+        throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
     return static_cast<int64_t>(Integral);
 }
+
+// Classic resolution of SameValue for doubles.
+constexpr double DoubleResolution = 1e-12;
 
 void CheckDivisor(int64_t Divisor)
 {
@@ -51,22 +53,22 @@ double RoundHalfEven(double Value)
 
 int64_t Round(double Value)
 {
-    return ToInt64Clamped(RoundHalfEven(Value));
+    return ToInt64Checked(RoundHalfEven(Value));
 }
 
 int64_t Trunc(double Value)
 {
-    return ToInt64Clamped(std::trunc(Value));
+    return ToInt64Checked(std::trunc(Value));
 }
 
 int64_t Ceil(double Value)
 {
-    return ToInt64Clamped(std::ceil(Value));
+    return ToInt64Checked(std::ceil(Value));
 }
 
 int64_t Floor(double Value)
 {
-    return ToInt64Clamped(std::floor(Value));
+    return ToInt64Checked(std::floor(Value));
 }
 
 double Int(double Value)
@@ -77,6 +79,113 @@ double Int(double Value)
 double Frac(double Value)
 {
     return Value - std::trunc(Value);
+}
+
+bool IsNan(double Value)
+{
+    return std::isnan(Value);
+}
+
+bool IsInfinite(double Value)
+{
+    return std::isinf(Value);
+}
+
+int Sign(double Value)
+{
+    return Value > 0 ? 1 : (Value < 0 ? -1 : 0);
+}
+
+int Sign(int64_t Value)
+{
+    return Value > 0 ? 1 : (Value < 0 ? -1 : 0);
+}
+
+int Min(int A, int B)
+{
+    return A < B ? A : B;
+}
+
+int64_t Min(int64_t A, int64_t B)
+{
+    return A < B ? A : B;
+}
+
+double Min(double A, double B)
+{
+    return A < B ? A : B;
+}
+
+int Max(int A, int B)
+{
+    return A > B ? A : B;
+}
+
+int64_t Max(int64_t A, int64_t B)
+{
+    return A > B ? A : B;
+}
+
+double Max(double A, double B)
+{
+    return A > B ? A : B;
+}
+
+namespace {
+
+template<class T>
+T Limited(T Value, T Min, T Max)
+{
+    if (Value < Min)
+        Value = Min;
+    if (Value > Max)
+        Value = Max;
+    return Value;
+}
+
+} // namespace
+
+int EnsureRange(int Value, int Min, int Max)
+{
+    return Limited(Value, Min, Max);
+}
+
+int64_t EnsureRange(int64_t Value, int64_t Min, int64_t Max)
+{
+    return Limited(Value, Min, Max);
+}
+
+double EnsureRange(double Value, double Min, double Max)
+{
+    return Limited(Value, Min, Max);
+}
+
+bool InRange(int Value, int Min, int Max)
+{
+    return Value >= Min && Value <= Max;
+}
+
+bool InRange(int64_t Value, int64_t Min, int64_t Max)
+{
+    return Value >= Min && Value <= Max;
+}
+
+bool InRange(double Value, double Min, double Max)
+{
+    return Value >= Min && Value <= Max;
+}
+
+bool SameValue(double A, double B, double Epsilon)
+{
+    if (A == B)
+        return true;
+    // An infinite magnitude would make the relative epsilon infinite too.
+    if (!std::isfinite(A) || !std::isfinite(B))
+        return false;
+    if (Epsilon == 0.0)
+        Epsilon = std::max(std::min(std::fabs(A), std::fabs(B)) * DoubleResolution,
+                           DoubleResolution);
+    return std::fabs(A - B) <= Epsilon;
 }
 
 double Power(double Base, double Exponent)
