@@ -12,7 +12,8 @@ namespace lx {
 //   d dd    day 1..31 / 01..31        ddd dddd  short / long day name
 //   ddddd   ShortDateFormat           dddddd    LongDateFormat
 //   m mm    month 1..12 / 01..12      mmm mmmm  short / long month name
-//           (m and mm right after an h or hh, with only non-letters between, are minutes)
+//           (a run of m right after an h or hh, with only non-letters or quoted text
+//           between, is the minute with at most two digits)
 //   yy      two-digit year            yyyy      four-digit year (y, yyy: the same as yy, yyyy)
 //   h hh    hour 0..23 / 00..23, or 1..12 when am/pm, a/p or ampm follows before the next h
 //   n nn    minute                    s ss      second

@@ -18,9 +18,12 @@ namespace lx {
 // - "E+", "E-", "e+", "e-" followed by up to four '0' select scientific notation with that
 //   minimum count of exponent digits; with '+' the exponent sign is always written.
 // - Text in '...' or "..." is copied without the quotes; every other character is copied.
-// - Decimals are rounded half away from zero (see FloatToDecimal): "0.00" makes 0.125 "0.13".
+// - The shown digits are rounded half away from zero on the exact value of the double (see
+//   FloatToDecimal): "0.00" makes 0.125 "0.13" and 1.005 (really 1.00499999...) "1.00".
+//   At most 18 significant digits are shown; further places are written as zeros.
 // - Without scientific notation a value of 1e18 or more in magnitude gives the general format
-//   ("1E308"); a section without any digit placeholder writes no digits at all.
+//   ("1E308"); a section without any digit placeholder writes no digits at all, so a C-style
+//   "%.4f" gives "%4f" (its '.' is the decimal point, written only before a decimal digit).
 // NaN gives "NAN", infinities "INF" and "-INF".
 QString FormatFloat(const QString &Format, double Value);
 QString FormatFloat(const QString &Format, double Value, const TFormatSettings &Settings);

@@ -101,6 +101,7 @@ const TFormatFloatCase FormatFloatCases[] = {
     { "0 'E+00'", 3, "3 E+00" },
     { "'unclosed 0", 3, "unclosed 0" },
     { "x", 3, "x" },
+    { "%.4f", 3.14159, "%4f" },
     // big and small numbers
     { "#,##0", 1e308, "1E308" },
     { "#,##0", -1e308, "-1E308" },
