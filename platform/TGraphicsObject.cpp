@@ -1,0 +1,20 @@
+#include "TGraphicsObject.h"
+
+namespace lx {
+
+TGraphicsObject::~TGraphicsObject() = default;
+
+void TGraphicsObject::Changed()
+{
+    ++FRevision;
+    if (FBatchDepth == 0)
+        Notify();
+}
+
+void TGraphicsObject::Notify()
+{
+    if (FOnChange)
+        FOnChange(this);
+}
+
+} // namespace lx

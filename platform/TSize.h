@@ -1,0 +1,14 @@
+#pragma once
+
+namespace lx {
+
+// A width (cx) and height (cy) in pixels.
+struct TSize
+{
+    int cx = 0;
+    int cy = 0;
+
+    friend constexpr bool operator==(const TSize &, const TSize &) = default;
+};
+
+} // namespace lx
