@@ -1,7 +1,9 @@
 #include "PersistentProperties.h"
 
 #include "IStreamableCollection.h"
+#include "TComponent.h"
 #include "TPersistent.h"
+#include "TStrings.h"
 
 #include <QMetaMethod>
 #include <QObject>
@@ -86,7 +88,9 @@ int StoredTest(const TPersistent &Instance, const QMetaProperty &Property)
     return invoked ? int(stored) : -1;
 }
 
-TPersistent *NestedPersistent(const QVariant &Value)
+namespace {
+
+TPersistent *PointedPersistent(const QVariant &Value)
 {
     const QMetaType type = Value.metaType();
     if (type.flags().testFlag(QMetaType::PointerToQObject))
@@ -98,6 +102,17 @@ TPersistent *NestedPersistent(const QVariant &Value)
         return static_cast<TPersistent *>(*static_cast<void *const *>(Value.constData()));
     }
     return nullptr;
+}
+
+} // namespace
+
+TPersistent *NestedPersistent(const QVariant &Value)
+{
+    TPersistent *pointed = PointedPersistent(Value);
+    auto component = dynamic_cast<TComponent *>(pointed);
+    if (component && !component->ComponentStyle().testFlag(csSubComponent))
+        return nullptr;
+    return pointed;
 }
 
 bool IsNestedProperty(const QMetaProperty &Property)
@@ -112,6 +127,11 @@ bool IsNestedProperty(const QMetaProperty &Property)
 IStreamableCollection *AsCollection(TPersistent *Instance)
 {
     return dynamic_cast<IStreamableCollection *>(Instance);
+}
+
+TStrings *AsStrings(TPersistent *Instance)
+{
+    return dynamic_cast<TStrings *>(Instance);
 }
 
 bool IsSetType(QMetaType Type)

@@ -9,6 +9,7 @@ namespace lx {
 
 class IStreamableCollection;
 class TPersistent;
+class TStrings;
 
 // Property access on a persistent, whether it is a gadget or a QObject-based component.
 // These are what the JSON streamer builds on.
@@ -27,12 +28,17 @@ bool WriteProperty(TPersistent &Instance, const QMetaProperty &Property, const Q
 int StoredTest(const TPersistent &Instance, const QMetaProperty &Property);
 
 // The persistent a property value points at (a pointer to a TPersistent gadget or to a
-// QObject that is a TPersistent), or nullptr when the value is no such pointer.
+// QObject that is a TPersistent), or nullptr when the value is no such pointer. A component
+// counts only when it is a sub-component (csSubComponent): a pointer to any other component
+// is a reference to an object with a life of its own, not part of this object's state, and
+// is not streamed.
 TPersistent *NestedPersistent(const QVariant &Value);
 // True when the property's type is such a pointer.
 bool IsNestedProperty(const QMetaProperty &Property);
 
 IStreamableCollection *AsCollection(TPersistent *Instance);
+// String lists stream as arrays of their strings (the objects are not streamed).
+TStrings *AsStrings(TPersistent *Instance);
 
 // True for a type with a registered conversion to and from QStringList (TSet, see
 // RegisterSetType), streamed as the names of its members.

@@ -5,6 +5,7 @@
 #include "PersistentProperties.h"
 #include "TComponent.h"
 #include "TPersistent.h"
+#include "TStrings.h"
 
 #include <QJsonArray>
 #include <QMetaEnum>
@@ -94,14 +95,15 @@ bool IntegerRange(QMetaType Type, TRange &Range)
     }
 }
 
-QStringList NameList(const QJsonValue &Value, const QString &Path)
+QStringList StringList(const QJsonValue &Value, const QString &Path,
+                       const QString &Expected = QStringLiteral("an array of strings"))
 {
     if (!Value.isArray())
-        WrongType(Path, QStringLiteral("an array of names"), Value);
+        WrongType(Path, Expected, Value);
     QStringList names;
     for (const QJsonValue &name : Value.toArray()) {
         if (!name.isString())
-            WrongType(Path, QStringLiteral("an array of names"), Value);
+            WrongType(Path, Expected, Value);
         names << name.toString();
     }
     return names;
@@ -120,7 +122,7 @@ QVariant DecodeEnum(const QMetaEnum &Enum, const QJsonValue &Value, const QStrin
         return ordinal;
     }
     int bits = 0;
-    for (const QString &name : NameList(Value, Path)) {
+    for (const QString &name : StringList(Value, Path, QStringLiteral("an array of names"))) {
         bool ok = false;
         bits |= Enum.keyToValue(name.toLatin1().constData(), &ok);
         if (!ok)
@@ -131,7 +133,7 @@ QVariant DecodeEnum(const QMetaEnum &Enum, const QJsonValue &Value, const QStrin
 
 QVariant DecodeSet(QMetaType Type, const QJsonValue &Value, const QString &Path)
 {
-    const QStringList names = NameList(Value, Path);
+    const QStringList names = StringList(Value, Path, QStringLiteral("an array of names"));
     QVariant set(names);
     set.convert(Type);
     const QStringList known = set.value<QStringList>();
@@ -236,6 +238,8 @@ void TJsonReader::LoadProperty(TPersistent &Instance, const QMetaProperty &Prope
                 throw EReadError(Path, QStringLiteral("there is no object to load into"));
             if (IStreamableCollection *collection = AsCollection(nested))
                 ReadCollection(*collection, Value, Path);
+            else if (TStrings *strings = AsStrings(nested))
+                ReadStrings(*strings, Value, Path);
             else if (!Value.isObject())
                 WrongType(Path, QStringLiteral("an object"), Value);
             else
@@ -267,6 +271,20 @@ void TJsonReader::ReadCollection(IStreamableCollection &Collection, const QJsonV
         throw;
     }
     Collection.StreamEndUpdate();
+}
+
+void TJsonReader::ReadStrings(TStrings &Strings, const QJsonValue &Value, const QString &Path)
+{
+    const QStringList lines = StringList(Value, Path);
+    Strings.BeginUpdate();
+    try {
+        Strings.Clear();
+        Strings.AddStrings(lines);
+    } catch (...) {
+        Strings.EndUpdate();
+        throw;
+    }
+    Strings.EndUpdate();
 }
 
 void TJsonReader::ReadItem(IStreamableCollection &Collection, const QJsonValue &Value,
@@ -305,7 +323,7 @@ QVariant TJsonReader::Decode(const QMetaProperty &Property, const QJsonValue &Va
             WrongType(Path, QStringLiteral("a string"), Value);
         return Value.toString();
     case QMetaType::QStringList:
-        return NameList(Value, Path);
+        return StringList(Value, Path);
     case QMetaType::Double: case QMetaType::Float:
         return DecodeNumber(type, Value, Path);
     default:

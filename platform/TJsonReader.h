@@ -13,6 +13,7 @@ namespace lx {
 class IStreamableCollection;
 class TComponent;
 class TPersistent;
+class TStrings;
 
 // Reads a JSON object written by TJsonWriter into a persistent, in place: every key must
 // name a streamed property (or be "Name" of a component, or "Class" naming the object's own
@@ -41,6 +42,7 @@ private:
                       const QJsonValue &Value, const QString &Path);
     void ReadCollection(IStreamableCollection &Collection, const QJsonValue &Value,
                         const QString &Path);
+    void ReadStrings(TStrings &Strings, const QJsonValue &Value, const QString &Path);
     void ReadItem(IStreamableCollection &Collection, const QJsonValue &Value, const QString &Path);
     QVariant Decode(const QMetaProperty &Property, const QJsonValue &Value,
                     const QString &Path) const;

@@ -5,6 +5,7 @@
 #include "PersistentProperties.h"
 #include "TComponent.h"
 #include "TPersistent.h"
+#include "TStrings.h"
 
 #include <QMetaEnum>
 #include <QStringList>
@@ -89,7 +90,13 @@ QJsonValue TJsonWriter::WriteNested(TPersistent *Nested, TPersistent *Defaults, 
 {
     if (IStreamableCollection *collection = AsCollection(Nested))
         return WriteCollection(*collection, Path);
-    return Write(*Nested, Defaults, Path);
+    if (TStrings *strings = AsStrings(Nested))
+        return QJsonArray::fromStringList(strings->ToStringList());
+    if (++FDepth > MaxDepth)
+        throw EConvertError(QStringLiteral("%1: the objects nest too deep (do they form a cycle?)").arg(Path));
+    QJsonObject object = Write(*Nested, Defaults, Path);
+    --FDepth;
+    return object;
 }
 
 QJsonArray TJsonWriter::WriteCollection(const IStreamableCollection &Collection, const QString &Path)

@@ -16,7 +16,9 @@ class TPersistent;
 // "<Prop>IsStored()" test decides; enumerations as their names, flags and sets as arrays of
 // names, nested persistents as objects (left out when nothing in them differs), collections
 // as arrays of item objects with a "Class" key where an item's class is not the item class,
-// a component's Name under "Name". Without Defaults every value is written.
+// string lists as arrays of strings, a component's Name under "Name". Without Defaults every
+// value is written. Pointers to components that are not sub-components are references and
+// are not written (see NestedPersistent).
 //
 // A property of a type that has no JSON form raises EConvertError naming the property.
 class TJsonWriter
@@ -32,6 +34,9 @@ private:
     QJsonValue WriteNested(TPersistent *Nested, TPersistent *Defaults, const QString &Path);
     QJsonArray WriteCollection(const IStreamableCollection &Collection, const QString &Path);
     QJsonValue Encode(const QMetaProperty &Property, const QVariant &Value, const QString &Path);
+
+    static constexpr int MaxDepth = 64;
+    int FDepth = 0;
 };
 
 } // namespace lx

@@ -3,7 +3,9 @@
 #include "IStreamableCollection.h"
 #include "PersistentProperties.h"
 #include "TComponent.h"
+#include "EReadError.h"
 #include "TPersistent.h"
+#include "TStrings.h"
 
 #include <algorithm>
 
@@ -34,9 +36,19 @@ void TPropertyCopier::Copy(const TPersistent &Source, TPersistent &Dest)
         IStreamableCollection *toItems = AsCollection(to);
         if (fromItems && toItems)
             CopyCollection(*fromItems, *toItems);
+        else if (AsStrings(from) && AsStrings(to))
+            to->Assign(from);
         else
-            Copy(*from, *to);
+            CopyNested(*from, *to);
     }
+}
+
+void TPropertyCopier::CopyNested(const TPersistent &Source, TPersistent &Dest)
+{
+    if (++FDepth > MaxDepth)
+        throw EConvertError(QStringLiteral("the objects nest too deep (do they form a cycle?)"));
+    Copy(Source, Dest);
+    --FDepth;
 }
 
 void TPropertyCopier::CopyCollection(const IStreamableCollection &Source, IStreamableCollection &Dest)

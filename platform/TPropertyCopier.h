@@ -10,7 +10,7 @@ class TPersistent;
 
 // Copies the streamed state of one persistent into another of the same class, property by
 // property: plain values are written, nested persistents copied into, collections cleared
-// and refilled with items of the source items' classes. A component's Name is copied when the
+// and refilled with items of the source items' classes, string lists assigned. A component's Name is copied when the
 // source has one. Components met are marked csLoading; FinishLoading calls their Loaded.
 class TPropertyCopier
 {
@@ -20,6 +20,10 @@ public:
 
 private:
     void CopyCollection(const IStreamableCollection &Source, IStreamableCollection &Dest);
+    void CopyNested(const TPersistent &Source, TPersistent &Dest);
+
+    static constexpr int MaxDepth = 64;
+    int FDepth = 0;
 
     std::vector<TComponent *> FLoading;
 };

@@ -6,6 +6,7 @@
 #include "TComponent.h"
 #include "TPersistentClass.h"
 #include "TSet.h"
+#include "TStringList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,6 +93,23 @@ public:
     TLayer *Layer(int Index) const { return static_cast<TLayer *>(Items(Index)); }
 };
 
+// A Qt-based component streams through the same functions.
+class TQtSample : public QObject, public lx::TComponent
+{
+    Q_OBJECT
+    Q_PROPERTY(int Size READ Size WRITE SetSize)
+    Q_PROPERTY(TGradient *Gradient READ Gradient)
+public:
+    explicit TQtSample(lx::TComponent *AOwner = nullptr) : TComponent(AOwner) { }
+    int Size() const { return FSize; }
+    void SetSize(int Value) { FSize = Value; }
+    TGradient *Gradient() const { return FGradient.get(); }
+
+private:
+    int FSize = 10;
+    std::unique_ptr<TGradient> FGradient = std::make_unique<TGradient>();
+};
+
 class TSample : public lx::TComponent
 {
     Q_GADGET
@@ -116,9 +134,16 @@ private:
     Q_PROPERTY(TGradient *Gradient READ Gradient WRITE SetGradient)
     Q_PROPERTY(TLayers *Layers READ Layers)
     Q_PROPERTY(int Transient READ Transient WRITE SetTransient STORED false)
+    Q_PROPERTY(lx::TStringList *Lines READ Lines)
+    Q_PROPERTY(TQtSample *Inner READ Inner)
+    Q_PROPERTY(TQtSample *Partner READ Partner WRITE SetPartner)
 
 public:
-    explicit TSample(lx::TComponent *AOwner = nullptr) : TComponent(AOwner) { }
+    explicit TSample(lx::TComponent *AOwner = nullptr)
+        : TComponent(AOwner), FInner(lx::Create<TQtSample>(this))
+    {
+        FInner->SetSubComponent(true);
+    }
 
     int Count() const { return FCount; }
     void SetCount(int Value)
@@ -149,6 +174,10 @@ public:
     TLayers *Layers() const { return FLayers.get(); }
     int Transient() const { return FTransient; }
     void SetTransient(int Value) { FTransient = Value; }
+    lx::TStringList *Lines() const { return FLines.get(); }
+    TQtSample *Inner() const { return FInner; }
+    TQtSample *Partner() const { return FPartner; }
+    void SetPartner(TQtSample *Value) { FPartner = Value; }
 
     void Loaded() override
     {
@@ -173,26 +202,12 @@ private:
     std::unique_ptr<TGradient> FGradient = std::make_unique<TGradient>();
     std::unique_ptr<TLayers> FLayers = std::make_unique<TLayers>();
     int FTransient = 0;
+    std::unique_ptr<lx::TStringList> FLines = std::make_unique<lx::TStringList>();
+    TQtSample *FInner;
+    TQtSample *FPartner = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TSample::TAlignment)
-
-// A Qt-based component streams through the same functions.
-class TQtSample : public QObject, public lx::TComponent
-{
-    Q_OBJECT
-    Q_PROPERTY(int Size READ Size WRITE SetSize)
-    Q_PROPERTY(TGradient *Gradient READ Gradient)
-public:
-    explicit TQtSample(lx::TComponent *AOwner = nullptr) : TComponent(AOwner) { }
-    int Size() const { return FSize; }
-    void SetSize(int Value) { FSize = Value; }
-    TGradient *Gradient() const { return FGradient.get(); }
-
-private:
-    int FSize = 10;
-    std::unique_ptr<TGradient> FGradient = std::make_unique<TGradient>();
-};
 
 class TUnregistered : public lx::TPersistent
 {
@@ -238,6 +253,8 @@ protected:
         image->SetFileName(QStringLiteral("sky.png"));
         image->Gradient()->SetStartColor(0x000000FF);
         Sample.Layers()->Layer(0)->SetVisible(false);
+        Sample.Lines()->SetText(QStringLiteral("North\nSouth"));
+        Sample.Inner()->SetSize(20);
     }
 
     static QJsonObject Parse(const char *Json)
@@ -265,7 +282,9 @@ TEST_F(JsonStreamingTest, WritesOnlyWhatDiffersFromThePristineInstance)
         "Gradient": {"Direction": "gdLeft"},
         "Layers": [{"Visible": false},
                    {"Class": "TImageLayer", "FileName": "sky.png",
-                    "Gradient": {"StartColor": 255}}]
+                    "Gradient": {"StartColor": 255}}],
+        "Lines": ["North", "South"],
+        "Inner": {"Size": 20}
     })");
     EXPECT_EQ(lx::SaveToJsonObject(sample), expected)
         << lx::SaveToJson(sample).toStdString();
@@ -311,6 +330,8 @@ TEST_F(JsonStreamingTest, LoadingGivesBackWhatWasSaved)
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->FileName(), QStringLiteral("sky.png"));
     EXPECT_EQ(image->Gradient()->StartColor(), 0x000000FFu);
+    EXPECT_EQ(loaded.Lines()->ToStringList(), (QStringList{"North", "South"}));
+    EXPECT_EQ(loaded.Inner()->Size(), 20);
     EXPECT_EQ(lx::SaveToJson(loaded), json);
 }
 
@@ -370,6 +391,9 @@ TEST_F(JsonStreamingTest, RefusesBadDocumentsNamingThePlaceAndLeavesTheObjectAsI
         {R"({"Layers": [{"Class": "TGradient"}]})", QStringLiteral("Layers[0].Class"), QStringLiteral("is not an item class")},
         {R"({"Layers": [{"FileName": "x.png"}]})", QStringLiteral("Layers[0].FileName"), QStringLiteral("unknown property of TLayer")},
         {R"({"Class": "TGradient"})", QStringLiteral("Class"), QStringLiteral("TSample was expected, found TGradient")},
+        {R"({"Lines": "North"})", QStringLiteral("Lines"), QStringLiteral("an array of strings was expected")},
+        {R"({"Inner": {"Size": true}})", QStringLiteral("Inner.Size"), QStringLiteral("an integer was expected")},
+        {R"({"Partner": {}})", QStringLiteral("Partner"), QStringLiteral("no object to load into")},
         {R"({"Name": "1st"})", QStringLiteral("Name"), QStringLiteral("not a valid component name")},
     };
     for (const TCase &c : cases) {
@@ -387,6 +411,16 @@ TEST_F(JsonStreamingTest, RefusesBadDocumentsNamingThePlaceAndLeavesTheObjectAsI
         EXPECT_EQ(sample.LoadedCount, 0) << c.Json;
         EXPECT_FALSE(sample.ComponentState().testFlag(lx::csLoading)) << c.Json;
     }
+}
+
+TEST_F(JsonStreamingTest, ReferencesToOtherComponentsAreNotStreamed)
+{
+    TQtSample other;
+    other.SetName(QStringLiteral("Other"));
+    other.SetSize(99);
+    TSample sample;
+    sample.SetPartner(&other);
+    EXPECT_EQ(lx::SaveToJsonObject(sample), QJsonObject());
 }
 
 TEST_F(JsonStreamingTest, ANameTakenBySiblingIsRefusedBeforeAnythingChanges)
