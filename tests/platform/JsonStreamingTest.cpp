@@ -245,7 +245,7 @@ protected:
         Sample.SetCaption(QStringLiteral("Sales"));
         Sample.SetOptions({TSample::soItalic, TSample::soUnderline});
         Sample.SetAlignment(TSample::alRight | TSample::alTop);
-        Sample.SetColor(0xFF00000A);
+        Sample.SetColor(lx::TColorFromBits(0xFF00000A));
         Sample.Gradient()->SetDirection(TGradient::gdLeft);
         Sample.Layers()->Add();
         auto image = static_cast<TImageLayer *>(
@@ -278,7 +278,7 @@ TEST_F(JsonStreamingTest, WritesOnlyWhatDiffersFromThePristineInstance)
     const QJsonObject expected = Parse(R"({
         "Name": "Sample1", "Count": 7, "Ratio": 0.25, "Enabled": false, "Caption": "Sales",
         "Options": ["soItalic", "soUnderline"], "Alignment": ["alRight", "alTop"],
-        "Color": 4278190090,
+        "Color": -16777206,
         "Gradient": {"Direction": "gdLeft"},
         "Layers": [{"Visible": false},
                    {"Class": "TImageLayer", "FileName": "sky.png",
@@ -322,14 +322,14 @@ TEST_F(JsonStreamingTest, LoadingGivesBackWhatWasSaved)
     EXPECT_FALSE(loaded.Enabled());
     EXPECT_EQ(loaded.Options(), (TSample::TStyleOptions{TSample::soItalic, TSample::soUnderline}));
     EXPECT_EQ(loaded.Alignment(), TSample::alRight | TSample::alTop);
-    EXPECT_EQ(loaded.Color(), 0xFF00000Au);
+    EXPECT_EQ(loaded.Color(), lx::TColorFromBits(0xFF00000A));
     EXPECT_EQ(loaded.Gradient()->Direction(), TGradient::gdLeft);
     ASSERT_EQ(loaded.Layers()->Count(), 2);
     EXPECT_FALSE(loaded.Layers()->Layer(0)->Visible());
     auto image = dynamic_cast<TImageLayer *>(loaded.Layers()->Layer(1));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->FileName(), QStringLiteral("sky.png"));
-    EXPECT_EQ(image->Gradient()->StartColor(), 0x000000FFu);
+    EXPECT_EQ(image->Gradient()->StartColor(), 0x000000FF);
     EXPECT_EQ(loaded.Lines()->ToStringList(), (QStringList{"North", "South"}));
     EXPECT_EQ(loaded.Inner()->Size(), 20);
     EXPECT_EQ(lx::SaveToJson(loaded), json);
@@ -373,7 +373,7 @@ TEST_F(JsonStreamingTest, RefusesBadDocumentsNamingThePlaceAndLeavesTheObjectAsI
         {R"({"Count": 1.5})", QStringLiteral("Count"), QStringLiteral("an integer was expected")},
         {R"({"Count": 3000000000})", QStringLiteral("Count"), QStringLiteral("out of range")},
         {R"({"Count": -1})", QStringLiteral("Count"), QStringLiteral("Count: Count must not be negative")},
-        {R"({"Color": -1})", QStringLiteral("Color"), QStringLiteral("out of range")},
+        {R"({"Color": 4294967296})", QStringLiteral("Color"), QStringLiteral("out of range")},
         {R"({"Enabled": 1})", QStringLiteral("Enabled"), QStringLiteral("a boolean was expected")},
         {R"({"Caption": 5})", QStringLiteral("Caption"), QStringLiteral("a string was expected")},
         {R"({"Ratio": "half"})", QStringLiteral("Ratio"), QStringLiteral("a number was expected")},
