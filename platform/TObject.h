@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace lx {
 
@@ -17,7 +19,30 @@ public:
 
     // The class name without the namespace, as events and error messages show it.
     virtual QString ClassName() const;
+
+    // Second phase of construction, run once the object is complete, so that set-up code may
+    // call the overrides of subclasses. Create and CreateUnique call it; code that constructs
+    // with new calls it itself. Overrides call the inherited version first.
+    virtual void AfterConstruction() { }
 };
+
+// Constructs a T and runs its AfterConstruction. The caller (or the owner given among Args)
+// owns the object.
+template<class T, class... Args>
+T *Create(Args &&...args)
+{
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    object->AfterConstruction();
+    return object.release();
+}
+
+template<class T, class... Args>
+std::unique_ptr<T> CreateUnique(Args &&...args)
+{
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    object->AfterConstruction();
+    return object;
+}
 
 using TNotifyEvent = std::function<void(TObject *Sender)>;
 
