@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "ILxChartValuesOwner.h"
 #include "LxChartValueCompare.h"
+#include "TStrings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -567,6 +568,27 @@ void TLxChartValues::Assign(const TPersistent *Source)
     TGCollection::Assign(Source);
     // Removing the old items marked the copied summaries stale; they describe the new ones.
     FNeedMetaUpdate = stale;
+}
+
+void TLxChartValues::AssignTo(TPersistent *Dest) const
+{
+    auto strings = dynamic_cast<TStrings *>(Dest);
+    if (!strings) {
+        TGCollection::AssignTo(Dest);
+        return;
+    }
+    strings->BeginUpdate();
+    try {
+        strings->Clear();
+        for (int i = 0; i < Count(); ++i) {
+            TLxChartValue *item = Items(i);
+            strings->AddObject(item->DisplayName(), item);
+        }
+    } catch (...) {
+        strings->EndUpdate();
+        throw;
+    }
+    strings->EndUpdate();
 }
 
 TLxChartValuesEnumerator TLxChartValues::GetEnumerator() const

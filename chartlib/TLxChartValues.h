@@ -133,6 +133,8 @@ public:
     virtual void VisibleChanged(TLxChartValue *Item);
 
 protected:
+    // To a string list: one line per item, its display name with the item as object.
+    void AssignTo(TPersistent *Dest) const override;
     // For the constructors of subclasses, while the collection is empty.
     void SetDimensionCount(int N);
     std::unique_ptr<TGCollectionItem> CreateItem() override;

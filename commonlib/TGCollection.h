@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TCollection.h"
 #include "TGCollectionItem.h"
 #include "TPersistent.h"
 
@@ -7,8 +8,6 @@
 #include <memory>
 
 namespace lx {
-
-enum TCollectionNotification { cnAdded, cnExtracting, cnDeleting };
 
 // An owned list of items kept for large counts: random access, appending, removing the first
 // item and finding an item's index are O(1); removing or moving elsewhere shifts the shorter
