@@ -172,7 +172,9 @@ double TLxAxisMapping::LogPixelToAxis(TLxLogarithmicType LogType, int Pixel, TLx
                                       double Min, double Max) const
 {
     const bool left = LogType == ltCompressLeft;
-    double s = Span.Size() == 0 ? 0 : (Pixel - double(Span.Lo)) / Span.Size();
+    // a span without width (a narrow log cycle) has its start before it and its end after it
+    const double offset = Pixel - double(Span.Lo);
+    double s = Span.Size() != 0 ? offset / Span.Size() : offset > 0 ? 1 : 0;
     const int flips = int(left) + int(FScale.IsVertical()) + int(FScale.IsInverted());
     if (flips % 2 == 1)
         s = 1 - s;
