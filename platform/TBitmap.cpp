@@ -58,7 +58,8 @@ void TBitmap::SetSize(int Width, int Height)
     if (w > 0 && h > 0) {
         image = QImage(w, h, BitmapFormat);
         if (image.isNull())
-            throw EInvalidGraphic(QStringLiteral("Out of memory for a %1 x %2 bitmap").arg(w).arg(h));
+            throw EInvalidGraphic(
+                QStringLiteral("Out of memory for a %1 x %2 bitmap").arg(w).arg(h));
         image.fill(Qt::white);
         if (!FImage.isNull()) {
             QPainter p(&image);
@@ -90,7 +91,7 @@ void TBitmap::SetImage(const QImage &Value)
         FImage = QImage();
     else if (Value.width() > MaxSide || Value.height() > MaxSide)
         FImage = Value.copy(0, 0, ClampSide(Value.width()), ClampSide(Value.height()))
-                         .convertToFormat(BitmapFormat);
+                     .convertToFormat(BitmapFormat);
     else
         FImage = Value.convertToFormat(BitmapFormat);
     Changed();
@@ -156,7 +157,7 @@ void TBitmap::LoadFromFile(const QString &FileName)
     QImage image = reader.read();
     if (image.isNull())
         throw EInvalidGraphic(QStringLiteral("Cannot read the picture \"%1\": %2")
-                                      .arg(FileName, reader.errorString()));
+                                  .arg(FileName, reader.errorString()));
     SetImage(image);
 }
 
@@ -167,7 +168,7 @@ void TBitmap::SaveToFile(const QString &FileName) const
     QImageWriter writer(FileName, known ? suffix : QByteArray("bmp"));
     if (!writer.write(Image()))
         throw EInvalidGraphic(QStringLiteral("Cannot write the picture \"%1\": %2")
-                                      .arg(FileName, writer.errorString()));
+                                  .arg(FileName, writer.errorString()));
 }
 
 void TBitmap::Assign(const TPersistent *Source)

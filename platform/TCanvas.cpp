@@ -32,47 +32,76 @@ TModeRule ModeRule(TPenMode Mode)
 {
     using C = QPainter::CompositionMode;
     switch (Mode) {
-    case pmBlack: return { C::CompositionMode_SourceOver, false, QColor(Qt::black) };
-    case pmWhite: return { C::CompositionMode_SourceOver, false, QColor(Qt::white) };
-    case pmNot: return { C::RasterOp_NotDestination, true, std::nullopt };
-    case pmNotCopy: return { C::RasterOp_NotSource, true, std::nullopt };
-    case pmMergePenNot: return { C::RasterOp_SourceOrNotDestination, true, std::nullopt };
-    case pmMaskPenNot: return { C::RasterOp_SourceAndNotDestination, true, std::nullopt };
-    case pmMergeNotPen: return { C::RasterOp_NotSourceOrDestination, true, std::nullopt };
-    case pmMaskNotPen: return { C::RasterOp_NotSourceAndDestination, true, std::nullopt };
-    case pmMerge: return { C::RasterOp_SourceOrDestination, true, std::nullopt };
-    case pmNotMerge: return { C::RasterOp_NotSourceAndNotDestination, true, std::nullopt };
-    case pmMask: return { C::RasterOp_SourceAndDestination, true, std::nullopt };
-    case pmNotMask: return { C::RasterOp_NotSourceOrNotDestination, true, std::nullopt };
-    case pmXor: return { C::RasterOp_SourceXorDestination, true, std::nullopt };
-    case pmNotXor: return { C::RasterOp_NotSourceXorDestination, true, std::nullopt };
-    default: return { C::CompositionMode_SourceOver, false, std::nullopt };
+    case pmBlack:
+        return {C::CompositionMode_SourceOver, false, QColor(Qt::black)};
+    case pmWhite:
+        return {C::CompositionMode_SourceOver, false, QColor(Qt::white)};
+    case pmNot:
+        return {C::RasterOp_NotDestination, true, std::nullopt};
+    case pmNotCopy:
+        return {C::RasterOp_NotSource, true, std::nullopt};
+    case pmMergePenNot:
+        return {C::RasterOp_SourceOrNotDestination, true, std::nullopt};
+    case pmMaskPenNot:
+        return {C::RasterOp_SourceAndNotDestination, true, std::nullopt};
+    case pmMergeNotPen:
+        return {C::RasterOp_NotSourceOrDestination, true, std::nullopt};
+    case pmMaskNotPen:
+        return {C::RasterOp_NotSourceAndDestination, true, std::nullopt};
+    case pmMerge:
+        return {C::RasterOp_SourceOrDestination, true, std::nullopt};
+    case pmNotMerge:
+        return {C::RasterOp_NotSourceAndNotDestination, true, std::nullopt};
+    case pmMask:
+        return {C::RasterOp_SourceAndDestination, true, std::nullopt};
+    case pmNotMask:
+        return {C::RasterOp_NotSourceOrNotDestination, true, std::nullopt};
+    case pmXor:
+        return {C::RasterOp_SourceXorDestination, true, std::nullopt};
+    case pmNotXor:
+        return {C::RasterOp_NotSourceXorDestination, true, std::nullopt};
+    default:
+        return {C::CompositionMode_SourceOver, false, std::nullopt};
     }
 }
 
 QVector<qreal> DashPattern(TPenStyle Style)
 {
     switch (Style) {
-    case psDash: return { 18, 6 };
-    case psDot: return { 3, 3 };
-    case psDashDot: return { 9, 6, 3, 6 };
-    case psDashDotDot: return { 9, 3, 3, 3, 3, 3 };
-    case psAlternate: return { 1, 1 };
-    default: return {};
+    case psDash:
+        return {18, 6};
+    case psDot:
+        return {3, 3};
+    case psDashDot:
+        return {9, 6, 3, 6};
+    case psDashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    case psAlternate:
+        return {1, 1};
+    default:
+        return {};
     }
 }
 
 Qt::BrushStyle QtBrushStyle(TBrushStyle Style)
 {
     switch (Style) {
-    case bsSolid: return Qt::SolidPattern;
-    case bsClear: return Qt::NoBrush;
-    case bsHorizontal: return Qt::HorPattern;
-    case bsVertical: return Qt::VerPattern;
-    case bsFDiagonal: return Qt::FDiagPattern;
-    case bsBDiagonal: return Qt::BDiagPattern;
-    case bsCross: return Qt::CrossPattern;
-    case bsDiagCross: return Qt::DiagCrossPattern;
+    case bsSolid:
+        return Qt::SolidPattern;
+    case bsClear:
+        return Qt::NoBrush;
+    case bsHorizontal:
+        return Qt::HorPattern;
+    case bsVertical:
+        return Qt::VerPattern;
+    case bsFDiagonal:
+        return Qt::FDiagPattern;
+    case bsBDiagonal:
+        return Qt::BDiagPattern;
+    case bsCross:
+        return Qt::CrossPattern;
+    case bsDiagCross:
+        return Qt::DiagCrossPattern;
     }
     return Qt::SolidPattern;
 }
@@ -231,7 +260,7 @@ QPainter *TCanvas::Prepare(TUse Use)
             FAppliedUse = TUse::None;
     }
     const bool shapeCurrent = FAppliedUse == TUse::Shape && FAppliedPen == FPen.Revision()
-            && FAppliedBrush == FBrush.Revision() && FAppliedAntialiasing == FAntialiasing;
+        && FAppliedBrush == FBrush.Revision() && FAppliedAntialiasing == FAntialiasing;
     if (Use == TUse::Shape && !shapeCurrent) {
         ApplyShapeState(p);
     } else if (Use == TUse::Text && FAppliedUse != TUse::Text) {
@@ -293,9 +322,9 @@ void TCanvas::SelectClipRgn(const TClipRegion *Region)
 
 TRect TCanvas::ClipRect() const
 {
-    TRect bounds = FBaseClip ? TRect::FromQRect(FBaseClip->boundingRect())
-                             : (FDevice ? TRect(0, 0, FDevice->width(), FDevice->height())
-                                        : TRect());
+    TRect bounds = FBaseClip
+        ? TRect::FromQRect(FBaseClip->boundingRect())
+        : (FDevice ? TRect(0, 0, FDevice->width(), FDevice->height()) : TRect());
     return FClip ? FClip->Intersected(bounds) : bounds;
 }
 
@@ -502,8 +531,7 @@ void TCanvas::ArcPath(QPainterPath &Path, int X1, int Y1, int X2, int Y2, int X3
     Path.arcTo(box, start, sweep);
 }
 
-void TCanvas::DrawArcShape(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4,
-                           int Kind)
+void TCanvas::DrawArcShape(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4, int Kind)
 {
     if (TRect(X1, Y1, X2, Y2).Normalized().IsEmpty())
         return;
@@ -556,7 +584,7 @@ int TCanvas::TextHeight(const QString &) const
 
 TSize TCanvas::TextExtent(const QString &Text) const
 {
-    return TSize { TextWidth(Text), TextHeight(Text) };
+    return TSize {TextWidth(Text), TextHeight(Text)};
 }
 
 void TCanvas::DrawTextAt(QPainter *P, QPointF Origin, const QString &Text, bool Background)
@@ -785,7 +813,8 @@ void TCanvas::DrawFocusRect(const TRect &Rect)
         return;
     std::vector<QPoint> points;
     auto add = [&](int x, int y) {
-        const long long steps = (static_cast<long long>(x) - r.Left) + (static_cast<long long>(y) - r.Top);
+        const long long steps =
+            (static_cast<long long>(x) - r.Left) + (static_cast<long long>(y) - r.Top);
         if (steps % 2 == 0)
             points.emplace_back(x, y);
     };

@@ -178,8 +178,8 @@ private:
     bool PenVisible() const;
     QRectF OutlineRect(const TRect &Rect, bool Curved = false) const;
     void DrawShapePath(const QPainterPath &Path, bool Filled);
-    void ArcPath(QPainterPath &Path, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4,
-                 int Y4, bool MoveToStart) const;
+    void ArcPath(QPainterPath &Path, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4,
+                 bool MoveToStart) const;
     void DrawArcShape(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4, int Kind);
     void DrawTextAt(QPainter *P, QPointF Origin, const QString &Text, bool Background);
     const QFontMetrics &Metrics() const;

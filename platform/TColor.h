@@ -10,7 +10,10 @@ namespace lx {
 // its low byte; it takes the application palette's colour when it is converted.
 using TColor = std::int32_t;
 
-constexpr TColor TColorFromBits(std::uint32_t Bits) { return static_cast<TColor>(Bits); }
+constexpr TColor TColorFromBits(std::uint32_t Bits)
+{
+    return static_cast<TColor>(Bits);
+}
 
 constexpr TColor clSystemColor = TColorFromBits(0xFF000000);
 
@@ -79,7 +82,10 @@ constexpr TColor RGB(int R, int G, int B)
                                | ((static_cast<std::uint32_t>(G) & 0xFF) << 8)
                                | ((static_cast<std::uint32_t>(B) & 0xFF) << 16));
 }
-constexpr std::uint8_t GetRValue(TColor Color) { return static_cast<std::uint8_t>(Color & 0xFF); }
+constexpr std::uint8_t GetRValue(TColor Color)
+{
+    return static_cast<std::uint8_t>(Color & 0xFF);
+}
 constexpr std::uint8_t GetGValue(TColor Color)
 {
     return static_cast<std::uint8_t>((Color >> 8) & 0xFF);

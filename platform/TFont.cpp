@@ -9,8 +9,8 @@ namespace lx {
 
 namespace {
 
-constexpr TFont::TFontStyles AllStyles { TFont::fsBold, TFont::fsItalic, TFont::fsUnderline,
-                                         TFont::fsStrikeOut };
+constexpr TFont::TFontStyles AllStyles {TFont::fsBold, TFont::fsItalic, TFont::fsUnderline,
+                                        TFont::fsStrikeOut};
 
 constexpr double MaxPointSize = 4000.0;
 

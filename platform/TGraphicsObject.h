@@ -27,8 +27,7 @@ protected:
 
     // Runs Body, which may change several fields, and reports one change at the end when
     // the revision moved (used by Assign).
-    template<typename Body>
-    void Batch(Body &&body)
+    template<typename Body> void Batch(Body &&body)
     {
         const std::uint64_t before = FRevision;
         ++FBatchDepth;

@@ -75,7 +75,8 @@ void TPicture::LoadFromFile(const QString &FileName)
 void TPicture::SaveToFile(const QString &FileName) const
 {
     if (!FGraphic)
-        throw EInvalidGraphic(QStringLiteral("Cannot save an empty picture to \"%1\"").arg(FileName));
+        throw EInvalidGraphic(
+            QStringLiteral("Cannot save an empty picture to \"%1\"").arg(FileName));
     FGraphic->SaveToFile(FileName);
 }
 

@@ -19,6 +19,9 @@ struct TPoint
     friend constexpr bool operator==(const TPoint &, const TPoint &) = default;
 };
 
-constexpr TPoint Point(int X, int Y) { return TPoint(X, Y); }
+constexpr TPoint Point(int X, int Y)
+{
+    return TPoint(X, Y);
+}
 
 } // namespace lx

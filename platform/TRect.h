@@ -11,9 +11,9 @@ namespace lx {
 constexpr int SaturatedAdd(long long A, long long B)
 {
     const long long sum = A + B;
-    return sum > 0x7FFFFFFF ? 0x7FFFFFFF
-                            : (sum < -0x7FFFFFFFLL - 1 ? static_cast<int>(-0x7FFFFFFFLL - 1)
-                                                       : static_cast<int>(sum));
+    return sum > 0x7FFFFFFF
+        ? 0x7FFFFFFF
+        : (sum < -0x7FFFFFFFLL - 1 ? static_cast<int>(-0x7FFFFFFFLL - 1) : static_cast<int>(sum));
 }
 
 // An integer rectangle by its four sides. Right and Bottom are exclusive: (0, 0, 10, 10)

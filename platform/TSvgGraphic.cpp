@@ -69,13 +69,13 @@ void TSvgGraphic::LoadFromFile(const QString &FileName)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInvalidGraphic(QStringLiteral("Cannot read the picture \"%1\": %2")
-                                      .arg(FileName, file.errorString()));
+        throw EInvalidGraphic(
+            QStringLiteral("Cannot read the picture \"%1\": %2").arg(FileName, file.errorString()));
     try {
         SetData(file.readAll());
     } catch (const EInvalidGraphic &) {
         throw EInvalidGraphic(
-                QStringLiteral("The picture \"%1\" is not a valid SVG document").arg(FileName));
+            QStringLiteral("The picture \"%1\" is not a valid SVG document").arg(FileName));
     }
 }
 
@@ -84,7 +84,7 @@ void TSvgGraphic::SaveToFile(const QString &FileName) const
     QFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(FData) != FData.size())
         throw EInvalidGraphic(QStringLiteral("Cannot write the picture \"%1\": %2")
-                                      .arg(FileName, file.errorString()));
+                                  .arg(FileName, file.errorString()));
 }
 
 void TSvgGraphic::Assign(const TPersistent *Source)

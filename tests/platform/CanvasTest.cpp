@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QSvgGenerator>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class CanvasTest : public ::testing::Test
 protected:
     static constexpr int Side = 40;
 
-    QImage Image { Side, Side, QImage::Format_RGB32 };
+    QImage Image {Side, Side, QImage::Format_RGB32};
     std::unique_ptr<TCanvas> Canvas;
 
     void SetUp() override
@@ -152,26 +152,25 @@ TEST_F(CanvasTest, ShapesStayWithinTheirExclusiveBounds)
         std::function<void(TCanvas &)> Draw;
         TRect Bounds;
     };
-    const std::array<TPoint, 3> triangle { Point(5, 5), Point(25, 5), Point(15, 25) };
-    const std::array<TPoint, 4> curve { Point(5, 30), Point(10, 5), Point(25, 5), Point(30, 30) };
+    const std::array<TPoint, 3> triangle {Point(5, 5), Point(25, 5), Point(15, 25)};
+    const std::array<TPoint, 4> curve {Point(5, 30), Point(10, 5), Point(25, 5), Point(30, 30)};
     const Case cases[] = {
-        { "Ellipse", [](TCanvas &c) { c.Ellipse(4, 6, 24, 16); }, Rect(4, 6, 24, 16) },
-        { "RoundRect", [](TCanvas &c) { c.RoundRect(4, 6, 24, 16, 6, 6); }, Rect(4, 6, 24, 16) },
-        { "Polygon", [&](TCanvas &c) { c.Polygon(triangle); }, Rect(5, 5, 26, 26) },
-        { "Pie", [](TCanvas &c) { c.Pie(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11) },
-        { "Chord", [](TCanvas &c) { c.Chord(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11) },
-        { "Arc", [](TCanvas &c) { c.Arc(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11) },
-        { "PolyBezier", [&](TCanvas &c) { c.PolyBezier(curve); }, Rect(5, 10, 31, 31) },
+        {"Ellipse", [](TCanvas &c) { c.Ellipse(4, 6, 24, 16); }, Rect(4, 6, 24, 16)},
+        {"RoundRect", [](TCanvas &c) { c.RoundRect(4, 6, 24, 16, 6, 6); }, Rect(4, 6, 24, 16)},
+        {"Polygon", [&](TCanvas &c) { c.Polygon(triangle); }, Rect(5, 5, 26, 26)},
+        {"Pie", [](TCanvas &c) { c.Pie(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11)},
+        {"Chord", [](TCanvas &c) { c.Chord(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11)},
+        {"Arc", [](TCanvas &c) { c.Arc(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11)},
+        {"PolyBezier", [&](TCanvas &c) { c.PolyBezier(curve); }, Rect(5, 10, 31, 31)},
     };
     for (const Case &c : cases) {
         Image.fill(Qt::white);
         c.Draw(*Canvas);
         const TRect painted = Painted();
         EXPECT_FALSE(painted.IsEmpty()) << c.Name;
-        EXPECT_EQ(painted.Intersected(c.Bounds), painted) << c.Name << " painted "
-                                                         << painted.Left << ',' << painted.Top
-                                                         << ',' << painted.Right << ','
-                                                         << painted.Bottom;
+        EXPECT_EQ(painted.Intersected(c.Bounds), painted)
+            << c.Name << " painted " << painted.Left << ',' << painted.Top << ',' << painted.Right
+            << ',' << painted.Bottom;
     }
 }
 
@@ -261,10 +260,10 @@ TEST_F(CanvasTest, DrawTextAlignsWithinTheRectangle)
     const int w = Side - extent.cx;
     const int h = Side - extent.cy;
     const Case cases[] = {
-        { DT_LEFT | DT_TOP | DT_SINGLELINE, Point(0, 0) },
-        { DT_RIGHT | DT_SINGLELINE, Point(w, 0) },
-        { DT_CENTER | DT_VCENTER | DT_SINGLELINE, Point(w / 2, h / 2) },
-        { DT_BOTTOM | DT_SINGLELINE, Point(0, h) },
+        {DT_LEFT | DT_TOP | DT_SINGLELINE, Point(0, 0)},
+        {DT_RIGHT | DT_SINGLELINE, Point(w, 0)},
+        {DT_CENTER | DT_VCENTER | DT_SINGLELINE, Point(w / 2, h / 2)},
+        {DT_BOTTOM | DT_SINGLELINE, Point(0, h)},
     };
     for (const Case &c : cases) {
         Image.fill(Qt::white);
@@ -411,7 +410,7 @@ TEST_F(CanvasTest, DegenerateAndExtremeInputDrawsNothingOrStaysBounded)
     Canvas->FillRect(Rect(3, 3, 3, 3));
     Canvas->RoundRect(1, 1, 1, 1, -5, -5);
     Canvas->Polygon(std::span<const TPoint>());
-    Canvas->PolyBezier(std::array<TPoint, 2> { Point(0, 0), Point(5, 5) });
+    Canvas->PolyBezier(std::array<TPoint, 2> {Point(0, 0), Point(5, 5)});
     Canvas->StretchDraw(Rect(0, 0, 10, 10), nullptr);
     Canvas->Pie(0, 0, 0, 0, 1, 1, 1, 1);
     EXPECT_EQ(Painted(), TRect());
@@ -470,7 +469,7 @@ TEST(Canvas, DrawsOnVectorDevices)
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
-    for (QPaintDevice *device : std::initializer_list<QPaintDevice *> { &generator, &writer }) {
+    for (QPaintDevice *device : std::initializer_list<QPaintDevice *> {&generator, &writer}) {
         TCanvas canvas(device);
         canvas.Brush()->SetColor(clRed);
         canvas.Rectangle(10, 10, 50, 50);
@@ -591,4 +590,33 @@ TEST_F(CanvasTest, OnlyOnePixelPensAreDashed)
     Canvas->MoveTo(0, 30);
     Canvas->LineTo(Side, 30);
     EXPECT_EQ(CountOf(clBlack, Rect(0, 30, Side, 31)), 0);
+}
+
+TEST_F(CanvasTest, CentredUnclippedTextOnAZeroSizeRectangleCentresOnItsPoint)
+{
+    Canvas->Brush()->SetStyle(bsClear);
+    const QString text = QStringLiteral("Label");
+    const TSize extent = Canvas->TextExtent(text);
+    TRect point = Rect(20, 10, 20, 10);
+    Canvas->DrawText(text, point, DT_CENTER | DT_NOCLIP);
+    const TRect painted = Painted();
+    ASSERT_FALSE(painted.IsEmpty());
+    const TRect cell = Bounds(20 - extent.cx / 2 - 1, 10, extent.cx + 1, extent.cy);
+    EXPECT_EQ(painted.Intersected(cell), painted);
+    EXPECT_LT(painted.Left, 20);
+    EXPECT_GT(painted.Right, 20);
+}
+
+TEST_F(CanvasTest, WrappedTextThatRunsOutOfHeightEndsWithAnEllipsisOnItsLastLine)
+{
+    const QString text = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta");
+    const int line = Canvas->TextHeight(text);
+    TRect box = Rect(0, 0, 60, 2 * line);
+    TRect measured = box;
+    Canvas->DrawText(text, measured, DT_WORDBREAK | DT_END_ELLIPSIS | DT_CALCRECT);
+    EXPECT_EQ(measured.Bottom, 2 * line);
+    EXPECT_LE(measured.Right, 60);
+    TRect unlimited = box;
+    Canvas->DrawText(text, unlimited, DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_GT(unlimited.Bottom, 2 * line);
 }

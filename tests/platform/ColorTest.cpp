@@ -15,12 +15,12 @@ TEST(Color, NamedColoursAreBlueGreenRed)
         QColor Expected;
     };
     const Case cases[] = {
-        { clBlack, QColor(0, 0, 0) },     { clWhite, QColor(255, 255, 255) },
-        { clRed, QColor(255, 0, 0) },     { clLime, QColor(0, 255, 0) },
-        { clBlue, QColor(0, 0, 255) },    { clNavy, QColor(0, 0, 128) },
-        { clMaroon, QColor(128, 0, 0) },  { clYellow, QColor(255, 255, 0) },
-        { clAqua, QColor(0, 255, 255) },  { clFuchsia, QColor(255, 0, 255) },
-        { clSilver, QColor(192, 192, 192) }, { clTeal, QColor(0, 128, 128) },
+        {clBlack, QColor(0, 0, 0)},        {clWhite, QColor(255, 255, 255)},
+        {clRed, QColor(255, 0, 0)},        {clLime, QColor(0, 255, 0)},
+        {clBlue, QColor(0, 0, 255)},       {clNavy, QColor(0, 0, 128)},
+        {clMaroon, QColor(128, 0, 0)},     {clYellow, QColor(255, 255, 0)},
+        {clAqua, QColor(0, 255, 255)},     {clFuchsia, QColor(255, 0, 255)},
+        {clSilver, QColor(192, 192, 192)}, {clTeal, QColor(0, 128, 128)},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(ColorToQColor(c.Color), c.Expected) << std::hex << c.Color;

@@ -12,8 +12,7 @@ using namespace lx;
 
 namespace {
 
-template<typename T>
-struct Counted
+template<typename T> struct Counted
 {
     T Object;
     int Changes = 0;
@@ -45,7 +44,7 @@ TEST(GraphicsObject, SettersNotifyOnlyOnRealChange)
     font.Object.SetName(font.Object.Name());
     font.Object.SetSize(font.Object.Size());
     EXPECT_EQ(font.Changes, 0);
-    font.Object.SetStyle(TFontStyles{ fsBold, fsItalic });
+    font.Object.SetStyle(TFontStyles {fsBold, fsItalic});
     font.Object.SetOrientation(900);
     font.Object.SetPitch(fpFixed);
     font.Object.SetCharset(0);
@@ -73,7 +72,7 @@ TEST(GraphicsObject, AssignCopiesEverythingAndNotifiesOnce)
     fontSource.SetName(QStringLiteral("DejaVu Serif"));
     fontSource.SetSize(14);
     fontSource.SetColor(clRed);
-    fontSource.SetStyle(TFontStyles{ fsUnderline });
+    fontSource.SetStyle(TFontStyles {fsUnderline});
     fontSource.SetOrientation(450);
     Counted<TFont> font;
     font.Object.Assign(&fontSource);
@@ -81,7 +80,7 @@ TEST(GraphicsObject, AssignCopiesEverythingAndNotifiesOnce)
     EXPECT_EQ(font.Object.Name(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(font.Object.Size(), 14);
     EXPECT_EQ(font.Object.Height(), fontSource.Height());
-    EXPECT_EQ(font.Object.Style(), TFontStyles{ fsUnderline });
+    EXPECT_EQ(font.Object.Style(), TFontStyles {fsUnderline});
     EXPECT_EQ(font.Object.Orientation(), 450);
 
     TPen other;
@@ -119,7 +118,7 @@ TEST(GraphicsObject, FontSizeAndHeightConvertAtNinetySixDpi)
     font.SetHeight(-13);
     EXPECT_EQ(font.Size(), 10);
     EXPECT_TRUE(font.ToQFont().bold() == false);
-    font.SetStyle(TFontStyles{ fsBold, fsStrikeOut });
+    font.SetStyle(TFontStyles {fsBold, fsStrikeOut});
     EXPECT_TRUE(font.ToQFont().bold());
     EXPECT_TRUE(font.ToQFont().strikeOut());
 }
@@ -151,14 +150,14 @@ TEST(GraphicsObject, OutOfRangeValuesAreAcceptedSafely)
 TEST(GraphicsObject, PropertiesArePublishedByName)
 {
     const QMetaObject &pen = TPen::staticMetaObject;
-    for (const char *name : { "Color", "Width", "Style", "Mode" })
+    for (const char *name : {"Color", "Width", "Style", "Mode"})
         EXPECT_GE(pen.indexOfProperty(name), 0) << name;
     const QMetaObject &font = TFont::staticMetaObject;
-    for (const char *name : { "Name", "Size", "Height", "Color", "Style", "Orientation", "Pitch",
-                              "Charset" })
+    for (const char *name :
+         {"Name", "Size", "Height", "Color", "Style", "Orientation", "Pitch", "Charset"})
         EXPECT_GE(font.indexOfProperty(name), 0) << name;
     const QMetaObject &brush = TBrush::staticMetaObject;
-    for (const char *name : { "Color", "Style" })
+    for (const char *name : {"Color", "Style"})
         EXPECT_GE(brush.indexOfProperty(name), 0) << name;
 
     TPen object;

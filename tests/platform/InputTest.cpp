@@ -15,18 +15,18 @@ TEST(ShiftState, ConvertsQtModifiersAndButtons)
         TShiftState Expected;
     };
     const Case cases[] = {
-        { Qt::NoModifier, Qt::NoButton, false, {} },
-        { Qt::ShiftModifier, Qt::LeftButton, false, { ssShift, ssLeft } },
-        { Qt::ControlModifier | Qt::AltModifier, Qt::RightButton, false, { ssCtrl, ssAlt, ssRight } },
-        { Qt::MetaModifier, Qt::MiddleButton | Qt::BackButton, true, { ssMiddle, ssDouble } },
+        {Qt::NoModifier, Qt::NoButton, false, {}},
+        {Qt::ShiftModifier, Qt::LeftButton, false, {ssShift, ssLeft}},
+        {Qt::ControlModifier | Qt::AltModifier, Qt::RightButton, false, {ssCtrl, ssAlt, ssRight}},
+        {Qt::MetaModifier, Qt::MiddleButton | Qt::BackButton, true, {ssMiddle, ssDouble}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ShiftStateFromQt(c.Modifiers, c.Buttons, c.DoubleClick), c.Expected)
-                << c.Expected.Names().join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(ShiftStateToModifiers({ ssShift, ssCtrl, ssLeft }),
+            << c.Expected.Names().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(ShiftStateToModifiers({ssShift, ssCtrl, ssLeft}),
               Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(TShiftState({ ssShift, ssDouble }).Names(),
-              QStringList({ QStringLiteral("ssShift"), QStringLiteral("ssDouble") }));
+    EXPECT_EQ(TShiftState({ssShift, ssDouble}).Names(),
+              QStringList({QStringLiteral("ssShift"), QStringLiteral("ssDouble")}));
 }
 
 TEST(Cursor, NumbersMapToQtShapesAndBack)
@@ -37,15 +37,15 @@ TEST(Cursor, NumbersMapToQtShapesAndBack)
         Qt::CursorShape Shape;
     };
     const Case cases[] = {
-        { crDefault, Qt::ArrowCursor },       { crArrow, Qt::ArrowCursor },
-        { crCross, Qt::CrossCursor },         { crIBeam, Qt::IBeamCursor },
-        { crSizeNESW, Qt::SizeBDiagCursor },  { crSizeNS, Qt::SizeVerCursor },
-        { crSizeNWSE, Qt::SizeFDiagCursor },  { crSizeWE, Qt::SizeHorCursor },
-        { crUpArrow, Qt::UpArrowCursor },     { crHourGlass, Qt::WaitCursor },
-        { crNoDrop, Qt::ForbiddenCursor },    { crHSplit, Qt::SplitHCursor },
-        { crVSplit, Qt::SplitVCursor },       { crHandPoint, Qt::PointingHandCursor },
-        { crSizeAll, Qt::SizeAllCursor },     { crHelpPoint, Qt::WhatsThisCursor },
-        { crNone, Qt::BlankCursor },
+        {crDefault, Qt::ArrowCursor},      {crArrow, Qt::ArrowCursor},
+        {crCross, Qt::CrossCursor},        {crIBeam, Qt::IBeamCursor},
+        {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},
+        {crSizeNWSE, Qt::SizeFDiagCursor}, {crSizeWE, Qt::SizeHorCursor},
+        {crUpArrow, Qt::UpArrowCursor},    {crHourGlass, Qt::WaitCursor},
+        {crNoDrop, Qt::ForbiddenCursor},   {crHSplit, Qt::SplitHCursor},
+        {crVSplit, Qt::SplitVCursor},      {crHandPoint, Qt::PointingHandCursor},
+        {crSizeAll, Qt::SizeAllCursor},    {crHelpPoint, Qt::WhatsThisCursor},
+        {crNone, Qt::BlankCursor},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CursorToQt(c.Cursor), c.Shape) << c.Cursor;

@@ -16,8 +16,8 @@ using namespace lx;
 namespace {
 
 const QByteArray SquareSvg =
-        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
-        "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/></svg>";
+    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
+    "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/></svg>";
 
 QImage Filled(int Width, int Height, TColor Color)
 {
@@ -79,7 +79,7 @@ TEST(Bitmap, SavesAndLoadsByExtensionAndRefusesBadFiles)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const TBitmap bitmap(Filled(5, 3, clGreen));
-    for (const char *name : { "a.png", "a.bmp", "a.jpg" }) {
+    for (const char *name : {"a.png", "a.bmp", "a.jpg"}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         bitmap.SaveToFile(path);
         TBitmap loaded;

@@ -1,0 +1,223 @@
+// Costs of chart values at a million items, and QCustomPlot's data container as the peer.
+
+#include "ILxChartValuesOwner.h"
+#include "TLxChartValue.h"
+#include "TLxChartValues.h"
+
+#include <benchmark/benchmark.h>
+
+#ifdef LX_BENCH_QCUSTOMPLOT
+#include <qcustomplot.h>
+#endif
+
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace lx;
+
+namespace {
+
+constexpr int Million = 1000000;
+
+// An owner that is told everything and does nothing, as a chart would be before drawing.
+class SilentChart : public TPersistent, public ILxChartValuesOwner
+{
+public:
+    void ChartValuesChanged(TLxChartValue *) override { }
+    void ChartValueSelectionChanged(TLxChartValue *) override { }
+    void ChartValueVisibleChanged(TLxChartValue *) override { }
+    TColor NextValueColor() override { return 0x0000FF; }
+    TChartOptions ChartOptions() const override { return {coColorEachPoint}; }
+    TLxGroupStyle ChartGroupStyle() const override { return gsNone; }
+};
+
+class XYValues : public TLxChartValues
+{
+public:
+    explicit XYValues(TPersistent *Owner) : TLxChartValues(Owner) { SetDimensionCount(2); }
+};
+
+SilentChart &Chart()
+{
+    static SilentChart chart;
+    return chart;
+}
+
+std::unique_ptr<XYValues> MakeValues(int N, bool Sorted = false)
+{
+    auto values = std::make_unique<XYValues>(&Chart());
+    values->BeginUpdate();
+    for (int i = 0; i < N; ++i)
+        values->Add({double(i), double(i % 1000) * 0.5});
+    values->EndUpdate();
+    values->SetSorted(Sorted);
+    return values;
+}
+
+long ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+long PeakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+void BM_AddOneByOne(benchmark::State &state)
+{
+    for (auto _ : state) {
+        XYValues values(&Chart());
+        for (int i = 0; i < Million; ++i)
+            values.Add({double(i), 1.5});
+        benchmark::DoNotOptimize(values.Count());
+        state.PauseTiming();
+        values.Clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Million);
+}
+BENCHMARK(BM_AddOneByOne)->Unit(benchmark::kMillisecond);
+
+void BM_AddInsideUpdate(benchmark::State &state)
+{
+    for (auto _ : state) {
+        XYValues values(&Chart());
+        values.BeginUpdate();
+        for (int i = 0; i < Million; ++i)
+            values.Add({double(i), 1.5});
+        values.EndUpdate();
+        benchmark::DoNotOptimize(values.Count());
+        state.PauseTiming();
+        values.Clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Million);
+}
+BENCHMARK(BM_AddInsideUpdate)->Unit(benchmark::kMillisecond);
+
+// Run alone (--benchmark_filter=BytesPerValue) for a clean peak figure.
+void BM_BytesPerValue(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const long peakBefore = PeakResidentBytes();
+        const long before = ResidentBytes();
+        std::unique_ptr<XYValues> values = MakeValues(Million);
+        const long after = ResidentBytes();
+        const long peakAfter = PeakResidentBytes();
+        state.counters["rss_per_value"] = double(after - before) / Million;
+        state.counters["peak_rss_per_value"] = double(peakAfter - peakBefore) / Million;
+        state.counters["sizeof_value"] = double(sizeof(TLxChartValue));
+        state.counters["slot_bytes"] = double(sizeof(TLxChartValue) + 2 * sizeof(double));
+    }
+}
+BENCHMARK(BM_BytesPerValue)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ReadThroughEnumerator(benchmark::State &state)
+{
+    std::unique_ptr<XYValues> values = MakeValues(Million);
+    for (auto _ : state) {
+        double sum = 0;
+        for (TLxChartValue *value : values->GetEnumerator())
+            sum += value->GetValue(0) + value->GetValue(1);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * Million);
+}
+BENCHMARK(BM_ReadThroughEnumerator)->Unit(benchmark::kMillisecond);
+
+// One Add per iteration: on a collection at its limit of 10^5 (each Add drops the oldest),
+// and on one without limit for comparison.
+void BM_AddAtLimit(benchmark::State &state)
+{
+    std::unique_ptr<XYValues> values = MakeValues(100000);
+    values->SetLimit(100000);
+    double x = 0;
+    for (auto _ : state)
+        values->Add({x += 1, 1.5});
+    state.SetItemsProcessed(state.iterations());
+    state.counters["count"] = values->Count();
+}
+BENCHMARK(BM_AddAtLimit);
+
+void BM_AddBelowLimit(benchmark::State &state)
+{
+    std::unique_ptr<XYValues> values = MakeValues(100000);
+    double x = 0;
+    for (auto _ : state)
+        values->Add({x += 1, 1.5});
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AddBelowLimit);
+
+// A sorted collection of 10^6: one item gets a new number and moves into place. Range(0) is
+// the distance the item moves (in items).
+void BM_ResortOneChanged(benchmark::State &state)
+{
+    std::unique_ptr<XYValues> values = MakeValues(Million, true);
+    const int distance = int(state.range(0));
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> pick(0, Million - 1 - distance);
+    for (auto _ : state) {
+        const int from = pick(random);
+        TLxChartValue *item = values->Items(from);
+        const double target = values->Items(from + distance)->GetValue(0);
+        // Just past the target: the item moves distance places towards the end.
+        item->SetValue(0, target + 0.5);
+        benchmark::DoNotOptimize(item->Index());
+        state.PauseTiming();
+        // Back to an integer key in the gap it left, keeping the numbers distinct.
+        item->SetValue(0, std::nextafter(values->Items(from)->GetValue(0), -1e300));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ResortOneChanged)->Arg(1)->Arg(1000)->Arg(Million / 3)->Unit(benchmark::kMicrosecond);
+
+void BM_SummariesAfterChange(benchmark::State &state)
+{
+    std::unique_ptr<XYValues> values = MakeValues(Million);
+    double v = 0;
+    for (auto _ : state) {
+        values->Items(12345)->SetValue(1, v += 1);
+        benchmark::DoNotOptimize(values->MaxValue(1));
+    }
+}
+BENCHMARK(BM_SummariesAfterChange)->Unit(benchmark::kMillisecond);
+
+#ifdef LX_BENCH_QCUSTOMPLOT
+void BM_QCustomPlotAppend(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QCPGraphDataContainer data;
+        for (int i = 0; i < Million; ++i)
+            data.add(QCPGraphData(double(i), 1.5));
+        benchmark::DoNotOptimize(data.size());
+    }
+    state.SetItemsProcessed(state.iterations() * Million);
+}
+BENCHMARK(BM_QCustomPlotAppend)->Unit(benchmark::kMillisecond);
+
+void BM_QCustomPlotBytesPerPoint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const long before = ResidentBytes();
+        auto data = std::make_unique<QCPGraphDataContainer>();
+        for (int i = 0; i < Million; ++i)
+            data->add(QCPGraphData(double(i), 1.5));
+        state.counters["rss_per_point"] = double(ResidentBytes() - before) / Million;
+    }
+}
+BENCHMARK(BM_QCustomPlotBytesPerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,235 @@
+#include "TLxAxisSpacing.h"
+
+#include "LxAxisMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lx {
+
+namespace {
+
+// Rounds of step doubling in GetMajorGridSpacing: 2^64 times the first step is far beyond
+// any range the step was chosen for.
+constexpr int MaxDoublingRounds = 64;
+// Labels measured per round of GetMajorGridSpacing.
+constexpr std::int64_t MaxMeasuredLabels = 65536;
+
+// The value at Single precision when a Single can hold it; the double otherwise.
+double AsSingle(double X)
+{
+    const double magnitude = std::fabs(X);
+    if (magnitude > std::numeric_limits<float>::max()
+        || magnitude < std::numeric_limits<float>::min())
+        return X;
+    return double(float(X));
+}
+
+bool IsFiniteRange(double Min, double Max)
+{
+    return std::isfinite(Min) && std::isfinite(Max) && std::isfinite(Max - Min);
+}
+
+} // namespace
+
+TLxAxisSpacing::TLxAxisSpacing(const TLxAxisMapping &Mapping, TLxFormatValueMethod FormatValue)
+    : FMapping(Mapping), FFormatValue(std::move(FormatValue))
+{
+}
+
+// The same multiplications as stepping X up or down by tens and scaling the nice step back.
+double TLxAxisSpacing::NewSpacing(double X)
+{
+    if (!(X > 0) || !std::isfinite(X))
+        return 0;
+    int tenthsUp = 0;
+    int tensDown = 0;
+    while (X < 1) {
+        X *= 10;
+        ++tenthsUp;
+    }
+    while (X >= 25) {
+        X *= 0.1;
+        ++tensDown;
+    }
+    double step = X < 2 ? 2 : X < 5 ? 5 : X < 10 ? 10 : 25;
+    for (int i = 0; i < tenthsUp; ++i)
+        step *= 0.1;
+    for (int i = 0; i < tensDown; ++i)
+        step *= 10;
+    return step;
+}
+
+std::int64_t TLxAxisSpacing::LabelLimit(TLxPixelExtent Extent)
+{
+    return 4 * std::abs(std::int64_t(Extent.Length)) + 2;
+}
+
+int TLxAxisSpacing::LabelWidth(const TGetTextDimMethod &TextDim, double Value) const
+{
+    if (!TextDim || !FFormatValue)
+        return 0;
+    return TextDim(FFormatValue(Value));
+}
+
+double TLxAxisSpacing::GetMajorGridSpacing(double Step, double PixelStep, int HighPixel,
+                                           int LowPixel, double MinSeparation,
+                                           const TGetTextDimMethod &TextDim) const
+{
+    const TLxAxisScale &scale = FMapping.Scale();
+    if (scale.LabelIncrement() != 0)
+        return scale.LabelIncrement();
+    const std::int64_t measured =
+        std::min<std::int64_t>(std::abs(std::int64_t(HighPixel) - LowPixel), MaxMeasuredLabels)
+        + 2;
+    for (int round = 0; round < MaxDoublingRounds; ++round) {
+        const double gap = PixelStep + MinSeparation;
+        const double advance = gap >= 1 ? gap : 1;
+        double pos = HighPixel - PixelStep;
+        double v = scale.Maximum() - Step;
+        bool widened = false;
+        for (std::int64_t i = 0; i < measured; ++i) {
+            const int w = LabelWidth(TextDim, v);
+            if (w > gap) {
+                Step *= 2;
+                PixelStep = w;
+                widened = true;
+                break;
+            }
+            v -= Step;
+            pos -= advance;
+            if (LowPixel >= pos)
+                break;
+        }
+        if (!widened)
+            break;
+    }
+    return Step;
+}
+
+double TLxAxisSpacing::GetLabelSpacing(const TGetTextDimMethod &TextDim, TLxPixelExtent Extent,
+                                       double Max, double Min) const
+{
+    if (Max == Min)
+        return 1;
+    if (!IsFiniteRange(Min, Max))
+        return 0;
+    const TLxAxisScale &scale = FMapping.Scale();
+    const int lowPixel = Extent.Start;
+    const int highPixel = int(std::int64_t(Extent.Start) + Extent.Length);
+    const double minSeparation =
+        double(std::int64_t(Extent.Length) * scale.MinSeparationPct()) / 100;
+    const double raw = std::pow(10.0, std::log10(std::fabs(Max - Min)) - 1);
+    double step = NewSpacing(raw);
+    const double pixelStep = AsSingle(std::fabs(
+        double(FMapping.AxisToPixel(Max, Extent)) - FMapping.AxisToPixel(Max - step, Extent)));
+    step = AsSingle(
+        GetMajorGridSpacing(step, pixelStep, highPixel, lowPixel, minSeparation, TextDim));
+    const double spacing = AsSingle(std::max(std::trunc(step), scale.MinStepIncrement()));
+    return BoundedSpacing(spacing, Min, Max, Extent);
+}
+
+double TLxAxisSpacing::BoundedSpacing(double Spacing, double Min, double Max,
+                                      TLxPixelExtent Extent)
+{
+    if (!(Spacing > 0) || !std::isfinite(Spacing))
+        return 0;
+    const double intervals = double(LabelLimit(Extent) - 1);
+    const double count = std::fabs(Max - Min) / Spacing;
+    if (!(count > intervals))
+        return Spacing;
+    const double factor = std::ceil(count / intervals);
+    const double coarse = AsSingle(Spacing * factor);
+    if (std::fabs(Max - Min) / coarse > intervals)
+        return AsSingle(coarse * 2);
+    return coarse;
+}
+
+TLxLabelRun TLxAxisSpacing::LabelValues(double Spacing, TLxPixelExtent Extent) const
+{
+    const TLxAxisScale &scale = FMapping.Scale();
+    const double zmin = scale.ZoomMinimum();
+    const double zmax = scale.ZoomMaximum();
+    TLxLabelRun run;
+    if (!IsUsableAxisRange(zmin, zmax))
+        return run;
+    const double s = BoundedSpacing(Spacing, zmin, zmax, Extent);
+    if (s == 0)
+        return run;
+    if (scale.SnapGrid()) {
+        run.First = std::trunc(zmax / s) * s;
+        run.MajorGridStart = run.First;
+    } else {
+        run.First = scale.Maximum();
+        run.MajorGridStart = zmax;
+    }
+    if (run.First > zmax)
+        run.First -= std::ceil((run.First - zmax) / s) * s;
+    for (int i = 0; i < 2 && run.First > zmax; ++i)
+        run.First -= s;
+    if (!std::isfinite(run.First))
+        return run;
+    const std::int64_t limit = LabelLimit(Extent);
+    for (std::int64_t j = 0; j < limit; ++j) {
+        const double v = run.First - double(j) * s;
+        if (v < zmin)
+            break;
+        if (v <= zmax && (run.Values.empty() || v != run.Values.back()))
+            run.Values.push_back(v);
+    }
+    return run;
+}
+
+double TLxAxisSpacing::GridStart(double Interval, double MajorGridStart) const
+{
+    const TLxAxisScale &scale = FMapping.Scale();
+    const double zmax = scale.ZoomMaximum();
+    double start = MajorGridStart + Interval;
+    if (!scale.SnapGrid()) {
+        start = scale.Maximum();
+        if (start > zmax)
+            start -= std::ceil((start - zmax) / Interval) * Interval;
+        for (int i = 0; i < 2 && start > zmax; ++i)
+            start -= Interval;
+    }
+    if (zmax < scale.Maximum())
+        start = std::min(start + Interval, scale.Maximum());
+    return start;
+}
+
+std::vector<TLxGridLine> TLxAxisSpacing::GridValues(double Interval, double MajorGridStart,
+                                                    int MinorTickCount, double RangeMin,
+                                                    double RangeMax, TLxPixelExtent Extent) const
+{
+    std::vector<TLxGridLine> lines;
+    if (!IsUsableAxisRange(RangeMin, RangeMax) || !std::isfinite(MajorGridStart))
+        return lines;
+    const double s = BoundedSpacing(Interval, RangeMin, RangeMax, Extent);
+    if (s == 0)
+        return lines;
+    const double start = GridStart(s, MajorGridStart);
+    if (!std::isfinite(start))
+        return lines;
+    const std::int64_t limit = LabelLimit(Extent);
+    std::vector<double> majors;
+    for (std::int64_t j = 0; j < limit + 2; ++j) {
+        const double v = start - double(j) * s;
+        if (!(v >= RangeMin))
+            break;
+        majors.push_back(v);
+    }
+    const std::int64_t perMajor = limit / std::max<std::int64_t>(std::int64_t(majors.size()), 1);
+    const std::int64_t minors =
+        std::clamp<std::int64_t>(MinorTickCount, 0, std::max<std::int64_t>(perMajor - 1, 0));
+    const double minorStep = s / double(minors + 1);
+    for (const double v : majors) {
+        if (v <= RangeMax)
+            lines.push_back({v, true});
+        for (std::int64_t k = 1; k <= minors; ++k)
+            lines.push_back({v - double(k) * minorStep, false});
+    }
+    return lines;
+}
+
+} // namespace lx

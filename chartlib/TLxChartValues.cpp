@@ -1,0 +1,599 @@
+#include "TLxChartValues.h"
+
+#include "Exception.h"
+#include "ILxChartValuesOwner.h"
+#include "LxChartValueCompare.h"
+#include "TStrings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lx {
+
+namespace {
+
+// Equal within the platform's default tolerance for doubles.
+bool SameValue(double A, double B)
+{
+    if (A == B)
+        return true;
+    const double epsilon = std::max(std::min(std::abs(A), std::abs(B)) * 1e-12, 1e-12);
+    return std::abs(A - B) <= epsilon;
+}
+
+int CompareChartValuesDescending(TLxChartValues *Values, int Index1, int Index2)
+{
+    return -CompareChartValues(Values, Index1, Index2);
+}
+
+} // namespace
+
+TLxChartValues::TLxChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
+    : TGCollection(Owner), FItemClass(ItemClass), FChart(dynamic_cast<ILxChartValuesOwner *>(Owner))
+{
+    SetDimensionCount(1);
+}
+
+TLxChartValues::~TLxChartValues()
+{
+    FOnNotify = nullptr;
+    FChart = nullptr;
+}
+
+void TLxChartValues::SetDimensionCount(int N)
+{
+    FNumDimensions = std::max(N, 1);
+    for (auto *summary : {&FMinValue, &FMaxValue, &FSum, &FAbsSum})
+        summary->assign(size_t(FNumDimensions), 0.0);
+    FNeedMetaUpdate = true;
+}
+
+std::unique_ptr<TLxChartValues> TLxChartValues::Create(TPersistent *Owner,
+                                                       const TLxChartValueClass &ItemClass) const
+{
+    return std::make_unique<TLxChartValues>(Owner, ItemClass);
+}
+
+std::unique_ptr<TGCollectionItem> TLxChartValues::CreateItem()
+{
+    std::unique_ptr<TLxChartValue> item(FItemClass.Create(FNumDimensions));
+    item->Resize(FNumDimensions);
+    return item;
+}
+
+TLxChartValue *TLxChartValues::Items(int Index) const
+{
+    return static_cast<TLxChartValue *>(GetItem(Index));
+}
+
+TLxChartValue *TLxChartValues::FindItemID(int ID) const
+{
+    return static_cast<TLxChartValue *>(TGCollection::FindItemID(ID));
+}
+
+void TLxChartValues::SetItem(int Index, const TLxChartValue *Value)
+{
+    Items(Index)->Assign(Value);
+}
+
+TLxChartValue *TLxChartValues::Insert(int Index)
+{
+    return static_cast<TLxChartValue *>(TGCollection::Insert(Index));
+}
+
+TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString &Caption, TColor Color)
+{
+    BeginUpdate();
+    TLxChartValue *item = nullptr;
+    try {
+        item = static_cast<TLxChartValue *>(TGCollection::Add());
+        const size_t n = std::min(Values.size(), size_t(item->ValueCount()));
+        std::copy_n(Values.begin(), n, item->Numbers());
+        item->SetCaption(Caption);
+        if (Color != TColor(-1))
+            item->SetColor(Color);
+        if (FSorted)
+            ValueChanged(item, SortByDimension());
+        else
+            FNeedMetaUpdate = true;
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
+}
+
+TLxChartValue *TLxChartValues::Add(std::initializer_list<double> Values, const QString &Caption,
+                                   TColor Color)
+{
+    return Add(std::span<const double>(Values.begin(), Values.size()), Caption, Color);
+}
+
+TLxChartValue *TLxChartValues::Add(double Value, const QString &Caption, TColor Color)
+{
+    return Add(std::span<const double>(&Value, 1), Caption, Color);
+}
+
+TLxChartValue *TLxChartValues::Add()
+{
+    return Add(double(Count()), QString(), TColor(-1));
+}
+
+void TLxChartValues::SetCount(int N)
+{
+    // A limited collection never grows past its limit: adding would drop the oldest forever.
+    N = std::max(N, 0);
+    if (FLimit > 0)
+        N = std::min(N, FLimit);
+    if (N == Count())
+        return;
+    BeginUpdate();
+    try {
+        while (Count() < N)
+            Add();
+        while (Count() > N)
+            Delete(Count() - 1);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TLxChartValues::SetLimit(int N)
+{
+    if (N == FLimit)
+        return;
+    FLimit = std::max(N, 0);
+    if (FLimit > 0 && FLimit < Count())
+        SetCount(FLimit);
+}
+
+void TLxChartValues::SetSortByDimension(int D)
+{
+    D = std::clamp(D, 0, FNumDimensions - 1);
+    if (D == FSortByDimension)
+        return;
+    FSortByDimension = D;
+    if (FSorted) {
+        FSorted = false;
+        try {
+            Sort();
+        } catch (...) {
+            FSorted = true;
+            throw;
+        }
+        FSorted = true;
+    }
+    Changed();
+}
+
+void TLxChartValues::SetDateTimeAxes(quint8 S)
+{
+    if (S == FDateTimeAxes)
+        return;
+    FDateTimeAxes = S;
+    Changed();
+}
+
+bool TLxChartValues::GetIsDateTime() const
+{
+    return (FDateTimeAxes & 1u) != 0;
+}
+
+void TLxChartValues::SetIsDateTime(bool B)
+{
+    if (B == GetIsDateTime())
+        return;
+    FDateTimeAxes = B ? (FDateTimeAxes | 1u) : (FDateTimeAxes & ~1u);
+    Changed();
+}
+
+int TLxChartValues::GetSortByDimension() const
+{
+    return FSortByDimension;
+}
+
+void TLxChartValues::CheckDimension(int Dim) const
+{
+    if (Dim < 0 || Dim >= FNumDimensions)
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Dim));
+}
+
+void TLxChartValues::EnsureMetaData()
+{
+    if (FNeedMetaUpdate)
+        CalculateMetaData();
+}
+
+double TLxChartValues::MinValue(int Dim)
+{
+    CheckDimension(Dim);
+    EnsureMetaData();
+    return FMinValue[size_t(Dim)];
+}
+
+double TLxChartValues::MaxValue(int Dim)
+{
+    CheckDimension(Dim);
+    EnsureMetaData();
+    return FMaxValue[size_t(Dim)];
+}
+
+double TLxChartValues::Sum(int Dim)
+{
+    CheckDimension(Dim);
+    EnsureMetaData();
+    return FSum[size_t(Dim)];
+}
+
+double TLxChartValues::AbsSum(int Dim)
+{
+    CheckDimension(Dim);
+    EnsureMetaData();
+    return FAbsSum[size_t(Dim)];
+}
+
+double TLxChartValues::GetValueDimMaximum(const TLxChartValue *Item, int Dim) const
+{
+    return Item->GetValue(Dim);
+}
+
+double TLxChartValues::GetValueDimMinimum(const TLxChartValue *Item, int Dim) const
+{
+    return Item->GetValue(Dim);
+}
+
+void TLxChartValues::SetMetaData(TValueMetaData Flags, const TLxChartValue *Item, int Dim)
+{
+    const double v = Item->GetValue(Dim);
+    const auto d = size_t(Dim);
+    if (Flags.Contains(mdMinimum))
+        FMinValue[d] = v;
+    if (Flags.Contains(mdMaximum))
+        FMaxValue[d] = v;
+    if (Flags.Contains(mdSum))
+        FSum[d] += v;
+    if (Flags.Contains(mdAbsSum))
+        FAbsSum[d] += std::abs(v);
+}
+
+// Summaries cover the finite numbers only: a NaN or an infinity is stored and drawn as the
+// chart sees fit, but does not hide the range and sums of the others.
+void TLxChartValues::CalculateMetaData()
+{
+    for (auto *summary : {&FMinValue, &FMaxValue, &FSum, &FAbsSum})
+        summary->assign(size_t(FNumDimensions), 0.0);
+    FNeedMetaUpdate = false;
+    std::vector<bool> seen(size_t(FNumDimensions), false);
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        const auto *item = static_cast<const TLxChartValue *>(ItemAt(i));
+        const int dims = std::min(FNumDimensions, item->ValueCount());
+        for (int j = 0; j < dims; ++j) {
+            const double low = GetValueDimMinimum(item, j);
+            const double high = GetValueDimMaximum(item, j);
+            if (!std::isfinite(low) || !std::isfinite(high))
+                continue;
+            const auto d = size_t(j);
+            if (!seen[d]) {
+                SetMetaData({mdMinimum, mdMaximum}, item, j);
+                seen[d] = true;
+            } else if (low < FMinValue[d]) {
+                SetMetaData({mdMinimum}, item, j);
+            } else if (high > FMaxValue[d]) {
+                SetMetaData({mdMaximum}, item, j);
+            }
+            SetMetaData({mdSum, mdAbsSum}, item, j);
+        }
+    }
+}
+
+double TLxChartValues::GetAxisMaximum(int Dim)
+{
+    if (Dim >= FNumDimensions)
+        return Count() - 1;
+    if (FChart && FChart->ChartGroupStyle() == gsStacked100)
+        return 100;
+    return MaxValue(Dim);
+}
+
+double TLxChartValues::GetAxisMinimum(int Dim)
+{
+    if (Dim >= FNumDimensions || (FChart && FChart->ChartGroupStyle() == gsStacked100))
+        return 0;
+    return MinValue(Dim);
+}
+
+double TLxChartValues::SortNumber(int Index) const
+{
+    return static_cast<const TLxChartValue *>(ItemAt(Index))->GetValue(FSortByDimension);
+}
+
+int TLxChartValues::IndexOf(double Value, int Dim)
+{
+    CheckDimension(Dim);
+    if (FSorted && Dim == SortByDimension())
+        return FindClosest(Value);
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        const auto *item = static_cast<const TLxChartValue *>(ItemAt(i));
+        if (Dim < item->ValueCount() && SameValue(item->GetValue(Dim), Value))
+            return i;
+    }
+    return -1;
+}
+
+int TLxChartValues::FindClosest(double Value)
+{
+    if (!FSorted)
+        return -1;
+    const bool ascending = FSortOrder == LxCommonConsts::soAscending;
+    int lo = 0;
+    int hi = Count();
+    while (lo < hi) {
+        const int m = lo + (hi - lo) / 2;
+        const int c = CompareChartNumbers(SortNumber(m), Value);
+        if (ascending ? c > 0 : c < 0)
+            hi = m;
+        else
+            lo = m + 1;
+    }
+    return lo < Count() ? lo : Count() - 1;
+}
+
+bool TLxChartValues::OutOfPlace(int Index, double V) const
+{
+    const int sign = FSortOrder == LxCommonConsts::soAscending ? 1 : -1;
+    if (Index > 0 && sign * CompareChartNumbers(V, SortNumber(Index - 1)) < 0)
+        return true;
+    return Index < Count() - 1 && sign * CompareChartNumbers(SortNumber(Index + 1), V) < 0;
+}
+
+// The index the item at Skip belongs at among the other items (binary search that stops at
+// an equal number).
+int TLxChartValues::SortedPosition(int Skip, double V) const
+{
+    const int sign = FSortOrder == LxCommonConsts::soAscending ? 1 : -1;
+    int lo = 0;
+    int hi = Count() - 2;
+    while (lo <= hi) {
+        const int m = lo + (hi - lo) / 2;
+        const int c = sign * CompareChartNumbers(V, SortNumber(m < Skip ? m : m + 1));
+        if (c == 0)
+            return m;
+        if (c > 0)
+            lo = m + 1;
+        else
+            hi = m - 1;
+    }
+    return lo;
+}
+
+void TLxChartValues::MoveIntoPlace(TLxChartValue *Item)
+{
+    const int index = IndexOf(Item);
+    const double v = Item->GetValue(FSortByDimension);
+    if (!OutOfPlace(index, v))
+        return;
+    if (Count() == 2) {
+        ExchangeItems(0, 1);
+        return;
+    }
+    MoveItem(index, SortedPosition(index, v));
+}
+
+void TLxChartValues::ValueChanged(TLxChartValue *Item, int Dim)
+{
+    FNeedMetaUpdate = true;
+    if (Dim == SortByDimension() && FSorted && Count() > 1 && FSortByDimension < Item->ValueCount())
+        MoveIntoPlace(Item);
+    if (UpdateCount() == 0)
+        Update(Item);
+}
+
+void TLxChartValues::SelectionChanged(TLxChartValue *Item)
+{
+    FSelCount += Item->Selected() ? 1 : -1;
+    if (UpdateCount() == 0 && FChart)
+        FChart->ChartValueSelectionChanged(Item);
+}
+
+void TLxChartValues::VisibleChanged(TLxChartValue *Item)
+{
+    if (UpdateCount() == 0 && FChart)
+        FChart->ChartValueVisibleChanged(Item);
+}
+
+void TLxChartValues::Notify(TGCollectionItem *Item, TCollectionNotification Action)
+{
+    TGCollection::Notify(Item, Action);
+    if (FDoNotNotify)
+        return;
+    auto *value = static_cast<TLxChartValue *>(Item);
+    switch (Action) {
+    case cnAdded:
+        if (FChart)
+            value->FColor = FChart->NextValueColor();
+        if (value->Selected())
+            ++FSelCount;
+        if (FLimit > 0 && Count() > FLimit)
+            Delete(0);
+        break;
+    case cnExtracting:
+        FNeedMetaUpdate = true;
+        if (value->Selected())
+            --FSelCount;
+        break;
+    case cnDeleting:
+        FNeedMetaUpdate = true;
+        break;
+    }
+    if (FOnNotify)
+        FOnNotify(value, Action);
+}
+
+void TLxChartValues::Update(TGCollectionItem *Item)
+{
+    TGCollection::Update(Item);
+    if (FChart)
+        FChart->ChartValuesChanged(static_cast<TLxChartValue *>(Item));
+}
+
+void TLxChartValues::Sort()
+{
+    CustomSort(FSortOrder == LxCommonConsts::soAscending ? CompareChartValues
+                                                         : CompareChartValuesDescending);
+}
+
+void TLxChartValues::CustomSort(TValuesSortCompare Compare)
+{
+    if (FSorted || Count() < 2 || !Compare)
+        return;
+    BeginUpdate();
+    try {
+        QuickSort(Compare, 0, Count() - 1);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    FSorted = true;
+    EndUpdate();
+}
+
+// Hoare's quicksort with the pivot followed by index. The scans are bounded by the range, so
+// a comparison that is not a strict order cannot lead them outside it; the smaller part is
+// sorted by recursion and the larger by the loop, so the depth stays logarithmic.
+void TLxChartValues::QuickSort(TValuesSortCompare Compare, int L, int R)
+{
+    while (L < R) {
+        int i = L;
+        int j = R;
+        int p = L + (R - L) / 2;
+        do {
+            while (i < R && Compare(this, i, p) < 0)
+                ++i;
+            while (j > L && Compare(this, j, p) > 0)
+                --j;
+            if (i <= j) {
+                if (i != j) {
+                    ExchangeItems(i, j);
+                    if (p == i)
+                        p = j;
+                    else if (p == j)
+                        p = i;
+                }
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - L < R - i) {
+            if (L < j)
+                QuickSort(Compare, L, j);
+            L = i;
+        } else {
+            if (i < R)
+                QuickSort(Compare, i, R);
+            R = j;
+        }
+    }
+}
+
+void TLxChartValues::SelectAll()
+{
+    for (int i = 0; i < Count(); ++i)
+        Items(i)->SetSelected(true);
+}
+
+void TLxChartValues::SelectNone()
+{
+    for (int i = 0; i < Count(); ++i)
+        Items(i)->SetSelected(false);
+}
+
+void TLxChartValues::Loaded()
+{
+    for (int i = 0; i < Count(); ++i)
+        Items(i)->Loaded();
+}
+
+void TLxChartValues::Append(const TLxChartValues *Other)
+{
+    if (!Other)
+        return;
+    if (Other == this) {
+        // Copy first: appending to the list being read would never reach its end.
+        std::unique_ptr<TLxChartValues> copy = Clone();
+        Append(copy.get());
+        return;
+    }
+    BeginUpdate();
+    try {
+        for (int i = 0; i < Other->Count(); ++i)
+            Add()->Assign(Other->Items(i));
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+std::unique_ptr<TLxChartValues> TLxChartValues::Clone() const
+{
+    std::unique_ptr<TLxChartValues> copy = Create(OwnerObject(), FItemClass);
+    copy->Assign(this);
+    return copy;
+}
+
+void TLxChartValues::Assign(const TPersistent *Source)
+{
+    auto source = dynamic_cast<const TLxChartValues *>(Source);
+    if (!source || source == this) {
+        TGCollection::Assign(Source);
+        return;
+    }
+    FDateTimeAxes = source->FDateTimeAxes;
+    FSorted = source->FSorted;
+    FLimit = source->FLimit;
+    FSortOrder = source->FSortOrder;
+    if (source->FNumDimensions == FNumDimensions) {
+        FNeedMetaUpdate = source->FNeedMetaUpdate;
+        FMinValue = source->FMinValue;
+        FMaxValue = source->FMaxValue;
+        FSum = source->FSum;
+        FAbsSum = source->FAbsSum;
+    }
+    const bool stale = FNeedMetaUpdate || source->FNumDimensions != FNumDimensions;
+    TGCollection::Assign(Source);
+    // Removing the old items marked the copied summaries stale; they describe the new ones.
+    FNeedMetaUpdate = stale;
+}
+
+void TLxChartValues::AssignTo(TPersistent *Dest) const
+{
+    auto strings = dynamic_cast<TStrings *>(Dest);
+    if (!strings) {
+        TGCollection::AssignTo(Dest);
+        return;
+    }
+    strings->BeginUpdate();
+    try {
+        strings->Clear();
+        for (int i = 0; i < Count(); ++i) {
+            TLxChartValue *item = Items(i);
+            strings->AddObject(item->DisplayName(), item);
+        }
+    } catch (...) {
+        strings->EndUpdate();
+        throw;
+    }
+    strings->EndUpdate();
+}
+
+TLxChartValuesEnumerator TLxChartValues::GetEnumerator() const
+{
+    return TLxChartValuesEnumerator(this);
+}
+
+} // namespace lx

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "LxChartConsts.h"
+#include "LxChartEvents.h"
+#include "LxCommonConsts.h"
+#include "TGCollection.h"
+#include "TLxChartValue.h"
+
+#include <QMetaObject>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <type_traits>
+
+namespace lx {
+
+class ILxChartValuesOwner;
+class TLxChartValuesEnumerator;
+class TStrings;
+
+using LxCommonConsts::TSortOrder;
+using TLxChartValueNotifyEvent =
+    std::function<void(TLxChartValue *Item, TCollectionNotification Action)>;
+
+// A class reference for chart values: makes a value with room for a number of numbers.
+struct TLxChartValueClass
+{
+    const QMetaObject *MetaObject = nullptr;
+    TLxChartValue *(*Create)(int NumberCount) = nullptr;
+
+    template<class T>
+    static TLxChartValueClass Of()
+    {
+        static_assert(std::is_base_of_v<TLxChartValue, T>);
+        return {&T::staticMetaObject,
+                [](int NumberCount) -> TLxChartValue * { return new (TLxValueNumberRoom{NumberCount}) T(); }};
+    }
+};
+
+// The values of one chart: an owned collection of TLxChartValue items with per-dimension
+// summaries recomputed lazily, optional ordering by one dimension, an optional length limit
+// that drops the oldest items, and notifications towards the owning chart.
+class TLxChartValues : public TGCollection
+{
+    Q_GADGET
+    LX_PERSISTENT
+    Q_PROPERTY(int Limit READ Limit WRITE SetLimit)
+    Q_PROPERTY(lx::LxCommonConsts::TSortOrder SortOrder READ SortOrder WRITE SetSortOrder)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+public:
+    // Owner is the chart; when it implements ILxChartValuesOwner the collection reports to it.
+    explicit TLxChartValues(TPersistent *Owner = nullptr,
+                            const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLxChartValue>());
+    ~TLxChartValues() override;
+
+    // The owning chart, or nullptr when the owner is not a chart.
+    ILxChartValuesOwner *Owner() const { return FChart; }
+    const TLxChartValueClass &ItemClass() const { return FItemClass; }
+
+    TLxChartValue *Add(std::span<const double> Values, const QString &Caption = QString(),
+                       TColor Color = TColor(-1));
+    TLxChartValue *Add(std::initializer_list<double> Values, const QString &Caption = QString(),
+                       TColor Color = TColor(-1));
+    TLxChartValue *Add(double Value, const QString &Caption, TColor Color = TColor(-1));
+    TLxChartValue *Add();
+    TLxChartValue *Insert(int Index);
+    TLxChartValue *FindItemID(int ID) const;
+    // Raises EListError for an index out of range.
+    TLxChartValue *Items(int Index) const;
+    TLxChartValue *operator[](int Index) const { return Items(Index); }
+    void SetItem(int Index, const TLxChartValue *Value);
+    void SetCount(int N);
+
+    int Limit() const { return FLimit; }
+    void SetLimit(int N);
+    TSortOrder SortOrder() const { return FSortOrder; }
+    void SetSortOrder(TSortOrder O) { FSortOrder = O; }
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool B) { FSorted = B; }
+    int SortByDimension() const { return GetSortByDimension(); }
+    void SetSortByDimension(int D);
+    int DimensionCount() const { return FNumDimensions; }
+    bool HasCaptions() const { return FHasCaptions; }
+    int SelCount() const { return FSelCount; }
+    bool IsDateTime() const { return GetIsDateTime(); }
+    quint8 DateTimeAxes() const { return FDateTimeAxes; }
+    void SetDateTimeAxes(quint8 S);
+
+    // Summaries over the finite numbers of a dimension; raise EListError for a dimension
+    // outside 0 .. DimensionCount - 1.
+    double MinValue(int Dim);
+    double MaxValue(int Dim);
+    double Sum(int Dim);
+    double AbsSum(int Dim);
+
+    void Append(const TLxChartValues *Other);
+    std::unique_ptr<TLxChartValues> Clone() const;
+    void Assign(const TPersistent *Source) override;
+
+    using TGCollection::IndexOf;
+    int IndexOf(double Value, int Dim);
+    int FindClosest(double Value);
+
+    void SelectAll();
+    void SelectNone();
+
+    const TLxChartValueNotifyEvent &OnNotify() const { return FOnNotify; }
+    void SetOnNotify(TLxChartValueNotifyEvent Handler) { FOnNotify = std::move(Handler); }
+
+    TLxChartValuesEnumerator GetEnumerator() const;
+
+    // Virtual operations in slot order.
+    virtual void CalculateMetaData();
+    virtual bool GetIsDateTime() const;
+    virtual void SetIsDateTime(bool B);
+    virtual int GetSortByDimension() const;
+    virtual double GetValueDimMaximum(const TLxChartValue *Item, int Dim) const;
+    virtual double GetValueDimMinimum(const TLxChartValue *Item, int Dim) const;
+    virtual void SetMetaData(TValueMetaData Flags, const TLxChartValue *Item, int Dim);
+    // The virtual constructor: a new, empty collection of this class.
+    virtual std::unique_ptr<TLxChartValues> Create(TPersistent *Owner,
+                                                   const TLxChartValueClass &ItemClass) const;
+    virtual double GetAxisMaximum(int Dim);
+    virtual double GetAxisMinimum(int Dim);
+    virtual void Sort();
+    virtual void CustomSort(TValuesSortCompare Compare);
+
+    virtual void Loaded();
+    virtual void SelectionChanged(TLxChartValue *Item);
+    virtual void ValueChanged(TLxChartValue *Item, int Dim);
+    virtual void VisibleChanged(TLxChartValue *Item);
+
+protected:
+    // To a string list: one line per item, its display name with the item as object.
+    void AssignTo(TPersistent *Dest) const override;
+    // For the constructors of subclasses, while the collection is empty.
+    void SetDimensionCount(int N);
+    std::unique_ptr<TGCollectionItem> CreateItem() override;
+    void Notify(TGCollectionItem *Item, TCollectionNotification Action) override;
+    void Update(TGCollectionItem *Item) override;
+    // The number of an item in the sort dimension (without index checks).
+    double SortNumber(int Index) const;
+
+private:
+    friend class TLxChartValue;
+
+    void CheckDimension(int Dim) const;
+    void EnsureMetaData();
+    bool OutOfPlace(int Index, double V) const;
+    int SortedPosition(int Skip, double V) const;
+    void MoveIntoPlace(TLxChartValue *Item);
+    void QuickSort(TValuesSortCompare Compare, int L, int R);
+
+    TLxChartValueClass FItemClass;
+    ILxChartValuesOwner *FChart = nullptr;
+    int FLimit = 0;
+    TSortOrder FSortOrder = LxCommonConsts::soAscending;
+    int FSortByDimension = 0;
+    int FNumDimensions = 1;
+    int FSelCount = 0;
+    quint8 FDateTimeAxes = 0;
+    bool FNeedMetaUpdate = true;
+    bool FDoNotNotify = false;
+    bool FHasCaptions = false;
+    bool FSorted = false;
+    TLxChartValueNotifyEvent FOnNotify;
+    TLxChartValueTypeArray FMinValue, FMaxValue, FSum, FAbsSum;
+};
+
+} // namespace lx
+
+#include "TLxChartValuesEnumerator.h"

@@ -1,0 +1,236 @@
+#include "TGCollection.h"
+
+#include "Exception.h"
+
+#include <algorithm>
+
+namespace lx {
+
+TGCollection::TGCollection(TPersistent *AOwner) : FOwner(AOwner) { }
+
+TGCollection::~TGCollection()
+{
+    // Subclasses that react to removals clear themselves in their own destructor.
+    FUpdateCount = 1;
+    while (!FItems.empty()) {
+        TGCollectionItem *last = FItems.back();
+        FItems.pop_back();
+        last->FCollection = nullptr;
+        delete last;
+    }
+}
+
+void TGCollection::CheckIndex(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+}
+
+TGCollectionItem *TGCollection::GetItem(int Index) const
+{
+    CheckIndex(Index);
+    return FItems[size_t(Index)];
+}
+
+TGCollectionItem *TGCollection::FindItemID(int ID) const
+{
+    for (TGCollectionItem *item : FItems)
+        if (item->FID == ID)
+            return item;
+    return nullptr;
+}
+
+int TGCollection::IndexOf(const TGCollectionItem *Item) const
+{
+    if (!Item || Item->FCollection != this)
+        return -1;
+    return int(Item->FPosition - FBase);
+}
+
+TGCollectionItem *TGCollection::Add()
+{
+    std::unique_ptr<TGCollectionItem> item = CreateItem();
+    TGCollectionItem *raw = item.release();
+    InsertItem(raw);
+    return raw;
+}
+
+TGCollectionItem *TGCollection::Insert(int Index)
+{
+    if (Index < 0 || Index > Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+    BeginUpdate();
+    TGCollectionItem *item = nullptr;
+    try {
+        item = Add();
+        // Notify(cnAdded) may have removed items (a length limit, for example).
+        if (item->FCollection == this)
+            MoveItem(IndexOf(item), std::min(Index, Count() - 1));
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
+}
+
+void TGCollection::Delete(int Index)
+{
+    TGCollectionItem *item = GetItem(Index);
+    Notify(item, cnDeleting);
+    // Still whole while it leaves, so that Notify(cnExtracting) may read it.
+    if (item->FCollection == this)
+        RemoveItem(item);
+    delete item;
+}
+
+std::unique_ptr<TGCollectionItem> TGCollection::Extract(TGCollectionItem *Item)
+{
+    if (!Item || Item->FCollection != this)
+        return nullptr;
+    RemoveItem(Item);
+    return std::unique_ptr<TGCollectionItem>(Item);
+}
+
+void TGCollection::Clear()
+{
+    if (FItems.empty())
+        return;
+    BeginUpdate();
+    try {
+        while (!FItems.empty())
+            Delete(Count() - 1);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TGCollection::Move(int CurIndex, int NewIndex)
+{
+    CheckIndex(CurIndex);
+    CheckIndex(NewIndex);
+    if (CurIndex == NewIndex)
+        return;
+    MoveItem(CurIndex, NewIndex);
+    Changed();
+}
+
+void TGCollection::Exchange(int Index1, int Index2)
+{
+    CheckIndex(Index1);
+    CheckIndex(Index2);
+    if (Index1 == Index2)
+        return;
+    ExchangeItems(Index1, Index2);
+    Changed();
+}
+
+void TGCollection::BeginUpdate()
+{
+    ++FUpdateCount;
+}
+
+void TGCollection::EndUpdate()
+{
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    Changed();
+}
+
+void TGCollection::Changed()
+{
+    if (FUpdateCount == 0)
+        Update(nullptr);
+}
+
+void TGCollection::Assign(const TPersistent *Source)
+{
+    auto source = dynamic_cast<const TGCollection *>(Source);
+    if (!source) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    if (source == this)
+        return;
+    BeginUpdate();
+    try {
+        Clear();
+        for (const TGCollectionItem *sourceItem : source->FItems)
+            Add()->Assign(sourceItem);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TGCollection::Notify(TGCollectionItem *, TCollectionNotification) { }
+
+void TGCollection::Update(TGCollectionItem *) { }
+
+void TGCollection::InsertItem(TGCollectionItem *Item)
+{
+    FItems.push_back(Item);
+    Item->FCollection = this;
+    Item->FPosition = FBase + quint32(FItems.size() - 1);
+    Item->FID = FNextID;
+    FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
+    Notify(Item, cnAdded);
+    Changed();
+}
+
+void TGCollection::RemoveItem(TGCollectionItem *Item)
+{
+    Notify(Item, cnExtracting);
+    const int index = IndexOf(Item);
+    if (index >= 0)
+        EraseAt(index);
+    Item->FCollection = nullptr;
+    Changed();
+}
+
+void TGCollection::EraseAt(int Index)
+{
+    const int last = Count() - 1;
+    if (Index < last - Index) {
+        for (int j = Index; j > 0; --j) {
+            FItems[size_t(j)] = FItems[size_t(j - 1)];
+            ++FItems[size_t(j)]->FPosition;
+        }
+        FItems.pop_front();
+        ++FBase;
+    } else {
+        for (int j = Index; j < last; ++j) {
+            FItems[size_t(j)] = FItems[size_t(j + 1)];
+            --FItems[size_t(j)]->FPosition;
+        }
+        FItems.pop_back();
+    }
+}
+
+void TGCollection::Renumber(int First, int Last)
+{
+    for (int j = First; j <= Last; ++j)
+        FItems[size_t(j)]->FPosition = FBase + quint32(j);
+}
+
+void TGCollection::MoveItem(int CurIndex, int NewIndex)
+{
+    auto at = [this](int i) { return FItems.begin() + i; };
+    if (CurIndex < NewIndex)
+        std::rotate(at(CurIndex), at(CurIndex + 1), at(NewIndex + 1));
+    else if (NewIndex < CurIndex)
+        std::rotate(at(NewIndex), at(CurIndex), at(CurIndex + 1));
+    Renumber(std::min(CurIndex, NewIndex), std::max(CurIndex, NewIndex));
+}
+
+void TGCollection::ExchangeItems(int Index1, int Index2)
+{
+    std::swap(FItems[size_t(Index1)], FItems[size_t(Index2)]);
+    Renumber(Index1, Index1);
+    Renumber(Index2, Index2);
+}
+
+} // namespace lx

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "TCollection.h"
+#include "TGCollectionItem.h"
+#include "TPersistent.h"
+
+#include <deque>
+#include <memory>
+
+namespace lx {
+
+// An owned list of items kept for large counts: random access, appending, removing the first
+// item and finding an item's index are O(1); removing or moving elsewhere shifts the shorter
+// side. Items are made by the subclass (CreateItem).
+//
+// Notifications: an item that joins is reported with Notify(cnAdded); Delete reports
+// cnDeleting, then the item leaves (cnExtracting) and is destroyed; an item that leaves in any
+// other way (Extract, its destruction) reports cnExtracting. Every change ends in Changed,
+// which calls Update(nullptr) outside update brackets; items report their own changes through
+// Update(Item). EndUpdate that closes the outermost bracket calls Changed.
+class TGCollection : public TPersistent
+{
+    Q_GADGET
+    LX_PERSISTENT
+public:
+    explicit TGCollection(TPersistent *AOwner = nullptr);
+    ~TGCollection() override;
+
+    TPersistent *OwnerObject() const { return FOwner; }
+
+    int Count() const { return int(FItems.size()); }
+    // Raises EListError for an index out of range.
+    TGCollectionItem *GetItem(int Index) const;
+    TGCollectionItem *FindItemID(int ID) const;
+    // O(1); -1 when Item is not in this collection.
+    int IndexOf(const TGCollectionItem *Item) const;
+
+    TGCollectionItem *Add();
+    // A new item at Index (0 .. Count).
+    TGCollectionItem *Insert(int Index);
+    void Delete(int Index);
+    // The item leaves the collection; the caller owns it.
+    std::unique_ptr<TGCollectionItem> Extract(TGCollectionItem *Item);
+    void Clear();
+    // Moves the item at CurIndex to NewIndex, shifting the items between; then Changed.
+    void Move(int CurIndex, int NewIndex);
+    void Exchange(int Index1, int Index2);
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount; }
+
+    // From another collection: clears, then adds one item per source item, assigned from it.
+    void Assign(const TPersistent *Source) override;
+
+protected:
+    virtual std::unique_ptr<TGCollectionItem> CreateItem() = 0;
+    virtual void Notify(TGCollectionItem *Item, TCollectionNotification Action);
+    // Item changed, or with nullptr the whole collection. Called outside update brackets.
+    virtual void Update(TGCollectionItem *Item);
+    void Changed();
+    void CheckIndex(int Index) const;
+    // Direct access for subclasses that must not notify (index already checked).
+    TGCollectionItem *ItemAt(int Index) const { return FItems[size_t(Index)]; }
+    // Moves without notification.
+    void MoveItem(int CurIndex, int NewIndex);
+    void ExchangeItems(int Index1, int Index2);
+    // Appends an item that is in no collection; this collection then owns it.
+    void InsertItem(TGCollectionItem *Item);
+    // Takes the item out (cnExtracting); the caller then owns it.
+    void RemoveItem(TGCollectionItem *Item);
+
+private:
+    friend class TGCollectionItem;
+
+    void Detach(TGCollectionItem *Item) { RemoveItem(Item); }
+    void EraseAt(int Index);
+    void Renumber(int First, int Last);
+
+    TPersistent *FOwner = nullptr;
+    std::deque<TGCollectionItem *> FItems;
+    // Position number of the item at index 0; an item's index is its position minus this.
+    quint32 FBase = 0;
+    int FNextID = 0;
+    int FUpdateCount = 0;
+};
+
+} // namespace lx
