@@ -1,5 +1,7 @@
 #include "TBrush.h"
 
+#include "TBitmap.h"
+
 namespace lx {
 
 TBrush::~TBrush() = default;
@@ -28,10 +30,29 @@ void TBrush::SetStyle(TBrushStyle Value)
     Changed();
 }
 
+void TBrush::SetBitmap(const TBitmap *Value)
+{
+    if (Value == FBitmap.get())
+        return;
+    if (!Value || Value->Empty()) {
+        if (!FBitmap)
+            return;
+        FBitmap.reset();
+    } else {
+        auto copy = std::make_unique<TBitmap>();
+        copy->Assign(Value);
+        FBitmap = std::move(copy);
+    }
+    Changed();
+}
+
 void TBrush::Assign(const TPersistent *Source)
 {
     if (auto brush = dynamic_cast<const TBrush *>(Source)) {
+        if (brush == this)
+            return;
         Batch([&] {
+            SetBitmap(brush->Bitmap());
             if (brush->FColor != FColor) {
                 FColor = brush->FColor;
                 Changed();

@@ -3,7 +3,11 @@
 #include "TColor.h"
 #include "TGraphicsObject.h"
 
+#include <memory>
+
 namespace lx {
+
+class TBitmap;
 
 // The brush that fills shapes and the background of text. White and solid.
 class TBrush : public TGraphicsObject
@@ -36,11 +40,17 @@ public:
     // A value outside the enumeration is taken as bsSolid.
     void SetStyle(TBrushStyle Value);
 
+    // A pattern that fills instead of colour and style while it is set. The brush keeps its
+    // own copy; nullptr or an empty bitmap removes the pattern.
+    const TBitmap *Bitmap() const { return FBitmap.get(); }
+    void SetBitmap(const TBitmap *Value);
+
     void Assign(const TPersistent *Source) override;
 
 private:
     TColor FColor = clWhite;
     TBrushStyle FStyle = bsSolid;
+    std::unique_ptr<TBitmap> FBitmap;
 };
 
 using TBrushStyle = TBrush::TBrushStyle;

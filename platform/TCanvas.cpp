@@ -1,5 +1,6 @@
 #include "TCanvas.h"
 
+#include "TBitmap.h"
 #include "TClipRegion.h"
 #include "TGraphic.h"
 
@@ -78,6 +79,8 @@ Qt::BrushStyle QtBrushStyle(TBrushStyle Style)
 
 QBrush MakeBrush(const TBrush &Brush, const std::optional<QColor> &Override)
 {
+    if (const TBitmap *bitmap = Brush.Bitmap(); bitmap && !bitmap->Empty() && !Override)
+        return QBrush(bitmap->Image());
     const QColor color = Override.value_or(ColorToQColor(Brush.Color()));
     return QBrush(color, QtBrushStyle(Brush.Style()));
 }
@@ -307,9 +310,11 @@ bool TCanvas::PenVisible() const
     return FPen.Style() != psClear && FPen.Color() != clNone;
 }
 
-QRectF TCanvas::OutlineRect(const TRect &Rect) const
+QRectF TCanvas::OutlineRect(const TRect &Rect, bool Curved) const
 {
-    const double o = PenOffset();
+    // Qt's aliased curves end a pixel short of an outline at whole coordinates; at pixel
+    // centres they cover the same pixels as straight outlines do.
+    const double o = Curved ? 0.5 : PenOffset();
     QRectF r(Rect.Left + o, Rect.Top + o, Rect.Width() - 1.0, Rect.Height() - 1.0);
     if (FPen.Style() == psInsideFrame && FPen.Width() > 1) {
         const double inset = (std::min(FPen.Width(), MaxPenWidth) - 1) / 2.0;
@@ -413,7 +418,7 @@ void TCanvas::Ellipse(const TRect &Rect)
     if (r.IsEmpty())
         return;
     QPainterPath path;
-    path.addEllipse(PenVisible() ? OutlineRect(r) : r.ToQRectF());
+    path.addEllipse(PenVisible() ? OutlineRect(r, true) : r.ToQRectF());
     DrawShapePath(path, true);
 }
 
@@ -479,7 +484,7 @@ void TCanvas::PolyBezier(std::span<const TPoint> Points)
 void TCanvas::ArcPath(QPainterPath &Path, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4,
                       int Y4, bool MoveToStart) const
 {
-    const QRectF box = OutlineRect(TRect(X1, Y1, X2, Y2).Normalized());
+    const QRectF box = OutlineRect(TRect(X1, Y1, X2, Y2).Normalized(), true);
     const QPointF c = box.center();
     const double a = std::max(box.width() / 2, 1e-9);
     const double b = std::max(box.height() / 2, 1e-9);
@@ -503,7 +508,7 @@ void TCanvas::DrawArcShape(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X
         return;
     QPainterPath path;
     if (Kind == 1) {
-        const QRectF box = OutlineRect(TRect(X1, Y1, X2, Y2).Normalized());
+        const QRectF box = OutlineRect(TRect(X1, Y1, X2, Y2).Normalized(), true);
         path.moveTo(box.center());
         ArcPath(path, X1, Y1, X2, Y2, X3, Y3, X4, Y4, false);
     } else {
@@ -571,8 +576,8 @@ void TCanvas::DrawTextAt(QPainter *P, QPointF Origin, const QString &Text, bool 
 void TCanvas::TextOut(int X, int Y, const QString &Text)
 {
     if (QPainter *p = Prepare(TUse::Text))
-        DrawTextAt(p, QPointF(X, Y), Text, FBrush.Style() == bsSolid);
-    FPenPos = TPoint(X + TextWidth(Text), Y);
+        DrawTextAt(p, QPointF(X, Y), Text, FBrush.Style() != bsClear);
+    FPenPos = TPoint(SaturatedAdd(X, TextWidth(Text)), Y);
 }
 
 void TCanvas::TextRect(const TRect &Rect, int X, int Y, const QString &Text)
@@ -659,8 +664,8 @@ int TCanvas::DrawText(const QString &Text, TRect &Rect, unsigned Format)
         int widest = 0;
         for (const QString &line : lines)
             widest = std::max(widest, fm.horizontalAdvance(line));
-        Rect.Right = Rect.Left + widest;
-        Rect.Bottom = Rect.Top + blockHeight;
+        Rect.Right = SaturatedAdd(Rect.Left, widest);
+        Rect.Bottom = SaturatedAdd(Rect.Top, blockHeight);
         return blockHeight;
     }
     QPainter *p = Prepare(TUse::Text);
@@ -668,41 +673,53 @@ int TCanvas::DrawText(const QString &Text, TRect &Rect, unsigned Format)
         return blockHeight;
     int y = r.Top;
     if (Format & DT_BOTTOM)
-        y = r.Bottom - blockHeight;
+        y = SaturatedAdd(r.Bottom, -static_cast<long long>(blockHeight));
     else if (Format & DT_VCENTER)
         y = r.Top + (r.Height() - blockHeight) / 2;
     p->save();
     if (!(Format & DT_NOCLIP))
         p->setClipRect(r.ToQRect(), p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    const bool background = FBrush.Style() == bsSolid;
+    const bool background = FBrush.Style() != bsClear;
     for (const QString &line : lines) {
         const int w = fm.horizontalAdvance(line);
         int x = r.Left;
         if (Format & DT_RIGHT)
-            x = r.Right - w;
+            x = SaturatedAdd(r.Right, -static_cast<long long>(w));
         else if (Format & DT_CENTER)
             x = r.Left + (r.Width() - w) / 2;
         if (background)
             p->fillRect(QRect(x, y, w, lineHeight), ColorToQColor(FBrush.Color()));
         p->drawText(QPointF(x, y + fm.ascent()), line);
-        y += lineHeight;
+        y = SaturatedAdd(y, lineHeight);
     }
     p->restore();
     return blockHeight;
 }
 
-void TCanvas::Draw(int X, int Y, TGraphic *Graphic)
+void TCanvas::Draw(int X, int Y, const TGraphic *Graphic)
 {
     if (!Graphic || Graphic->Empty())
         return;
     Graphic->Draw(this, Bounds(X, Y, Graphic->Width(), Graphic->Height()));
 }
 
-void TCanvas::StretchDraw(const TRect &Rect, TGraphic *Graphic)
+void TCanvas::StretchDraw(const TRect &Rect, const TGraphic *Graphic)
 {
     if (!Graphic || Graphic->Empty() || Rect.Normalized().IsEmpty())
         return;
     Graphic->Draw(this, Rect.Normalized());
+}
+
+void TCanvas::DrawImage(const TRect &Rect, const QImage &Image)
+{
+    const TRect r = Rect.Normalized();
+    QPainter *p = Prepare(TUse::Plain);
+    if (r.IsEmpty() || Image.isNull() || !p)
+        return;
+    p->save();
+    p->setRenderHint(QPainter::SmoothPixmapTransform, FAntialiasing);
+    p->drawImage(r.ToQRectF(), Image);
+    p->restore();
 }
 
 TColor TCanvas::Pixels(int X, int Y) const
@@ -761,19 +778,30 @@ void TCanvas::DrawFocusRect(const TRect &Rect)
     QPainter *p = Prepare(TUse::Plain);
     if (r.IsEmpty() || !p)
         return;
+    // Only the visible part is walked, so that a huge rectangle costs no more than the device.
+    const TRect visible = r.Intersected(ClipRect());
+    if (visible.IsEmpty())
+        return;
     std::vector<QPoint> points;
     auto add = [&](int x, int y) {
-        if (((x - r.Left) + (y - r.Top)) % 2 == 0)
+        const long long steps = (static_cast<long long>(x) - r.Left) + (static_cast<long long>(y) - r.Top);
+        if (steps % 2 == 0)
             points.emplace_back(x, y);
     };
-    for (int x = r.Left; x < r.Right; ++x) {
-        add(x, r.Top);
-        if (r.Bottom - 1 > r.Top)
+    const bool hasBottom = r.Bottom - 1 > r.Top;
+    const bool hasRight = r.Right - 1 > r.Left;
+    for (int x = visible.Left; x < visible.Right; ++x) {
+        if (visible.Top == r.Top)
+            add(x, r.Top);
+        if (hasBottom && visible.Bottom == r.Bottom)
             add(x, r.Bottom - 1);
     }
-    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
-        add(r.Left, y);
-        if (r.Right - 1 > r.Left)
+    const int firstY = std::max(visible.Top, r.Top + 1);
+    const int lastY = std::min(visible.Bottom, r.Bottom - 1);
+    for (int y = firstY; y < lastY; ++y) {
+        if (visible.Left == r.Left)
+            add(r.Left, y);
+        if (hasRight && visible.Right == r.Right)
             add(r.Right - 1, y);
     }
     const bool raster = RasterOps(p);

@@ -84,6 +84,10 @@ public:
     void ReleaseHandle();
     // Forgets what was applied to the painter, so that the next operation applies it again.
     void Refresh();
+    // Painting happens on one thread; these only count, so that bracketed code stays as written.
+    void Lock() { ++FLockCount; }
+    void Unlock() { FLockCount = FLockCount > 0 ? FLockCount - 1 : 0; }
+    int LockCount() const { return FLockCount; }
 
     // Lines and shapes.
     void MoveTo(int X, int Y);
@@ -138,8 +142,10 @@ public:
     TSize TextExtent(const QString &Text) const;
 
     // Pictures. Nothing happens for a null or empty graphic.
-    void Draw(int X, int Y, TGraphic *Graphic);
-    void StretchDraw(const TRect &Rect, TGraphic *Graphic);
+    void Draw(int X, int Y, const TGraphic *Graphic);
+    void StretchDraw(const TRect &Rect, const TGraphic *Graphic);
+    // Image scaled into Rect (smoothly when antialiasing is on), blended by its alpha.
+    void DrawImage(const TRect &Rect, const QImage &Image);
 
     // Reading needs an image or pixmap device and a point inside it; otherwise clNone.
     TColor Pixels(int X, int Y) const;
@@ -169,7 +175,7 @@ private:
     // Where a one-pixel outline runs for the pixel edge at integer coordinates.
     double PenOffset() const;
     bool PenVisible() const;
-    QRectF OutlineRect(const TRect &Rect) const;
+    QRectF OutlineRect(const TRect &Rect, bool Curved = false) const;
     void DrawShapePath(const QPainterPath &Path, bool Filled);
     void ArcPath(QPainterPath &Path, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4,
                  int Y4, bool MoveToStart) const;
@@ -185,6 +191,7 @@ private:
     TFont FFont;
     TPoint FPenPos;
     bool FAntialiasing = false;
+    int FLockCount = 0;
 
     std::unique_ptr<QImage> FMeasureImage;
     QPaintDevice *FDevice = nullptr;

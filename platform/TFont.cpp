@@ -9,8 +9,8 @@ namespace lx {
 
 namespace {
 
-constexpr TFont::TFontStyles AllStyles =
-        TFont::TFontStyles(TFont::fsBold | TFont::fsItalic | TFont::fsUnderline | TFont::fsStrikeOut);
+constexpr TFont::TFontStyles AllStyles { TFont::fsBold, TFont::fsItalic, TFont::fsUnderline,
+                                         TFont::fsStrikeOut };
 
 constexpr double MaxPointSize = 4000.0;
 
@@ -32,6 +32,25 @@ int MulDiv(int A, int B, int C)
 TFont::TFont() : FHeight(-MulDiv(DefaultSize, PixelsPerInch, 72)), FName(DefaultName()) { }
 
 TFont::~TFont() = default;
+
+void TFont::SetCharset(int Value)
+{
+    Value = std::clamp(Value, 0, 255);
+    if (Value == FCharset)
+        return;
+    FCharset = Value;
+    Changed();
+}
+
+void TFont::SetPitch(TFontPitch Value)
+{
+    if (Value < fpDefault || Value > fpFixed)
+        Value = fpDefault;
+    if (Value == FPitch)
+        return;
+    FPitch = Value;
+    Changed();
+}
 
 void TFont::SetColor(TColor Value)
 {
@@ -77,7 +96,7 @@ void TFont::SetSize(int Value)
 
 void TFont::SetStyle(TFontStyles Value)
 {
-    Value &= AllStyles;
+    Value = Value * AllStyles;
     if (Value == FStyle)
         return;
     FStyle = Value;
@@ -91,10 +110,14 @@ QFont TFont::ToQFont() const
     if (FHeight == 0)
         points = DefaultSize;
     font.setPointSizeF(std::clamp(points, 0.5, MaxPointSize));
-    font.setBold(FStyle.testFlag(fsBold));
-    font.setItalic(FStyle.testFlag(fsItalic));
-    font.setUnderline(FStyle.testFlag(fsUnderline));
-    font.setStrikeOut(FStyle.testFlag(fsStrikeOut));
+    font.setBold(FStyle.Contains(fsBold));
+    font.setItalic(FStyle.Contains(fsItalic));
+    font.setUnderline(FStyle.Contains(fsUnderline));
+    font.setStrikeOut(FStyle.Contains(fsStrikeOut));
+    if (FPitch == fpFixed) {
+        font.setFixedPitch(true);
+        font.setStyleHint(QFont::Monospace);
+    }
     return font;
 }
 
@@ -102,10 +125,12 @@ void TFont::Assign(const TPersistent *Source)
 {
     if (auto font = dynamic_cast<const TFont *>(Source)) {
         Batch([&] {
+            SetCharset(font->FCharset);
             SetColor(font->FColor);
             SetHeight(font->FHeight);
             SetName(font->FName);
             SetOrientation(font->FOrientation);
+            SetPitch(font->FPitch);
             SetStyle(font->FStyle);
         });
         return;

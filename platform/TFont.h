@@ -2,6 +2,7 @@
 
 #include "TColor.h"
 #include "TGraphicsObject.h"
+#include "TSet.h"
 
 #include <QFont>
 #include <QString>
@@ -19,24 +20,35 @@ class TFont : public TGraphicsObject
     Q_GADGET
     LX_PERSISTENT
 public:
-    enum TFontStyle { fsBold = 1 << 0, fsItalic = 1 << 1, fsUnderline = 1 << 2, fsStrikeOut = 1 << 3 };
-    Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
-    Q_FLAG(TFontStyles)
+    enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+    Q_ENUM(TFontStyle)
+    using TFontStyles = TSet<TFontStyle>;
 
+    enum TFontPitch { fpDefault, fpVariable, fpFixed };
+    Q_ENUM(TFontPitch)
+
+    Q_PROPERTY(int Charset READ Charset WRITE SetCharset)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(int Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(TFontPitch Pitch READ Pitch WRITE SetPitch)
     Q_PROPERTY(int Size READ Size WRITE SetSize STORED false)
     Q_PROPERTY(TFontStyles Style READ Style WRITE SetStyle)
 
     static constexpr int PixelsPerInch = 96;
     static QString DefaultName() { return QStringLiteral("DejaVu Sans"); }
     static constexpr int DefaultSize = 8;
+    static constexpr int DEFAULT_CHARSET = 1;
 
     TFont();
     ~TFont() override;
 
+    // The character set the host would select glyphs by (0 to 255, DEFAULT_CHARSET 1); kept
+    // and copied, since Qt picks glyphs by the characters themselves.
+    int Charset() const { return FCharset; }
+    // Values outside 0 to 255 are cut into that range.
+    void SetCharset(int Value);
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
     int Height() const { return FHeight; }
@@ -47,32 +59,37 @@ public:
     // Angle of the text's base line in tenths of a degree, counter-clockwise.
     int Orientation() const { return FOrientation; }
     void SetOrientation(int Value);
+    TFontPitch Pitch() const { return FPitch; }
+    // A value outside the enumeration is taken as fpDefault.
+    void SetPitch(TFontPitch Value);
     int Size() const;
     void SetSize(int Value);
     TFontStyles Style() const { return FStyle; }
-    // Bits outside the four styles are dropped.
+    // Members outside the four styles are dropped.
     void SetStyle(TFontStyles Value);
 
     // Qt's font: family, point size from |Height| (0 gives the default size; kept within
-    // 0.5 to 4000 points), weight, slant, underline and strike-out. The orientation is
+    // 0.5 to 4000 points), weight, slant, underline, strike-out and fixed pitch. The orientation is
     // applied by the canvas when it draws.
     QFont ToQFont() const;
 
     void Assign(const TPersistent *Source) override;
 
 private:
+    int FCharset = DEFAULT_CHARSET;
     TColor FColor = clBlack;
     int FHeight;
     QString FName;
     int FOrientation = 0;
+    TFontPitch FPitch = fpDefault;
     TFontStyles FStyle;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TFont::TFontStyles)
-
 using TFontStyle = TFont::TFontStyle;
 using TFontStyles = TFont::TFontStyles;
+using TFontPitch = TFont::TFontPitch;
 using enum TFont::TFontStyle;
+using enum TFont::TFontPitch;
 
 // A * B / C rounded half away from zero, as the host's MulDiv; saturates at +-INT_MAX instead
 // of overflowing and gives -1 for C = 0.

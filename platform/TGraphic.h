@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace lx {
 
 class TCanvas;
@@ -31,7 +33,10 @@ public:
     void SetTransparent(bool Value);
 
     // Draws the graphic stretched into Rect; an empty Rect or graphic draws nothing.
-    virtual void Draw(TCanvas *Canvas, const TRect &Rect) = 0;
+    virtual void Draw(TCanvas *Canvas, const TRect &Rect) const = 0;
+
+    // A new graphic of the same class with this one's content and settings.
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
 
     // Raise EInvalidGraphic when the file cannot be read or written.
     virtual void LoadFromFile(const QString &FileName) = 0;

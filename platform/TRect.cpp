@@ -17,12 +17,15 @@ TRect TRect::Normalized() const
 
 TRect TRect::Offset(int DX, int DY) const
 {
-    return TRect(Left + DX, Top + DY, Right + DX, Bottom + DY);
+    return TRect(SaturatedAdd(Left, DX), SaturatedAdd(Top, DY), SaturatedAdd(Right, DX),
+                 SaturatedAdd(Bottom, DY));
 }
 
 TRect TRect::Inflate(int DX, int DY) const
 {
-    return TRect(Left - DX, Top - DY, Right + DX, Bottom + DY);
+    return TRect(SaturatedAdd(Left, -static_cast<long long>(DX)),
+                 SaturatedAdd(Top, -static_cast<long long>(DY)), SaturatedAdd(Right, DX),
+                 SaturatedAdd(Bottom, DY));
 }
 
 TRect TRect::Intersected(const TRect &Other) const

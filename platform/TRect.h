@@ -7,6 +7,15 @@
 
 namespace lx {
 
+// A + B held within the range of int, for coordinates near its ends.
+constexpr int SaturatedAdd(long long A, long long B)
+{
+    const long long sum = A + B;
+    return sum > 0x7FFFFFFF ? 0x7FFFFFFF
+                            : (sum < -0x7FFFFFFFLL - 1 ? static_cast<int>(-0x7FFFFFFFLL - 1)
+                                                       : static_cast<int>(sum));
+}
+
 // An integer rectangle by its four sides. Right and Bottom are exclusive: (0, 0, 10, 10)
 // covers the pixels 0 to 9 in both directions. A rectangle may be reversed (Right < Left);
 // Normalized() swaps its sides.
@@ -46,7 +55,9 @@ struct TRect
     }
 
     TRect Normalized() const;
+    // Offset and Inflate saturate at the ends of int instead of overflowing.
     TRect Offset(int DX, int DY) const;
+    // Moves every side outwards by DX, DY (inwards for negative values).
     TRect Inflate(int DX, int DY) const;
     // The common part of two normalised rectangles; an empty rectangle when they do not meet.
     TRect Intersected(const TRect &Other) const;
@@ -72,7 +83,7 @@ constexpr TRect Rect(int Left, int Top, int Right, int Bottom)
 }
 constexpr TRect Bounds(int Left, int Top, int Width, int Height)
 {
-    return TRect(Left, Top, Left + Width, Top + Height);
+    return TRect(Left, Top, SaturatedAdd(Left, Width), SaturatedAdd(Top, Height));
 }
 
 } // namespace lx

@@ -1,0 +1,507 @@
+#include "TBitmap.h"
+#include "TCanvas.h"
+#include "TClipRegion.h"
+#include "TClipScope.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+
+using namespace lx;
+
+namespace {
+
+// A white image with a canvas on it; pixels are read back as TColor.
+class CanvasTest : public ::testing::Test
+{
+protected:
+    static constexpr int Side = 40;
+
+    QImage Image { Side, Side, QImage::Format_RGB32 };
+    std::unique_ptr<TCanvas> Canvas;
+
+    void SetUp() override
+    {
+        Image.fill(Qt::white);
+        Canvas = std::make_unique<TCanvas>(&Image);
+    }
+
+    TColor Px(int X, int Y)
+    {
+        Canvas->ReleaseHandle();
+        return QColorToColor(Image.pixelColor(X, Y));
+    }
+
+    // The bounding rectangle of every pixel that is not white; empty when there is none.
+    TRect Painted()
+    {
+        Canvas->ReleaseHandle();
+        TRect r(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                if (QColorToColor(Image.pixelColor(x, y)) != clWhite) {
+                    r.Left = std::min(r.Left, x);
+                    r.Top = std::min(r.Top, y);
+                    r.Right = std::max(r.Right, x + 1);
+                    r.Bottom = std::max(r.Bottom, y + 1);
+                }
+        return r.IsEmpty() ? TRect() : r;
+    }
+
+    int CountOf(TColor Color, const TRect &Area)
+    {
+        Canvas->ReleaseHandle();
+        int n = 0;
+        for (int y = Area.Top; y < Area.Bottom; ++y)
+            for (int x = Area.Left; x < Area.Right; ++x)
+                n += QColorToColor(Image.pixelColor(x, y)) == Color;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(CanvasTest, RectangleCoversRightAndBottomExclusiveWithPenOutlineAndBrushFill)
+{
+    Canvas->Pen()->SetColor(clRed);
+    Canvas->Brush()->SetColor(clBlue);
+    Canvas->Rectangle(2, 3, 12, 13);
+    EXPECT_EQ(Painted(), Rect(2, 3, 12, 13));
+    EXPECT_EQ(Px(2, 3), clRed);
+    EXPECT_EQ(Px(11, 12), clRed);
+    EXPECT_EQ(Px(11, 7), clRed);
+    EXPECT_EQ(Px(7, 12), clRed);
+    EXPECT_EQ(Px(3, 4), clBlue);
+    EXPECT_EQ(Px(10, 11), clBlue);
+    EXPECT_EQ(Px(12, 7), clWhite);
+}
+
+TEST_F(CanvasTest, ReversedRectangleIsNormalisedAndWidePenStaysCentredOnTheOutline)
+{
+    Canvas->Pen()->SetColor(clBlack);
+    Canvas->Brush()->SetStyle(bsClear);
+    Canvas->Rectangle(12, 13, 2, 3);
+    EXPECT_EQ(Painted(), Rect(2, 3, 12, 13));
+    EXPECT_EQ(Px(7, 7), clWhite);
+
+    Image.fill(Qt::white);
+    Canvas->Pen()->SetWidth(3);
+    Canvas->Rectangle(10, 10, 30, 30);
+    const TRect painted = Painted();
+    EXPECT_LE(painted.Left, 9);
+    EXPECT_GE(painted.Right, 31);
+    EXPECT_EQ(Px(20, 20), clWhite);
+}
+
+TEST_F(CanvasTest, FillRectUsesOnlyTheBrushAndFrameRectOnlyItsBorder)
+{
+    Canvas->Pen()->SetColor(clRed);
+    Canvas->Brush()->SetColor(clLime);
+    Canvas->FillRect(Rect(0, 0, 10, 10));
+    EXPECT_EQ(Painted(), Rect(0, 0, 10, 10));
+    EXPECT_EQ(CountOf(clLime, Rect(0, 0, 10, 10)), 100);
+
+    Image.fill(Qt::white);
+    Canvas->FrameRect(Rect(5, 5, 15, 15));
+    EXPECT_EQ(Painted(), Rect(5, 5, 15, 15));
+    EXPECT_EQ(CountOf(clLime, Rect(5, 5, 15, 15)), 36);
+    EXPECT_EQ(Px(10, 10), clWhite);
+
+    Image.fill(Qt::white);
+    Canvas->Brush()->SetStyle(bsClear);
+    Canvas->FillRect(Rect(0, 0, 10, 10));
+    EXPECT_EQ(Painted(), TRect());
+}
+
+TEST_F(CanvasTest, ClearPenFillsTheWholeRectangleWithTheBrush)
+{
+    Canvas->Pen()->SetStyle(psClear);
+    Canvas->Brush()->SetColor(clNavy);
+    Canvas->Rectangle(0, 0, 8, 6);
+    EXPECT_EQ(Painted(), Rect(0, 0, 8, 6));
+    EXPECT_EQ(CountOf(clNavy, Rect(0, 0, 8, 6)), 48);
+}
+
+TEST_F(CanvasTest, LinesLeaveOutTheirLastPixelAndMovePenPos)
+{
+    Canvas->Pen()->SetColor(clBlack);
+    Canvas->MoveTo(5, 5);
+    Canvas->LineTo(15, 5);
+    EXPECT_EQ(Canvas->PenPos(), Point(15, 5));
+    EXPECT_EQ(Painted(), Rect(5, 5, 15, 6));
+    Canvas->LineTo(15, 20);
+    EXPECT_EQ(Painted(), Rect(5, 5, 16, 20));
+}
+
+TEST_F(CanvasTest, ShapesStayWithinTheirExclusiveBounds)
+{
+    Canvas->Pen()->SetColor(clBlack);
+    Canvas->Brush()->SetColor(clRed);
+    struct Case
+    {
+        const char *Name;
+        std::function<void(TCanvas &)> Draw;
+        TRect Bounds;
+    };
+    const std::array<TPoint, 3> triangle { Point(5, 5), Point(25, 5), Point(15, 25) };
+    const std::array<TPoint, 4> curve { Point(5, 30), Point(10, 5), Point(25, 5), Point(30, 30) };
+    const Case cases[] = {
+        { "Ellipse", [](TCanvas &c) { c.Ellipse(4, 6, 24, 16); }, Rect(4, 6, 24, 16) },
+        { "RoundRect", [](TCanvas &c) { c.RoundRect(4, 6, 24, 16, 6, 6); }, Rect(4, 6, 24, 16) },
+        { "Polygon", [&](TCanvas &c) { c.Polygon(triangle); }, Rect(5, 5, 26, 26) },
+        { "Pie", [](TCanvas &c) { c.Pie(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11) },
+        { "Chord", [](TCanvas &c) { c.Chord(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11) },
+        { "Arc", [](TCanvas &c) { c.Arc(0, 0, 20, 20, 20, 10, 10, 0); }, Rect(9, 0, 20, 11) },
+        { "PolyBezier", [&](TCanvas &c) { c.PolyBezier(curve); }, Rect(5, 10, 31, 31) },
+    };
+    for (const Case &c : cases) {
+        Image.fill(Qt::white);
+        c.Draw(*Canvas);
+        const TRect painted = Painted();
+        EXPECT_FALSE(painted.IsEmpty()) << c.Name;
+        EXPECT_EQ(painted.Intersected(c.Bounds), painted) << c.Name << " painted "
+                                                         << painted.Left << ',' << painted.Top
+                                                         << ',' << painted.Right << ','
+                                                         << painted.Bottom;
+    }
+}
+
+TEST_F(CanvasTest, EllipseIsOutlinedWithThePenAndFilledWithTheBrush)
+{
+    Canvas->Pen()->SetColor(clBlack);
+    Canvas->Brush()->SetColor(clRed);
+    Canvas->Ellipse(0, 0, 30, 20);
+    EXPECT_EQ(Painted(), Rect(0, 0, 30, 20));
+    EXPECT_EQ(Px(15, 10), clRed);
+    EXPECT_EQ(Px(0, 10), clBlack);
+    EXPECT_EQ(Px(1, 1), clWhite);
+}
+
+TEST_F(CanvasTest, PieSweepsCounterClockwiseFromStartRayToEndRay)
+{
+    Canvas->Pen()->SetStyle(psClear);
+    Canvas->Brush()->SetColor(clRed);
+    // From three o'clock to twelve o'clock: the upper right quarter.
+    Canvas->Pie(0, 0, 40, 40, 40, 20, 20, 0);
+    EXPECT_EQ(Px(30, 10), clRed);
+    EXPECT_EQ(Px(10, 10), clWhite);
+    EXPECT_EQ(Px(30, 30), clWhite);
+}
+
+TEST_F(CanvasTest, TextIsDrawnOnTheBrushUnlessTheBrushIsClear)
+{
+    Canvas->Font()->SetColor(clBlack);
+    Canvas->Brush()->SetColor(clYellow);
+    const TSize extent = Canvas->TextExtent(QStringLiteral("Wg"));
+    Canvas->TextOut(2, 2, QStringLiteral("Wg"));
+    EXPECT_EQ(Painted(), Bounds(2, 2, extent.cx, extent.cy));
+    EXPECT_GT(CountOf(clYellow, Bounds(2, 2, extent.cx, extent.cy)), 0);
+    EXPECT_EQ(Canvas->PenPos(), Point(2 + extent.cx, 2));
+
+    Image.fill(Qt::white);
+    Canvas->Brush()->SetStyle(bsClear);
+    Canvas->TextOut(2, 2, QStringLiteral("Wg"));
+    const TRect painted = Painted();
+    EXPECT_FALSE(painted.IsEmpty());
+    EXPECT_EQ(CountOf(clYellow, Rect(0, 0, Side, Side)), 0);
+    EXPECT_EQ(painted.Intersected(Bounds(2, 2, extent.cx, extent.cy)), painted);
+}
+
+TEST_F(CanvasTest, TextMeasuresGrowWithTheText)
+{
+    EXPECT_EQ(Canvas->TextWidth(QString()), 0);
+    EXPECT_GT(Canvas->TextWidth(QStringLiteral("WW")), Canvas->TextWidth(QStringLiteral("W")));
+    EXPECT_EQ(Canvas->TextHeight(QStringLiteral("a")), Canvas->TextHeight(QStringLiteral("Wg")));
+    Canvas->Font()->SetSize(20);
+    EXPECT_GT(Canvas->TextHeight(QStringLiteral("a")), 20);
+}
+
+TEST_F(CanvasTest, RotatedTextRunsFromItsOriginInTheFontsDirection)
+{
+    Canvas->Brush()->SetStyle(bsClear);
+    Canvas->Font()->SetSize(10);
+    Canvas->Font()->SetOrientation(900); // upwards
+    Canvas->TextOut(10, 35, QStringLiteral("HHHH"));
+    const TRect up = Painted();
+    ASSERT_FALSE(up.IsEmpty());
+    EXPECT_LE(up.Bottom, 36);
+    EXPECT_LT(up.Top, 20);
+    EXPECT_GE(up.Left, 10);
+    EXPECT_LE(up.Width(), Canvas->TextHeight(QStringLiteral("H")));
+
+    Image.fill(Qt::white);
+    Canvas->Font()->SetOrientation(-900); // downwards: the glyphs lie left of the origin
+    Canvas->TextOut(30, 2, QStringLiteral("HHHH"));
+    const TRect down = Painted();
+    ASSERT_FALSE(down.IsEmpty());
+    EXPECT_GE(down.Top, 2);
+    EXPECT_GT(down.Bottom, 20);
+    EXPECT_LE(down.Right, 31);
+}
+
+TEST_F(CanvasTest, DrawTextAlignsWithinTheRectangle)
+{
+    Canvas->Brush()->SetStyle(bsClear);
+    const QString text = QStringLiteral("Hi");
+    const TSize extent = Canvas->TextExtent(text);
+    struct Case
+    {
+        unsigned Format;
+        TPoint Origin;
+    };
+    const int w = Side - extent.cx;
+    const int h = Side - extent.cy;
+    const Case cases[] = {
+        { DT_LEFT | DT_TOP | DT_SINGLELINE, Point(0, 0) },
+        { DT_RIGHT | DT_SINGLELINE, Point(w, 0) },
+        { DT_CENTER | DT_VCENTER | DT_SINGLELINE, Point(w / 2, h / 2) },
+        { DT_BOTTOM | DT_SINGLELINE, Point(0, h) },
+    };
+    for (const Case &c : cases) {
+        Image.fill(Qt::white);
+        TRect r = Rect(0, 0, Side, Side);
+        Canvas->DrawText(text, r, c.Format);
+        const TRect painted = Painted();
+        const TRect cell = Bounds(c.Origin.X, c.Origin.Y, extent.cx, extent.cy);
+        EXPECT_FALSE(painted.IsEmpty()) << c.Format;
+        EXPECT_EQ(painted.Intersected(cell), painted) << std::hex << c.Format;
+    }
+}
+
+TEST_F(CanvasTest, DrawTextCalcRectWrapsAndMeasuresWithoutDrawing)
+{
+    const QString words = QStringLiteral("one two three four");
+    TRect single = Rect(0, 0, 30, 0);
+    const int oneLine = Canvas->TextHeight(words);
+    EXPECT_EQ(Canvas->DrawText(words, single, DT_CALCRECT | DT_SINGLELINE), oneLine);
+    EXPECT_EQ(single.Right, Canvas->TextWidth(words));
+
+    TRect wrapped = Rect(0, 0, 30, 0);
+    const int height = Canvas->DrawText(words, wrapped, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_GE(height, 2 * oneLine);
+    EXPECT_EQ(wrapped.Bottom, height);
+    EXPECT_EQ(Painted(), TRect());
+
+    // Prefix characters: "&&" shows one ampersand, DT_NOPREFIX shows both.
+    TRect a = Rect(0, 0, 100, 0), b = Rect(0, 0, 100, 0);
+    Canvas->DrawText(QStringLiteral("a&&b"), a, DT_CALCRECT);
+    Canvas->DrawText(QStringLiteral("a&&b"), b, DT_CALCRECT | DT_NOPREFIX);
+    EXPECT_EQ(a.Right, Canvas->TextWidth(QStringLiteral("a&b")));
+    EXPECT_EQ(b.Right, Canvas->TextWidth(QStringLiteral("a&&b")));
+}
+
+TEST_F(CanvasTest, DrawTextClipsUnlessNoClipAndEllipsisKeepsWithinWidth)
+{
+    Canvas->Brush()->SetStyle(bsClear);
+    const QString text = QStringLiteral("WWWWWWWWWW");
+    TRect r = Rect(0, 0, 10, Side);
+    Canvas->DrawText(text, r, DT_SINGLELINE);
+    EXPECT_LE(Painted().Right, 10);
+
+    Image.fill(Qt::white);
+    Canvas->DrawText(text, r, DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_GT(Painted().Right, 10);
+
+    Image.fill(Qt::white);
+    TRect wide = Rect(0, 0, 30, Side);
+    Canvas->DrawText(text, wide, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
+    EXPECT_LE(Painted().Right, 30);
+}
+
+TEST_F(CanvasTest, ClipRegionsLimitDrawingAndAScopeRestoresThePreviousOne)
+{
+    Canvas->Pen()->SetStyle(psClear);
+    Canvas->Brush()->SetColor(clRed);
+    const TClipRegion outer(0, 0, 20, 20);
+    Canvas->SelectClipRgn(&outer);
+    {
+        TClipScope scope(Canvas.get(), Rect(10, 10, 30, 30));
+        EXPECT_EQ(Canvas->ClipRect(), Rect(10, 10, 20, 20));
+        Canvas->FillRect(Rect(0, 0, Side, Side));
+        EXPECT_EQ(Painted(), Rect(10, 10, 20, 20));
+    }
+    EXPECT_EQ(Canvas->ClipRegionRect(), std::optional<TRect>(Rect(0, 0, 20, 20)));
+    Canvas->FillRect(Rect(0, 0, Side, Side));
+    EXPECT_EQ(Painted(), Rect(0, 0, 20, 20));
+
+    Canvas->SelectClipRgn(nullptr);
+    Canvas->FillRect(Rect(0, 0, Side, Side));
+    EXPECT_EQ(Painted(), Rect(0, 0, Side, Side));
+}
+
+TEST_F(CanvasTest, ClipScopeRestoresAfterAnException)
+{
+    try {
+        TClipScope scope(Canvas.get(), Rect(0, 0, 5, 5));
+        throw std::runtime_error("drawing failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_FALSE(Canvas->ClipRegionRect().has_value());
+    Canvas->Brush()->SetColor(clRed);
+    Canvas->FillRect(Rect(0, 0, 10, 10));
+    EXPECT_EQ(Painted(), Rect(0, 0, 10, 10));
+}
+
+TEST_F(CanvasTest, FocusRectIsDottedAndDrawingItTwiceErasesIt)
+{
+    Canvas->DrawFocusRect(Rect(4, 4, 20, 14));
+    EXPECT_EQ(Painted(), Rect(4, 4, 20, 14));
+    EXPECT_NE(Px(4, 4), clWhite);
+    EXPECT_EQ(Px(5, 4), clWhite);
+    EXPECT_EQ(Px(10, 9), clWhite);
+    Canvas->DrawFocusRect(Rect(4, 4, 20, 14));
+    EXPECT_EQ(Painted(), TRect());
+}
+
+TEST_F(CanvasTest, XorPenModeInvertsTwiceBackToTheOriginal)
+{
+    Canvas->Pen()->SetMode(pmXor);
+    Canvas->Pen()->SetColor(clWhite);
+    Canvas->Brush()->SetColor(clWhite);
+    Canvas->Rectangle(0, 0, 10, 10);
+    EXPECT_EQ(Px(0, 0), clBlack);
+    EXPECT_EQ(Px(5, 5), clBlack);
+    Canvas->Rectangle(0, 0, 10, 10);
+    EXPECT_EQ(Painted(), TRect());
+}
+
+TEST_F(CanvasTest, PixelsReadAndWriteOnAnImage)
+{
+    Canvas->SetPixels(3, 4, clRed);
+    EXPECT_EQ(Canvas->Pixels(3, 4), clRed);
+    EXPECT_EQ(Canvas->Pixels(4, 4), clWhite);
+    EXPECT_EQ(Canvas->Pixels(-1, 0), clNone);
+    EXPECT_EQ(Canvas->Pixels(0, Side), clNone);
+    TCanvas detached;
+    EXPECT_NE(detached.Pixels(0, 0), clNone);
+}
+
+TEST_F(CanvasTest, CopyRectAndDrawPlacePicturesAtTheirBounds)
+{
+    TBitmap bitmap(6, 4);
+    bitmap.Canvas()->Brush()->SetColor(clBlue);
+    bitmap.Canvas()->FillRect(Rect(0, 0, 6, 4));
+    Canvas->Draw(10, 20, &bitmap);
+    EXPECT_EQ(Painted(), Rect(10, 20, 16, 24));
+
+    Image.fill(Qt::white);
+    Canvas->StretchDraw(Rect(0, 0, 12, 8), &bitmap);
+    EXPECT_EQ(Painted(), Rect(0, 0, 12, 8));
+    EXPECT_EQ(CountOf(clBlue, Rect(0, 0, 12, 8)), 96);
+
+    Canvas->CopyRect(Rect(20, 20, 26, 24), Canvas.get(), Rect(0, 0, 6, 4));
+    EXPECT_EQ(CountOf(clBlue, Rect(20, 20, 26, 24)), 24);
+    EXPECT_EQ(Px(26, 20), clWhite);
+}
+
+TEST_F(CanvasTest, DegenerateAndExtremeInputDrawsNothingOrStaysBounded)
+{
+    Canvas->Brush()->SetColor(clRed);
+    Canvas->Rectangle(5, 5, 5, 20);
+    Canvas->Ellipse(5, 5, 20, 5);
+    Canvas->FillRect(Rect(3, 3, 3, 3));
+    Canvas->RoundRect(1, 1, 1, 1, -5, -5);
+    Canvas->Polygon(std::span<const TPoint>());
+    Canvas->PolyBezier(std::array<TPoint, 2> { Point(0, 0), Point(5, 5) });
+    Canvas->StretchDraw(Rect(0, 0, 10, 10), nullptr);
+    Canvas->Pie(0, 0, 0, 0, 1, 1, 1, 1);
+    EXPECT_EQ(Painted(), TRect());
+
+    Canvas->Pen()->SetWidth(INT_MAX);
+    Canvas->Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    Canvas->Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    Canvas->DrawFocusRect(Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
+    Canvas->Font()->SetHeight(INT_MIN);
+    Canvas->TextOut(INT_MAX, INT_MIN, QStringLiteral("x"));
+    TRect r = Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    Canvas->DrawText(QStringLiteral("a b c"), r, DT_WORDBREAK | DT_END_ELLIPSIS);
+    SUCCEED();
+}
+
+TEST(Canvas, DrawsNothingOnANullImageAndMeasuresWithoutADevice)
+{
+    QImage none;
+    TCanvas canvas(&none);
+    canvas.Rectangle(0, 0, 10, 10);
+    canvas.TextOut(0, 0, QStringLiteral("x"));
+    EXPECT_FALSE(canvas.HandleAllocated());
+    TCanvas measuring;
+    EXPECT_GT(measuring.TextWidth(QStringLiteral("abc")), 0);
+}
+
+TEST(Canvas, BorrowedPainterKeepsItsClipAndStateAfterwards)
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(0, 0, 10, 10));
+    painter.setPen(Qt::green);
+    {
+        TCanvas canvas(&painter);
+        canvas.Brush()->SetColor(clRed);
+        canvas.Pen()->SetStyle(psClear);
+        canvas.FillRect(Rect(0, 0, 20, 20));
+        canvas.SelectClipRgn(nullptr);
+        canvas.FillRect(Rect(0, 0, 20, 20));
+    }
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::green));
+    painter.end();
+    EXPECT_EQ(QColorToColor(image.pixelColor(9, 9)), clRed);
+    EXPECT_EQ(QColorToColor(image.pixelColor(10, 10)), clWhite);
+}
+
+TEST(Canvas, DrawsOnVectorDevices)
+{
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(100, 100));
+    generator.setViewBox(QRect(0, 0, 100, 100));
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    for (QPaintDevice *device : std::initializer_list<QPaintDevice *> { &generator, &writer }) {
+        TCanvas canvas(device);
+        canvas.Brush()->SetColor(clRed);
+        canvas.Rectangle(10, 10, 50, 50);
+        canvas.Pen()->SetMode(pmXor);
+        canvas.DrawFocusRect(Rect(0, 0, 20, 20));
+        canvas.Font()->SetOrientation(450);
+        canvas.TextOut(20, 20, QStringLiteral("Chart"));
+        EXPECT_EQ(canvas.Pixels(0, 0), clNone);
+    }
+    EXPECT_TRUE(svg.data().contains("Chart"));
+    EXPECT_TRUE(svg.data().contains("#ff0000"));
+    EXPECT_TRUE(pdf.data().startsWith("%PDF"));
+}
+
+TEST(Canvas, AntialiasingSmoothsOnlyWhenSwitchedOn)
+{
+    auto greys = [](bool smooth) {
+        QImage image(30, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TCanvas canvas(&image);
+            canvas.SetAntialiasing(smooth);
+            canvas.Brush()->SetColor(clBlack);
+            canvas.Pen()->SetColor(clBlack);
+            canvas.Ellipse(2, 2, 27, 25);
+        }
+        int n = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255);
+            }
+        return n;
+    };
+    EXPECT_EQ(greys(false), 0);
+    EXPECT_GT(greys(true), 0);
+}
