@@ -18,12 +18,16 @@ public:
     int Width() const override { return 8; }
     int Height() const override { return 8; }
     bool Empty() const override { return false; }
-    void Draw(TCanvas *Canvas, const TRect &Rect) override
+    void Draw(TCanvas *Canvas, const TRect &Rect) const override
     {
         const TColor old = Canvas->Brush()->Color();
         Canvas->Brush()->SetColor(FColor);
         Canvas->FillRect(Rect);
         Canvas->Brush()->SetColor(old);
+    }
+    std::unique_ptr<TGraphic> Clone() const override
+    {
+        return std::make_unique<TSolidGraphic>(FColor);
     }
     void LoadFromFile(const QString &) override { }
     void SaveToFile(const QString &) const override { }
@@ -94,13 +98,15 @@ TEST_P(EveryShapeTest, ReversedRectangleDrawsLikeTheNormalisedOne)
 TEST_P(EveryShapeTest, TinyRectanglesStayInside)
 {
     const auto style = TLxShapeStyle(GetParam());
-    for (int size : {1, 2, 3, 5}) {
+    const std::pair<int, int> sizes[] = {{1, 1}, {2, 2}, {3, 3}, {5, 5}, {2, 40}, {40, 2}, {3, 30}};
+    for (const auto &[w, h] : sizes) {
         TPixelImage image;
-        const TRect r(50, 50, 50 + size, 50 + size);
+        const TRect r(50, 50, 50 + w, 50 + h);
         const TRect inner = Draw(image, style, r);
-        EXPECT_TRUE(Within(inner, r)) << size;
-        EXPECT_EQ(image.CountColor(clWhite) - image.CountColor(clWhite, 50, 50, 50 + size, 50 + size),
-                  200 * 200 - size * size);
+        EXPECT_TRUE(Within(inner, r)) << w << "x" << h;
+        EXPECT_EQ(image.CountColor(clWhite) - image.CountColor(clWhite, 50, 50, 50 + w, 50 + h),
+                  200 * 200 - w * h)
+            << w << "x" << h;
     }
 }
 
