@@ -42,16 +42,19 @@ struct TCubic
                 + Q[2] * (-3 * t3 + 3 * t2 + 3 * t + 1) + Q[3] * t3)
                * (1.0 / 6.0);
     }
-    double ControlLength() const
+    // A bound on how far the curve moves per unit of t: the derivative is a weighted mean of
+    // the control legs, times three for a Bezier piece, once for a B-spline piece.
+    double SpeedBound() const
     {
-        return Distance(Q[0], Q[1]) + Distance(Q[1], Q[2]) + Distance(Q[2], Q[3]);
+        const double leg = std::max({Distance(Q[0], Q[1]), Distance(Q[1], Q[2]), Distance(Q[2], Q[3])});
+        return BSpline ? leg : 3 * leg;
     }
 };
 
 // Appends the inner points of the piece, at most Step pixels apart, leaving out repeats.
 void SamplePiece(const TCubic &Piece, int Step, std::vector<TPoint> &Out)
 {
-    const int count = std::clamp(static_cast<int>(std::ceil(Piece.ControlLength() / Step)), 1,
+    const int count = std::clamp(static_cast<int>(std::ceil(Piece.SpeedBound() / Step)), 1,
                                  100000);
     for (int j = 1; j < count; ++j) {
         const TPoint p = ToPoint(Piece.Eval(double(j) / count));
