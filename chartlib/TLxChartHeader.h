@@ -21,7 +21,7 @@ class TLxChartHeader : public TLxChartImageArea
     Q_PROPERTY(lx::TBrush *Brush READ Brush WRITE SetBrush)
     Q_PROPERTY(lx::TPen *Pen READ Pen WRITE SetPen)
     Q_PROPERTY(lx::TPicture *Image READ Image WRITE SetImage)
-    Q_PROPERTY(lx::LxChartConsts::TImageOptions ImageOptions READ ImageOptions WRITE SetImageOptions)
+    Q_PROPERTY(lx::TImageOptions ImageOptions READ ImageOptions WRITE SetImageOptions)
 
 public:
     // A header ("Chart", blue) or a footer ("Footer", red) whose font follows PanelFont.

@@ -20,6 +20,7 @@
 namespace lx {
 
 class TGraphic;
+class TImageList;
 
 // Colours ---------------------------------------------------------------------------------
 
@@ -60,6 +61,13 @@ int DrawTextLabel(TCanvas *Canvas, const QString &Text, unsigned Format, const T
 // ssImage draws Picture stretched into the rectangle, or a rectangle when there is no picture.
 TRect DrawShape(TCanvas *Canvas, const TRect &Rect, TGraphic *Picture, TLxShapeStyle Style,
                 bool Raised, TColor Highlight, TColor Shadow, int Width);
+
+// The same with the image ImageIndex of Images for the image styles (ssImage,
+// ssRaisedImage), stretched into the rectangle. Without such an image DefaultStyle is drawn
+// instead (a rectangle when it is an image style too), with a bevel when either style has one.
+TRect DrawShape(TCanvas *Canvas, const TRect &Rect, const TImageList *Images, int ImageIndex,
+                TLxShapeStyle Style, TLxShapeStyle DefaultStyle, bool Raised, TColor Highlight,
+                TColor Shadow, int Width);
 
 // The sector of the ellipse inscribed in Rect from StartAngle + Offset to EndAngle + Offset
 // degrees, counter-clockwise from three o'clock, outlined with the pen and filled with the

@@ -1,5 +1,8 @@
 #include "LxGraphics.h"
+#include "TBitmap.h"
+#include "TClipScope.h"
 #include "TGraphic.h"
+#include "TImageList.h"
 #include "TLxCanvasState.h"
 
 #include <QPainter>
@@ -15,6 +18,7 @@ namespace lx {
 namespace {
 
 constexpr int FirstRaisedStyle = ssRaisedRectangle;
+constexpr int MinEllipseSize = 3;
 
 int Round(double Value)
 {
@@ -116,7 +120,10 @@ TShapeOutline OutlineOf(TLxShapeStyle Flat, const TRect &R)
     TShapeOutline outline;
     switch (Flat) {
     case ssEllipse:
-        outline.Kind = TShapeOutline::Ellipse;
+        // Below three pixels across, an ellipse covers its whole box, and the canvas's curve
+        // would spill a pixel past it.
+        if (std::min(R.Width(), R.Height()) >= MinEllipseSize)
+            outline.Kind = TShapeOutline::Ellipse;
         return outline;
     case ssRoundRect:
         outline.Kind = TShapeOutline::RoundRect;
@@ -281,7 +288,40 @@ bool HasPicture(const TGraphic *Picture)
     return Picture && !Picture->Empty();
 }
 
+bool IsImageStyle(TLxShapeStyle Style)
+{
+    return Style == ssImage || Style == ssRaisedImage;
+}
+
+bool IsRaisedStyle(TLxShapeStyle Style)
+{
+    return Style >= FirstRaisedStyle && Style <= ssRaisedStar;
+}
+
+// The style drawn instead of an image style that has no image.
+TLxShapeStyle FallbackStyle(TLxShapeStyle Style, TLxShapeStyle DefaultStyle)
+{
+    int flat = IsRaisedStyle(DefaultStyle) ? DefaultStyle - FirstRaisedStyle : DefaultStyle;
+    if (flat < ssRectangle || flat > ssStar || flat == ssImage)
+        flat = ssRectangle;
+    const bool raised = IsRaisedStyle(Style) || IsRaisedStyle(DefaultStyle);
+    return static_cast<TLxShapeStyle>(raised ? flat + FirstRaisedStyle : flat);
+}
+
 } // namespace
+
+TRect DrawShape(TCanvas *Canvas, const TRect &Rect, const TImageList *Images, int ImageIndex,
+                TLxShapeStyle Style, TLxShapeStyle DefaultStyle, bool Raised, TColor Highlight,
+                TColor Shadow, int Width)
+{
+    if (!IsImageStyle(Style))
+        return DrawShape(Canvas, Rect, nullptr, Style, Raised, Highlight, Shadow, Width);
+    TBitmap image;
+    if (!Images || !Images->GetBitmap(ImageIndex, &image))
+        return DrawShape(Canvas, Rect, nullptr, FallbackStyle(Style, DefaultStyle), Raised,
+                         Highlight, Shadow, Width);
+    return DrawShape(Canvas, Rect, &image, Style, Raised, Highlight, Shadow, Width);
+}
 
 TRect DrawShape(TCanvas *Canvas, const TRect &Rect, TGraphic *Picture, TLxShapeStyle Style,
                 bool Raised, TColor Highlight, TColor Shadow, int Width)
@@ -290,11 +330,14 @@ TRect DrawShape(TCanvas *Canvas, const TRect &Rect, TGraphic *Picture, TLxShapeS
     if (!Canvas || r.IsEmpty())
         return TRect(r.Left, r.Top, r.Left, r.Top);
     const int ordinal = static_cast<int>(Style);
-    const bool bevelled = ordinal >= FirstRaisedStyle && ordinal <= ssRaisedStar;
+    const bool bevelled = IsRaisedStyle(Style);
     TLxShapeStyle flat = static_cast<TLxShapeStyle>(bevelled ? ordinal - FirstRaisedStyle : ordinal);
     if (flat < ssRectangle || flat > ssStar)
         flat = ssRectangle;
 
+    // The canvas's outlines of thin, sharp-pointed polygons can spill a pixel past their
+    // points; the shape keeps to its rectangle.
+    const TClipScope clip(Canvas, r);
     const bool image = flat == ssImage && HasPicture(Picture);
     if (flat == ssImage)
         flat = ssRectangle;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TBitmap.h" // completes the brush's pattern bitmap for constructing a TBrush
 #include "TBrush.h"
 #include "TFont.h"
 #include "TPen.h"

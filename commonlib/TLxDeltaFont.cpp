@@ -38,7 +38,7 @@ void TLxDeltaFont::BaseChanged(const TFont *Base)
     target.SetColor(FOwnColor ? Color() : Base->Color());
     target.SetOrientation(FOwnOrientation ? Orientation() : Base->Orientation());
     target.SetHeight(Base->Height() + FHeightDelta);
-    target.SetStyle((Base->Style() | FAddedStyles) & ~FRemovedStyles);
+    target.SetStyle((Base->Style() + FAddedStyles) - FRemovedStyles);
     FApplying = true;
     try {
         TFont::Assign(&target);
@@ -62,8 +62,8 @@ void TLxDeltaFont::RecordDeltas()
     FOwnColor = Color() != FBase.Color();
     FOwnOrientation = Orientation() != FBase.Orientation();
     FHeightDelta = Height() - FBase.Height();
-    FAddedStyles = Style() & ~FBase.Style();
-    FRemovedStyles = FBase.Style() & ~Style();
+    FAddedStyles = Style() - FBase.Style();
+    FRemovedStyles = FBase.Style() - Style();
 }
 
 void TLxDeltaFont::ClearDeltas()

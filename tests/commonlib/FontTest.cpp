@@ -38,13 +38,13 @@ TEST(TLxDeltaFont, FollowsTheBaseAndKeepsItsOwnSettings)
     TLxDeltaFont font(&panel);
     font.SetColor(clBlue);
     font.SetSize(panel.Size() + 4);
-    font.SetStyle(fsBold);
+    font.SetStyle({fsBold});
     RotateFont(&font, 90);
 
     panel.SetName(QStringLiteral("DejaVu Sans Mono"));
     panel.SetColor(clRed);
     panel.SetSize(20);
-    panel.SetStyle(fsItalic);
+    panel.SetStyle({fsItalic});
     int changes = 0;
     font.SetOnChange([&](TObject *) { ++changes; });
     font.BaseChanged(&panel);
@@ -53,19 +53,19 @@ TEST(TLxDeltaFont, FollowsTheBaseAndKeepsItsOwnSettings)
     EXPECT_EQ(font.Name(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(font.Color(), clBlue);
     EXPECT_EQ(font.Size(), 24);
-    EXPECT_EQ(font.Style(), TFontStyles(fsBold | fsItalic));
+    EXPECT_EQ(font.Style(), (TFontStyles{fsBold, fsItalic}));
     EXPECT_EQ(font.Orientation(), 900);
 }
 
 TEST(TLxDeltaFont, TakingAStyleAwayIsKept)
 {
     TFont panel;
-    panel.SetStyle(fsBold | fsUnderline);
+    panel.SetStyle({fsBold, fsUnderline});
     TLxDeltaFont font(&panel);
-    font.SetStyle(fsUnderline);
-    panel.SetStyle(fsBold | fsItalic);
+    font.SetStyle({fsUnderline});
+    panel.SetStyle({fsBold, fsItalic});
     font.BaseChanged(&panel);
-    EXPECT_EQ(font.Style(), TFontStyles(fsItalic));
+    EXPECT_EQ(font.Style(), TFontStyles{fsItalic});
 }
 
 TEST(TLxDeltaFont, SettingTheBaseAfterCopyingRecordsTheDifferences)

@@ -1,6 +1,8 @@
 #include "LxGraphics.h"
 #include "PixelImage.h"
+#include "TBitmap.h"
 #include "TGraphic.h"
+#include "TImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +20,16 @@ public:
     int Width() const override { return 8; }
     int Height() const override { return 8; }
     bool Empty() const override { return false; }
-    void Draw(TCanvas *Canvas, const TRect &Rect) override
+    void Draw(TCanvas *Canvas, const TRect &Rect) const override
     {
         const TColor old = Canvas->Brush()->Color();
         Canvas->Brush()->SetColor(FColor);
         Canvas->FillRect(Rect);
         Canvas->Brush()->SetColor(old);
+    }
+    std::unique_ptr<TGraphic> Clone() const override
+    {
+        return std::make_unique<TSolidGraphic>(FColor);
     }
     void LoadFromFile(const QString &) override { }
     void SaveToFile(const QString &) const override { }
@@ -94,13 +100,15 @@ TEST_P(EveryShapeTest, ReversedRectangleDrawsLikeTheNormalisedOne)
 TEST_P(EveryShapeTest, TinyRectanglesStayInside)
 {
     const auto style = TLxShapeStyle(GetParam());
-    for (int size : {1, 2, 3, 5}) {
+    const std::pair<int, int> sizes[] = {{1, 1}, {2, 2}, {3, 3}, {5, 5}, {2, 40}, {40, 2}, {3, 30}};
+    for (const auto &[w, h] : sizes) {
         TPixelImage image;
-        const TRect r(50, 50, 50 + size, 50 + size);
+        const TRect r(50, 50, 50 + w, 50 + h);
         const TRect inner = Draw(image, style, r);
-        EXPECT_TRUE(Within(inner, r)) << size;
-        EXPECT_EQ(image.CountColor(clWhite) - image.CountColor(clWhite, 50, 50, 50 + size, 50 + size),
-                  200 * 200 - size * size);
+        EXPECT_TRUE(Within(inner, r)) << w << "x" << h;
+        EXPECT_EQ(image.CountColor(clWhite) - image.CountColor(clWhite, 50, 50, 50 + w, 50 + h),
+                  200 * 200 - w * h)
+            << w << "x" << h;
     }
 }
 
@@ -178,4 +186,66 @@ TEST(DrawShape, LeavesPenAndBrush)
     EXPECT_EQ(image.Canvas()->Brush()->Color(), clRed);
     EXPECT_EQ(image.Canvas()->Brush()->Style(), bsSolid);
     EXPECT_EQ(image.Canvas()->Pen()->Color(), clBlack);
+}
+
+TEST(DrawShapeFromImageList, ImageStylesDrawTheImageStretched)
+{
+    TImageList images(8, 8);
+    TBitmap green(8, 8);
+    green.Canvas()->Brush()->SetColor(clGreen);
+    green.Canvas()->FillRect(TRect(0, 0, 8, 8));
+    ASSERT_EQ(images.Add(&green), 0);
+    TPixelImage image;
+    image.Canvas()->Brush()->SetColor(clRed);
+    const TRect inner = DrawShape(image.Canvas(), ShapeRect, &images, 0, ssImage, ssEllipse,
+                                  true, clLime, clBlue, 3);
+    EXPECT_EQ(inner, ShapeRect);
+    EXPECT_EQ(image.CountColor(clGreen, 20, 20, 120, 100), 100 * 80);
+}
+
+TEST(DrawShapeFromImageList, MissingImageDrawsTheDefaultStyle)
+{
+    TImageList images(8, 8);
+    for (int index : {-1, 0, 5}) {
+        TPixelImage a, b;
+        a.Canvas()->Brush()->SetColor(clRed);
+        b.Canvas()->Brush()->SetColor(clRed);
+        DrawShape(a.Canvas(), ShapeRect, &images, index, ssImage, ssDiamond, true, clLime, clBlue, 3);
+        DrawShape(b.Canvas(), ShapeRect, nullptr, ssDiamond, true, clLime, clBlue, 3);
+        EXPECT_EQ(a.Image(), b.Image()) << index;
+    }
+    // A raised image style keeps its bevel on the stand-in; an image default falls back to a
+    // rectangle.
+    TPixelImage a, b;
+    DrawShape(a.Canvas(), ShapeRect, nullptr, 0, ssRaisedImage, ssImage, true, clLime, clBlue, 3);
+    DrawShape(b.Canvas(), ShapeRect, nullptr, ssRaisedRectangle, true, clLime, clBlue, 3);
+    EXPECT_EQ(a.Image(), b.Image());
+}
+
+TEST(DrawShapeFromImageList, OtherStylesIgnoreTheImages)
+{
+    TImageList images(8, 8);
+    TBitmap green(8, 8);
+    images.Add(&green);
+    TPixelImage a, b;
+    DrawShape(a.Canvas(), ShapeRect, &images, 0, ssStar, ssRectangle, false, clLime, clBlue, 2);
+    DrawShape(b.Canvas(), ShapeRect, nullptr, ssStar, false, clLime, clBlue, 2);
+    EXPECT_EQ(a.Image(), b.Image());
+}
+
+TEST(DrawShape, OddArgumentsDoNotFail)
+{
+    for (int style : {-1, 24, 1000}) {
+        TPixelImage image;
+        const TRect inner = Draw(image, TLxShapeStyle(style));
+        EXPECT_TRUE(Within(inner, ShapeRect)) << style; // drawn as a rectangle
+        EXPECT_EQ(image.Pixel(20, 20), clBlack) << style;
+    }
+    for (int width : {-5, 0, 1000}) {
+        TPixelImage image;
+        const TRect inner = DrawShape(image.Canvas(), ShapeRect, nullptr, ssRaisedStar, true,
+                                      clLime, clBlue, width);
+        EXPECT_TRUE(Within(inner, ShapeRect)) << width;
+    }
+    EXPECT_TRUE(DrawShape(nullptr, ShapeRect, nullptr, ssRectangle, true, clLime, clBlue, 1).IsEmpty());
 }
