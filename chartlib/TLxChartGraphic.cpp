@@ -1,5 +1,6 @@
 #include "TLxChartGraphic.h"
 
+#include "LxChartClasses.h"
 #include "LxClasses.h"
 #include "TCanvas.h"
 #include "TGraphic.h"
@@ -28,6 +29,7 @@ TLxChartGraphic::~TLxChartGraphic()
 
 void TLxChartGraphic::AfterConstruction()
 {
+    RegisterChartClasses();
     TPersistent::AfterConstruction();
     Initialize();
     InitializeEvents();

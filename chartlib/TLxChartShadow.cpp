@@ -3,6 +3,8 @@
 #include "LxGraphics.h"
 #include "TColor.h"
 
+#include <limits>
+
 namespace lx {
 
 namespace {
@@ -35,35 +37,41 @@ void TLxChartShadow::Draw(TCanvas *Canvas, const TRect &R, TLxShapeStyle Style)
 
 TRect TLxChartShadow::ShadowRect(const TRect &R) const
 {
+    // Sides saturate at the ends of int, so that any size gives a rectangle.
+    const auto plus = [this](int Side) { return SaturatedAdd(Side, FSize); };
+    const auto minus = [this](int Side) { return SaturatedAdd(Side, -qint64(FSize)); };
     switch (FDirection) {
     case sdBottomLeft:
-        return TRect(R.Left, R.Top + FSize, R.Right - FSize, R.Bottom);
+        return TRect(R.Left, plus(R.Top), minus(R.Right), R.Bottom);
     case sdTopRight:
-        return TRect(R.Left + FSize, R.Top, R.Right, R.Bottom - FSize);
+        return TRect(plus(R.Left), R.Top, R.Right, minus(R.Bottom));
     case sdTopLeft:
-        return TRect(R.Left, R.Top, R.Right - FSize, R.Bottom - FSize);
+        return TRect(R.Left, R.Top, minus(R.Right), minus(R.Bottom));
     case sdBottomRight:
     default:
-        return TRect(R.Left + FSize, R.Top + FSize, R.Right, R.Bottom);
+        return TRect(plus(R.Left), plus(R.Top), R.Right, R.Bottom);
     }
 }
 
 TRect TLxChartShadow::NonShadowRect(const TRect &R) const
 {
     TRect result = ShadowRect(R);
+    const int size = FSize;
+    const int negated = size == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                 : -size;
     switch (FDirection) {
     case sdBottomLeft:
-        result = result.Offset(FSize, -FSize);
+        result = result.Offset(size, negated);
         break;
     case sdTopRight:
-        result = result.Offset(-FSize, FSize);
+        result = result.Offset(negated, size);
         break;
     case sdTopLeft:
-        result = result.Offset(FSize, FSize);
+        result = result.Offset(size, size);
         break;
     case sdBottomRight:
     default:
-        result = result.Offset(-FSize, -FSize);
+        result = result.Offset(negated, negated);
         break;
     }
     return result;
