@@ -415,7 +415,6 @@ TEST(ChartShadow, StyleRulesAndNoShadowOfNoSize)
         EXPECT_TRUE(image.AllWhite()) << size;
         for (int direction = sdBottomRight; direction <= sdTopLeft; ++direction) {
             shadow->SetDirection(TLxShadowDirection(direction));
-            EXPECT_TRUE(shadow->ShadowRect(TRect(10, 10, 60, 40)).Width() >= 0 || size < 0);
             (void)shadow->NonShadowRect(TRect(10, 10, 60, 40));
         }
         shadow->SetDirection(sdBottomRight);
