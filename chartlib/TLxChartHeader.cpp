@@ -104,19 +104,19 @@ TRect TLxChartHeader::BandRect(const TRect &R) const
     return band;
 }
 
-TPoint TLxChartHeader::TextOrigin(const TRect &Band, const TSize &Extent) const
+TPoint TLxChartHeader::TextBoxOrigin(const TRect &Band, const TSize &Box) const
 {
     const int m = FAngle % 180;
     const bool steep = m > 45 && m < 135;
     switch (FAlignment) {
     case taLeftJustify:
-        return TPoint(Band.Left, steep ? Band.Bottom - Extent.cy : Band.Top);
+        return TPoint(Band.Left, steep ? Band.Bottom - Box.cy : Band.Top);
     case taRightJustify:
-        return TPoint(Band.Right - Extent.cx, Band.Top);
+        return TPoint(Band.Right - Box.cx, Band.Top);
     case taCenter:
     default: {
         const TPoint centre = Band.CenterPoint();
-        return TPoint(centre.X - Extent.cx / 2, centre.Y - Extent.cy / 2);
+        return TPoint(centre.X - Box.cx / 2, centre.Y - Box.cy / 2);
     }
     }
 }
@@ -128,8 +128,12 @@ void TLxChartHeader::InternalDraw(TCanvas *Canvas, const TRect &Rect)
         return;
     TLxChartImageArea::InternalDraw(Canvas, band);
     Canvas->SetFont(&FFont);
-    const TPoint origin = TextOrigin(band, Canvas->TextExtent(FText));
-    Canvas->TextRect(band, origin.X, origin.Y, FText);
+    // The box that holds the turned text is placed by the alignment; for unturned text it is
+    // the text's extent and the start point is its top-left corner.
+    TPoint offset;
+    const TSize box = GetRotatedTextExtent(Canvas, FAngle, FText, offset);
+    const TPoint at = TextBoxOrigin(band, box);
+    Canvas->TextRect(band, at.X + offset.X, at.Y + offset.Y, FText);
 }
 
 } // namespace lx

@@ -56,7 +56,8 @@ protected:
     void InternalDraw(TCanvas *Canvas, const TRect &Rect) override;
 
 private:
-    TPoint TextOrigin(const TRect &Band, const TSize &Extent) const;
+    // Where the top-left corner of the box holding the (turned) text goes in the band.
+    TPoint TextBoxOrigin(const TRect &Band, const TSize &Box) const;
 
     bool FIsHeader;
     QString FText;

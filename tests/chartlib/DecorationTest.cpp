@@ -616,6 +616,46 @@ TEST(ChartHeader, CentredTextSitsInTheMiddleOfTheBand)
     EXPECT_NEAR((text.Top + text.Bottom) / 2, 30, 4);
 }
 
+TEST(ChartHeader, TurnedTextIsPlacedByItsBoxInsideTheBand)
+{
+    int unturnedWidth = 0;
+    {
+        auto header = CreateUnique<TLxChartHeader>();
+        header->SetText(QStringLiteral("Turned"));
+        TPixelImage image;
+        header->Draw(image.Canvas(), TRect(0, 0, 200, 200));
+        unturnedWidth = InkExtent(image).Width();
+        ASSERT_GT(unturnedWidth, 20);
+    }
+    for (int angle : {45, 90, 180, 270, 330}) {
+        for (TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+            auto header = CreateUnique<TLxChartHeader>();
+            header->SetText(QStringLiteral("Turned"));
+            header->SetAngle(angle);
+            header->SetAlignment(alignment);
+            header->SetHeight(120);
+            TPixelImage image;
+            header->Draw(image.Canvas(), TRect(0, 0, 200, 200));
+            const TRect text = InkExtent(image);
+            ASSERT_FALSE(text.IsEmpty()) << angle;
+            // the whole text shows inside the band: its ink spans as far as the unturned text's
+            EXPECT_GE(text.Top, 0) << angle << " " << alignment;
+            EXPECT_LE(text.Bottom, 120) << angle << " " << alignment;
+            const int span = std::max(text.Width(), text.Height());
+            EXPECT_GE(span, (angle == 45 || angle == 330 ? 0.8 : 0.95) * unturnedWidth)
+                << angle << " " << alignment;
+            if (alignment == taCenter) {
+                EXPECT_NEAR((text.Left + text.Right) / 2, 100, 4) << angle;
+                EXPECT_NEAR((text.Top + text.Bottom) / 2, 60, 4) << angle;
+            }
+            if (alignment == taLeftJustify)
+                EXPECT_LT(text.Left, 6) << angle;
+            if (alignment == taRightJustify)
+                EXPECT_GT(text.Right, 194) << angle;
+        }
+    }
+}
+
 TEST(ChartHeader, TextIsClippedToTheBand)
 {
     auto header = CreateUnique<TLxChartHeader>();
