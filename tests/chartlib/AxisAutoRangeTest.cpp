@@ -25,8 +25,8 @@ TLxAxisChartSummary Chart(double Min, double Max, int Group = 0, TLxGroupStyle S
 class AxisAutoRange : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TLxChartAxis> axis = CreateUnique<TLxChartAxis>(&owner);
     AxisFakeOwner owner;
+    std::unique_ptr<TLxChartAxis> axis = CreateUnique<TLxChartAxis>(&owner);
 };
 
 } // namespace
