@@ -4,9 +4,14 @@
 // ticks between them, drawn with three pens.
 
 #include "LxChartConsts.h"
+#include "LxChartEvents.h"
+#include "TLxAxisSpacing.h"
 #include "TPen.h"
 #include "TPersistent.h"
+#include "TPoint.h"
 #include "TRect.h"
+
+#include <vector>
 
 #include <memory>
 
@@ -76,12 +81,35 @@ public:
 
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
+    const TLxChartDrawingEvent &OnDrawing() const { return FOnDrawing; }
+    void SetOnDrawing(TLxChartDrawingEvent Value) { FOnDrawing = std::move(Value); }
+    const TLxChartDrawEvent &OnDraw() const { return FOnDraw; }
+    void SetOnDraw(TLxChartDrawEvent Value) { FOnDraw = std::move(Value); }
+
+    // Raises OnDrawing and, unless a handler declines, draws the grid and ticks in Rect (from
+    // just outside the tick strip to the far side of the chart area) and raises OnDraw.
+    void Draw(TCanvas *Canvas, const TRect &Rect);
 
 protected:
+    // Where the lines of one value start and end, relative to the point on the axis line.
+    struct TGeometry
+    {
+        TPoint Origin;
+        TPoint MajorFrom, MajorTo;
+        TPoint MinorFrom, MinorTo;
+        TPoint GridVector;
+    };
+
     void Changed();
+    virtual void InternalDraw(TCanvas *Canvas, const TRect &Rect);
+    virtual void DrawSegment(TCanvas *Canvas, const TRect &Rect, const TGeometry &Geometry,
+                             const std::vector<TLxGridLine> &Lines);
+    TGeometry GeometryOf(const TRect &Rect) const;
 
 private:
     void InitializePens();
+    TPoint PointAt(const TGeometry &Geometry, const TRect &Rect, double Value) const;
+    void Line(TCanvas *Canvas, const TPen *Pen, TPoint From, TPoint To) const;
     static int NotNegative(int Value) { return Value < 0 ? 0 : Value; }
     void StoreLength(int &Field, int Value);
 
@@ -99,6 +127,8 @@ private:
     double FMajorGridStart = 0;
     bool FVisible = true;
     TNotifyEvent FOnChange;
+    TLxChartDrawingEvent FOnDrawing;
+    TLxChartDrawEvent FOnDraw;
 };
 
 } // namespace lx

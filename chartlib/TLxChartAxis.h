@@ -218,11 +218,25 @@ public:
     QString FormatValue(double Value) const;
     TAxisLabelStyle GetAxisLabelStyle() const;
 
+    // Drawing. Draw raises OnDrawing and, unless a handler declines, draws the axis in Rect
+    // and raises OnDraw. CalculateBounds runs the same passes without drawing and leaves in
+    // Width (left and right axes) and Height (bottom and top axes) the pixels the band takes.
+    // Neither raises for an unusable range, step, base or font: the labels and the grid are
+    // then left out.
+    void Draw(TCanvas *Canvas, const TRect &Rect);
+    virtual void CalculateBounds(TCanvas *Canvas, const TRect &Rect);
+
     const TLxAxisScale &Scale() const { return FScale; }
     const TLxAxisMapping &Mapping() const { return FMapping; }
     const TLxAxisSpacing &Spacing() const { return FSpacing; }
 
 protected:
+    virtual void InternalDraw(TCanvas *Canvas, const TRect &Rect);
+    virtual void DrawAxis(TCanvas *Canvas, const TRect &Rect);
+    virtual void DrawAxisLine(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
+    virtual void DrawGrid(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
+    virtual void DrawTitle(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
+    virtual void DrawLabels(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
     virtual void Initialize();
     virtual void InitializeEvents();
     virtual void VisibleChanged();
@@ -232,7 +246,17 @@ protected:
     void Changed(TObject *Sender);
 
 private:
+    struct TLabelCursor;
     void OptionsChanged(TAxisOptions NewOptions);
+    TRect InwardRect(const TRect &Rect) const;
+    void AlignTitleBox(TRect &Box, int Height) const;
+    QString LabelText(TLabelCursor &Cursor, double Value) const;
+    QString SafeFormatValue(double Value) const;
+    TPoint LabelAnchor(const TRect &Rect, double Value, int TextHeightOfA) const;
+    TRect LabelBox(TPoint Anchor, int CX, int CY) const;
+    void TakeLabelStrip(TRect &Remaining, int Widest, int TextHeightOfA) const;
+    std::vector<double> LabelValues(TCanvas *Canvas, const TRect &Rect, double Spacing) const;
+    std::vector<double> LogCycleLabelValues(TCanvas *Canvas, const TRect &Rect) const;
     TRect DefaultRect() const;
     TRect SpanRect(const TRect &Rect, TLxAxisSpan Span) const;
 
