@@ -1,0 +1,12 @@
+; arithmetic: integer and float results, mixed operands, division
+(printout t (+ 1 2) " " (+ 1 2.0) " " (+ 1.5 2.5) " " (+) crlf)
+(printout t (- 10 4) " " (- 10 4.0) " " (- 5) " " (- 1 2 3) crlf)
+(printout t (* 3 4) " " (* 3 4.0) " " (* 2 3 4) " " (*) crlf)
+(printout t (/ 8 2) " " (/ 7 2) " " (/ 7.0 2) " " (/ 1 3) " " (/ 100 10 5) crlf)
+(printout t (div 7 2) " " (div -7 2) " " (div 7.9 2) " " (div 100 10 3) crlf)
+(printout t (+ 0.1 0.2) " " (* 1.5 2) " " (- 0.5 0.5) " " (/ 1.0 4) crlf)
+(printout t (+ 2147483647 1) " " (* 100000 100000) crlf)
+(printout t (- 3 3.0) " " (+ -0.0 0) crlf)
+(printout t (/ 2 4) " " (/ -9 3) crlf)
+(printout t (+ 1 (* 2 (- 10 (/ 8 4)))) crlf)
+(exit)

@@ -1,0 +1,10 @@
+; numeric and general comparison functions
+(printout t (= 1 1) " " (= 1 1.0) " " (= 1 2) " " (= 2 2 2) crlf)
+(printout t (<> 1 2) " " (<> 1 1.0) " " (<> 1 2 1) crlf)
+(printout t (< 1 2 3) " " (< 1 3 2) " " (<= 1 1 2) " " (<= 2 1) crlf)
+(printout t (> 3 2 1) " " (> 3 3) " " (>= 3 3 2) " " (>= 1 2) crlf)
+(printout t (< 1 1.5) " " (> 2.5 2) crlf)
+(printout t (eq a a) " " (eq a b) " " (eq 1 1.0) " " (eq "a" a) " " (eq "x" "x") crlf)
+(printout t (neq a b) " " (neq a a) " " (neq 1 1.0) " " (eq a a a) " " (neq a b c) crlf)
+(printout t (eq (create$ a b) (create$ a b)) " " (eq (create$ a) a) crlf)
+(exit)

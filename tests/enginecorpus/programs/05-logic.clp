@@ -1,0 +1,10 @@
+; boolean functions and short-circuit evaluation
+(deffunction noisy (?v) (printout t "[" ?v "]") ?v)
+(printout t (and TRUE TRUE) " " (and TRUE FALSE) " " (and) crlf)
+(printout t (or FALSE FALSE) " " (or FALSE TRUE) " " (or) crlf)
+(printout t (not TRUE) " " (not FALSE) " " (not 0) " " (not nil) crlf)
+(printout t (and (noisy FALSE) (noisy TRUE)) crlf)
+(printout t (or (noisy TRUE) (noisy FALSE)) crlf)
+(printout t (and (noisy TRUE) (noisy TRUE)) crlf)
+(printout t (and 1 2 abc) " " (or FALSE 0) crlf)
+(exit)

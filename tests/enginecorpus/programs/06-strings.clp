@@ -1,0 +1,13 @@
+; string and symbol functions
+(printout t (str-cat "ab" cd 12 3.5) crlf)
+(printout t (str-cat) "|" (str-cat "") "|" crlf)
+(printout t (sym-cat ab "cd" 1) " " (type (sym-cat a b)) crlf)
+(printout t (sub-string 2 4 "abcdef") "|" (sub-string 1 1 "x") "|" (sub-string 4 2 "abcdef") "|" (sub-string 1 99 "abc") "|" crlf)
+(printout t (str-index "cd" "abcdef") " " (str-index "z" "abc") " " (str-index "a" "banana") crlf)
+(printout t (str-length "hello") " " (str-length "") " " (str-length sym) crlf)
+(printout t (upcase "Hello World") " " (upcase abc) " " (lowcase "MiXeD") " " (lowcase XYZ) crlf)
+(printout t (type (upcase abc)) " " (type (upcase "abc")) crlf)
+(printout t (str-compare "a" "b") " " (str-compare "b" "a") " " (str-compare "abc" "abc") " " (str-compare "ab" "abc") crlf)
+(printout t (str-compare "apple" "apricot" 2) crlf)
+(printout t (str-cat "x" (create$ 1 2)) crlf)
+(exit)

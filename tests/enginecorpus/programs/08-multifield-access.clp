@@ -1,0 +1,10 @@
+; multifield construction and access
+(defglobal ?*m* = (create$ a b c d e))
+(printout t ?*m* " " (length$ ?*m*) crlf)
+(printout t (create$ 1 (create$ 2 3) 4) " " (length$ (create$)) crlf)
+(printout t (nth$ 1 ?*m*) " " (nth$ 5 ?*m*) " " (nth$ 6 ?*m*) crlf)
+(printout t (first$ ?*m*) " " (rest$ ?*m*) " " (first$ (create$)) " " (rest$ (create$ x)) crlf)
+(printout t (member$ c ?*m*) " " (member$ z ?*m*) " " (member$ (create$ b c) ?*m*) crlf)
+(printout t (subseq$ ?*m* 2 4) " " (subseq$ ?*m* 4 2) " " (subseq$ ?*m* 4 99) crlf)
+(printout t (length$ "abc") crlf)
+(exit)

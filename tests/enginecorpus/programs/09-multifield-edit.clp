@@ -1,0 +1,11 @@
+; multifield editing, explode/implode and subset tests
+(defglobal ?*m* = (create$ a b c d))
+(printout t (insert$ ?*m* 1 x) " " (insert$ ?*m* 5 y z) " " (insert$ ?*m* 3 (create$ p q)) crlf)
+(printout t (delete$ ?*m* 2 3) " " (delete$ ?*m* 1 1) " " (delete$ ?*m* 4 4) crlf)
+(printout t (replace$ ?*m* 2 3 X) " " (replace$ ?*m* 1 1 (create$ 1 2 3)) crlf)
+(printout t (explode$ "a 1 2.5 \"s t\" sym") " " (length$ (explode$ "a 1 2.5 \"s t\" sym")) crlf)
+(printout t (explode$ "") "|" (length$ (explode$ "   ")) crlf)
+(printout t (implode$ (create$ a 1 2.5 "s t")) "|" (implode$ (create$)) "|" crlf)
+(printout t (subsetp (create$ a c) ?*m*) " " (subsetp (create$ a z) ?*m*) " " (subsetp (create$) ?*m*) crlf)
+(printout t ?*m* crlf)
+(exit)

@@ -1,0 +1,13 @@
+; mathematical functions
+(printout t (abs -5) " " (abs 5) " " (abs -2.5) crlf)
+(printout t (min 3 1 2) " " (min 3 1.0 2) " " (max 3 1 2) " " (max 1 2.5) crlf)
+(printout t (mod 7 3) " " (mod -7 3) " " (mod 7 -3) " " (mod 7.5 2) crlf)
+(printout t (sqrt 16) " " (sqrt 2) crlf)
+(printout t (** 2 10) " " (** 2.5 2) " " (** 4 0.5) crlf)
+(printout t (exp 0) " " (exp 1) " " (log 1) " " (log10 1000) " " (log 10) crlf)
+(printout t (round 2.5) " " (round 3.5) " " (round -2.5) " " (round 2.4) " " (round 7) crlf)
+(printout t (integer 3.9) " " (integer -3.9) " " (integer 4) crlf)
+(printout t (float 3) " " (float 2.5) crlf)
+(printout t (div 17 5) " " (div -17 5) crlf)
+(printout t (pi) crlf)
+(exit)

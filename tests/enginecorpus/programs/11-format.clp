@@ -1,0 +1,11 @@
+; format: flags, widths, precision and the nil router
+(printout t (format nil "%d|%5d|%-5d|%05d" 42 42 42 42) crlf)
+(printout t (format nil "%f|%.2f|%8.3f|%-8.1f|" 3.14159 3.14159 3.14159 3.14159) crlf)
+(printout t (format nil "%e|%.3e|%g|%g" 12345.678 12345.678 0.0001 1234567.0) crlf)
+(printout t (format nil "%s|%10s|%-10s|" abc "text" hello) crlf)
+(printout t (format nil "%x %o %X" 255 8 255) crlf)
+(printout t (format nil "100%% done%n") "after" crlf)
+(printout t (format nil "%d and %s" 3.7 (create$ a b)) crlf)
+(format t "direct %d%n" 7)
+(printout t (type (format nil "x")) crlf)
+(exit)

@@ -1,0 +1,17 @@
+; slot type constraints and their violations
+(deftemplate t1
+  (slot i (type INTEGER))
+  (slot n (type NUMBER))
+  (slot s (type SYMBOL STRING))
+  (slot l (type LEXEME))
+  (multislot m (type INTEGER)))
+(assert (t1 (i 1) (n 2.5) (s abc) (l "x") (m 1 2 3)))
+(assert (t1 (i 1.5)))
+(assert (t1 (n abc)))
+(assert (t1 (s 3)))
+(assert (t1 (m 1 b 3)))
+(deffunction bad () (assert (t1 (i (str-cat "x")))))
+(bad)
+(printout t (length$ (get-fact-list)) crlf)
+(facts)
+(exit)

@@ -1,0 +1,20 @@
+; allowed-* constraints
+(deftemplate car
+  (slot colour (allowed-symbols red green blue))
+  (slot doors (allowed-integers 2 4 5))
+  (slot model (allowed-strings "A" "B"))
+  (slot grade (allowed-values low 1 "mid" 2.5)))
+(deftemplate misc
+  (slot n (allowed-numbers 1 2.5))
+  (slot l (allowed-lexemes x "y"))
+  (slot f (allowed-floats 0.5)))
+(assert (car (colour red) (doors 4) (model "A") (grade "mid")))
+(assert (car (colour pink)))
+(assert (car (doors 3)))
+(assert (car (model "C")))
+(assert (car (grade high)))
+(assert (misc (n 2.5) (l "y") (f 0.5)))
+(assert (misc (n 3)))
+(assert (misc (l z)))
+(facts)
+(exit)

@@ -1,0 +1,18 @@
+; range and cardinality constraints
+(deftemplate reading
+  (slot pct (type INTEGER) (range 0 100))
+  (slot temp (range -40.5 ?VARIABLE))
+  (multislot pair (cardinality 2 2))
+  (multislot few (cardinality ?VARIABLE 3)))
+(assert (reading (pct 50) (temp 20.0) (pair a b) (few)))
+(assert (reading (pct 101) (pair a b)))
+(assert (reading (pct -1) (pair a b)))
+(assert (reading (temp -41) (pair a b)))
+(assert (reading (pair a)))
+(assert (reading (pair a b) (few 1 2 3 4)))
+(facts)
+(deftemplate broken (slot x (range 10 1)))
+(deftemplate broken2 (slot x (type SYMBOL) (range 1 2)))
+(deftemplate broken3 (slot x (default 5) (type SYMBOL)))
+(list-deftemplates)
+(exit)

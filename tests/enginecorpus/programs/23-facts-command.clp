@@ -1,0 +1,13 @@
+; the facts command with start, end and maximum arguments
+(deffacts nums (n 1) (n 2) (n 3) (n 4) (n 5) (n 6))
+(reset)
+(facts)
+(facts 3)
+(facts 2 4)
+(facts 1 6 2)
+(facts 10)
+(facts 4 2)
+(retract 3)
+(facts 2 4)
+(printout t "done" crlf)
+(exit)

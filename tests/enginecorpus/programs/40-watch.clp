@@ -1,0 +1,22 @@
+; watch facts, rules and activations
+(defrule step
+  ?f <- (n ?x&:(< ?x 2))
+  =>
+  (retract ?f)
+  (assert (n (+ ?x 1))))
+(defrule done (n 2) => (printout t "done" crlf))
+(watch facts)
+(watch rules)
+(watch activations)
+(reset)
+(assert (n 0))
+(run)
+(unwatch all)
+(assert (n 5))
+(watch facts)
+(retract 4)
+(unwatch facts)
+(watch rules)
+(assert (n 1))
+(run)
+(exit)

@@ -1,0 +1,10 @@
+; how integers and floats are printed
+(printout t 0.1 " " 1.0 " " -0.5 " " 100.0 " " 1e5 " " 123456789.0 crlf)
+(printout t 1e15 " " 1e16 " " 1.5e-3 " " 1e-5 " " 0.0001 crlf)
+(printout t 3.141592653589793 " " (/ 2.0 3) crlf)
+(printout t 9223372036854775807 " " -9223372036854775807 crlf)
+(printout t 007 " " +5 " " -0 " " 1. " " .5 crlf)
+(printout t (float 12345678901234) " " (integer 1e10) crlf)
+(printout t (str-cat 2.50) " " (sym-cat 1.0 x) crlf)
+(printout t (create$ 1.0 2 3.25e2) crlf)
+(exit)
