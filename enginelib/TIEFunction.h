@@ -27,6 +27,7 @@ public:
     QChar ReturnType = QLatin1Char('u');
     TIEFunctionHandler Handler;
     bool RawArgs = false;           // the handler evaluates its own arguments
+    bool IsUserFunction = false;    // a deffunction (defined, or declared while it is parsed)
     TUserFunction *UserFunction = nullptr;
 
     QChar ArgType(int Index) const;

@@ -143,12 +143,10 @@ void TIEReader::ReadString(TIEStreamToken &Token)
         text += Current();
         Advance();
     }
-    if (FPosition < FText.size())
+    bool closed = FPosition < FText.size();
+    if (closed)
         Advance();
-    else
-        Token.Kind = tkEndOfInput;
-    if (Token.Kind != tkEndOfInput)
-        Token.Kind = tkString;
+    Token.Kind = closed ? tkString : tkEndOfInput;
     Token.Value = TIEValue::String(text);
     Token.Text = TIEValue::QuoteString(text);
 }

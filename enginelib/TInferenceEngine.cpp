@@ -62,10 +62,11 @@ TIEFunction *TInferenceEngine::DefineFunction(const QString &Name, int MinArgs, 
 TIEFunction *TInferenceEngine::DeclareUserFunction(const QString &Name, int MinArgs, int MaxArgs)
 {
     TIEFunction *function = FindFunction(Name);
-    if (function && !function->UserFunction && function->Handler)
+    if (function && !function->IsUserFunction)
         return nullptr;
     if (!function) {
         function = DefineFunction(Name, MinArgs, MaxArgs, QString(), TIEFunctionHandler());
+        function->IsUserFunction = true;
         function->Handler = [](TIEArguments &Args) -> TIEValue {
             TUserFunction *user = Args.Function()->UserFunction;
             if (!user)

@@ -12,11 +12,7 @@ IUserFunction TUserFunctions::GetItem(const QString &Name) const
 
 void TUserFunctions::Put(IUserFunction Function)
 {
-    for (IUserFunction &f : FItems)
-        if (f->Name == Function->Name) {
-            f = std::move(Function);
-            return;
-        }
+    Remove(Function->Name);
     FItems.push_back(std::move(Function));
 }
 

@@ -13,7 +13,7 @@ public:
     IUserFunction GetItem(const QString &Name) const;
     int Count() const { return int(FItems.size()); }
     const IUserFunction &GetItemByIndex(int Index) const { return FItems[Index]; }
-    // Adds Function, replacing the one of the same name in its place.
+    // Adds Function at the end, replacing the one of the same name.
     void Put(IUserFunction Function);
     bool Remove(const QString &Name);
     void Clear() { FItems.clear(); }
