@@ -71,12 +71,30 @@ void ShortenUnderHead(std::vector<TPoint> &Line, int Index, int Neighbour, int H
         Line[Index] = Along(Line[Index], d, -HeadSize / 2.0);
 }
 
-void DrawLabel(TCanvas *Canvas, const QString &Text, const TPoint &From, const TPoint &To)
+// The label clears the shaft: above the middle of a flat segment, lifted further the more the
+// segment slopes under the text; beside the middle of a steep one.
+void DrawLabel(TCanvas *Canvas, const QString &Text, const TPoint &From, const TPoint &To,
+               int ShaftWidth)
 {
-    const int x = From.X + (To.X - From.X) / 2;
-    const int y = From.Y + (To.Y - From.Y) / 2 - Canvas->TextHeight(Text) - 2;
+    const int Gap = 2 + std::clamp(ShaftWidth, 0, 100) / 2;
+    const double dx = std::abs(double(To.X - From.X));
+    const double dy = std::abs(double(To.Y - From.Y));
+    const int midX = From.X + (To.X - From.X) / 2;
+    const int midY = From.Y + (To.Y - From.Y) / 2;
+    const int textWidth = Canvas->TextWidth(Text);
+    const int textHeight = Canvas->TextHeight(Text);
     Canvas->Brush()->SetStyle(bsClear);
-    DrawTextLabel(Canvas, Text, DT_CENTER | DT_NOCLIP | DT_SINGLELINE, TRect(x, y, x, y));
+    if (dx >= dy) {
+        const int lift = static_cast<int>(std::ceil(dy / dx * textWidth / 2.0));
+        const int y = midY - textHeight - Gap - lift;
+        DrawTextLabel(Canvas, Text, DT_CENTER | DT_NOCLIP | DT_SINGLELINE, TRect(midX, y, midX, y));
+        return;
+    }
+    const int shift = static_cast<int>(std::ceil(dx / dy * textHeight / 2.0));
+    const int x = midX + Gap * 2 + shift;
+    const int y = midY - textHeight / 2;
+    DrawTextLabel(Canvas, Text, DT_LEFT | DT_NOCLIP | DT_SINGLELINE,
+                  TRect(x, y, x + textWidth, y + textHeight));
 }
 
 bool AllEqual(std::span<const TPoint> Points)
@@ -129,7 +147,7 @@ void DrawArrow(TCanvas *Canvas, std::span<const TPoint> Points, int HeadSize,
         DrawHead(Canvas, Along(middle, along, HeadSize / 2.0), along, HeadSize, filled);
     }
     if (Options.Contains(aoShowLabel) && !Text.isEmpty())
-        DrawLabel(Canvas, Text, from, to);
+        DrawLabel(Canvas, Text, from, to, Width);
 }
 
 } // namespace lx

@@ -227,8 +227,12 @@ TRect InnerArea(TLxShapeStyle Flat, const TRect &R)
         const double cy = box.Y0 + StarRadiusY(box);
         const double halfW = w * 0.11;
         const double halfH = StarRadiusY(box) * 0.22;
-        return TRect(Round(box.CX - halfW), Round(cy - halfH), Round(box.CX + halfW) + 1,
-                     Round(cy + halfH) + 1);
+        auto clamp = [](double V, int Low, int High) {
+            return Round(std::clamp(V, double(Low), double(High)));
+        };
+        return TRect(clamp(box.CX - halfW, R.Left, R.Right), clamp(cy - halfH, R.Top, R.Bottom),
+                     clamp(box.CX + halfW + 1, R.Left, R.Right),
+                     clamp(cy + halfH + 1, R.Top, R.Bottom));
     }
     default:
         return R;

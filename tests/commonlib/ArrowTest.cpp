@@ -123,3 +123,45 @@ TEST(DrawArrow, OddArgumentsDoNotFail)
     // The canvas keeps its pen.
     EXPECT_EQ(image.Canvas()->Pen()->Width(), 1);
 }
+
+namespace {
+
+// Pixels of the label's text: neither white nor the black of the shaft.
+int TextPixels(TPixelImage &Image, int Left, int Top, int Right, int Bottom)
+{
+    return Painted(Image, Left, Top, Right, Bottom) - Image.CountColor(clBlack, Left, Top, Right, Bottom);
+}
+
+struct TLabelCase
+{
+    TPoint From, To;
+    TRect TextArea; // where the text must be
+};
+
+} // namespace
+
+TEST(DrawArrow, LabelClearsSlopedAndSteepShafts)
+{
+    const TLabelCase cases[] = {
+        {{20, 20}, {180, 20}, TRect(0, 0, 200, 18)},     // flat: above
+        {{20, 60}, {180, 20}, TRect(0, 0, 200, 40)},     // sloped: above the higher half
+        {{100, 10}, {110, 190}, TRect(106, 0, 200, 200)}, // steep: on the right
+        {{100, 10}, {100, 190}, TRect(102, 0, 200, 200)}, // vertical: on the right
+    };
+    for (const TLabelCase &c : cases) {
+        TPixelImage label, bare;
+        for (TPixelImage *image : {&label, &bare}) {
+            Prepare(*image);
+            image->Canvas()->Font()->SetColor(clBlue);
+        }
+        DrawArrow(label.Canvas(), c.From.X, c.From.Y, c.To.X, c.To.Y, 0, QStringLiteral("Label"),
+                  {aoShowLabel}, 3);
+        DrawArrow(bare.Canvas(), c.From.X, c.From.Y, c.To.X, c.To.Y, 0, QString(), {aoShowLabel}, 3);
+        const TRect &a = c.TextArea;
+        const int inside = TextPixels(label, a.Left, a.Top, a.Right, a.Bottom);
+        EXPECT_GT(inside, 10) << c.To.X << "," << c.To.Y;
+        EXPECT_EQ(TextPixels(label, 0, 0, 200, 200), inside) << c.To.X << "," << c.To.Y;
+        // The text does not cross the shaft: all of its black pixels remain.
+        EXPECT_EQ(label.CountColor(clBlack), bare.CountColor(clBlack)) << c.To.X << "," << c.To.Y;
+    }
+}

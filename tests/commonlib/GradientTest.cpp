@@ -108,3 +108,25 @@ TEST(LineGradient, OrientationAndReversedRectangles)
     EXPECT_EQ(horizontal.Pixel(0, 10), clRed);
     EXPECT_EQ(horizontal.Pixel(49, 10), clBlue);
 }
+
+class GradientBeyondTheDeviceTest : public ::testing::TestWithParam<TGradientCase>
+{
+};
+
+// Only the part that can be seen is painted; it must match the same gradient drawn whole.
+TEST_P(GradientBeyondTheDeviceTest, SeenPartMatchesTheWholeGradient)
+{
+    const TGradientDirection direction = GetParam().Direction;
+    for (int coarseness : {1, 6}) {
+        TPixelImage part(200, 200);
+        DirectionGradient(part.Canvas(), TRect(-150, -120, 260, 230), clRed, clBlue, direction,
+                          coarseness);
+        TPixelImage whole(600, 600);
+        DirectionGradient(whole.Canvas(), TRect(50, 80, 460, 430), clRed, clBlue, direction,
+                          coarseness);
+        EXPECT_EQ(part.Image(), whole.Image().copy(200, 200, 200, 200)) << coarseness;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDirections, GradientBeyondTheDeviceTest,
+                         ::testing::ValuesIn(GradientCases));
