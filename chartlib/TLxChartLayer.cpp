@@ -4,7 +4,13 @@
 #include "TCanvas.h"
 #include "TClipScope.h"
 #include "TColor.h"
+#include "MathUtils.h"
+#include "TLxChartAxis.h"
 #include "TLxChartImageFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace lx {
 
@@ -28,6 +34,16 @@ private:
     TLxChartAxis *&FVertical;
     TLxChartAxis *&FHorizontal;
 };
+
+// A pixel coordinate from a computed position: rounded, and kept well inside int so that
+// later arithmetic on it cannot overflow. NaN gives nullopt.
+std::optional<int> PixelOf(double Value)
+{
+    if (std::isnan(Value))
+        return std::nullopt;
+    constexpr double limit = 1 << 30;
+    return int(Round(std::clamp(Value, -limit, limit)));
+}
 
 } // namespace
 
@@ -155,8 +171,18 @@ void TLxChartLayer::InternalDraw(TCanvas *Canvas, const TRect &Rect)
     DrawPicture(Canvas, Rect, graphic);
 }
 
+bool TLxChartLayer::FollowsZoom() const
+{
+    return FZoomable && FVerticalAxis && FHorizontalAxis
+        && (FVerticalAxis->Zooming() || FHorizontalAxis->Zooming());
+}
+
 void TLxChartLayer::DrawPicture(TCanvas *Canvas, const TRect &R, TGraphic *Graphic)
 {
+    if (FollowsZoom()) {
+        DrawZoomedPicture(Canvas, R, Graphic);
+        return;
+    }
     switch (FImageMode) {
     case imCenter:
     case imLeft:
@@ -174,6 +200,71 @@ void TLxChartLayer::DrawPicture(TCanvas *Canvas, const TRect &R, TGraphic *Graph
         Canvas->StretchDraw(FitRect(R), Graphic);
         break;
     }
+}
+
+void TLxChartLayer::DrawZoomedPicture(TCanvas *Canvas, const TRect &R, TGraphic *Graphic)
+{
+    const TLxChartAxis &h = *FHorizontalAxis;
+    const TLxChartAxis &v = *FVerticalAxis;
+    const double zoomedWidth = h.ZoomMaximum() - h.ZoomMinimum();
+    const double zoomedHeight = v.ZoomMaximum() - v.ZoomMinimum();
+    if (zoomedWidth == 0 || zoomedHeight == 0 || !std::isfinite(zoomedWidth)
+        || !std::isfinite(zoomedHeight))
+        return;
+    if (FImageMode == imTile)
+        DrawZoomedTiles(Canvas, R, Graphic, zoomedWidth, zoomedHeight);
+    else
+        DrawZoomedPlacement(Canvas, R, Graphic);
+}
+
+void TLxChartLayer::DrawZoomedTiles(TCanvas *Canvas, const TRect &R, TGraphic *Graphic,
+                                    double ZoomedWidth, double ZoomedHeight)
+{
+    const TLxChartAxis &h = *FHorizontalAxis;
+    const TLxChartAxis &v = *FVerticalAxis;
+    const int w = Graphic->Width(), ht = Graphic->Height();
+    const double tileWidth = w * ((h.Maximum() - h.Minimum()) / ZoomedWidth);
+    const double tileHeight = ht * ((v.Maximum() - v.Minimum()) / ZoomedHeight);
+    const double a = h.PixelToAxis(R.Left + w, R, true);
+    const double b = v.PixelToAxis(R.Top + ht, R, true);
+    const double x0 = R.Left - (h.ZoomMinimum() - h.Minimum()) * tileWidth / (a - h.Minimum());
+    const double y0 = R.Top - (v.Maximum() - v.ZoomMaximum()) * tileHeight / (v.Maximum() - b);
+    const auto left = PixelOf(x0), top = PixelOf(y0);
+    const auto width = PixelOf(tileWidth), height = PixelOf(tileHeight);
+    if (!left || !top || !width || !height)
+        return;
+    TiledDraw(Canvas, R, Graphic, TPoint(*left, *top), TSize{*width, *height});
+}
+
+void TLxChartLayer::DrawZoomedPlacement(TCanvas *Canvas, const TRect &R, TGraphic *Graphic)
+{
+    const TLxChartAxis &h = *FHorizontalAxis;
+    const TLxChartAxis &v = *FVerticalAxis;
+    // The unzoomed placement in values, then back to pixels with the zoomed mapping.
+    const TRect placed = PlacementRect(R);
+    double left = h.PixelToAxis(placed.Left, R, true);
+    double right = h.PixelToAxis(placed.Right, R, true);
+    double top = v.PixelToAxis(placed.Top, R, true);
+    double bottom = v.PixelToAxis(placed.Bottom, R, true);
+    switch (FImageMode) {
+    case imLeft:
+        left = h.Minimum();
+        break;
+    case imRight:
+        right = h.Maximum();
+        break;
+    case imTop:
+        top = v.Maximum();
+        break;
+    case imBottom:
+        bottom = v.Minimum();
+        break;
+    default:
+        break;
+    }
+    const TRect dest(h.AxisToPixel(left, R), v.AxisToPixel(top, R), h.AxisToPixel(right, R),
+                     v.AxisToPixel(bottom, R));
+    Canvas->StretchDraw(dest, Graphic);
 }
 
 } // namespace lx

@@ -56,6 +56,12 @@ private:
     // The fit rectangle of the stretching and proportional modes.
     TRect FitRect(const TRect &R) const;
     void DrawPicture(TCanvas *Canvas, const TRect &R, TGraphic *Graphic);
+    // Drawn with axes of which one is zoomed, the picture follows the data.
+    bool FollowsZoom() const;
+    void DrawZoomedPicture(TCanvas *Canvas, const TRect &R, TGraphic *Graphic);
+    void DrawZoomedTiles(TCanvas *Canvas, const TRect &R, TGraphic *Graphic, double ZoomedWidth,
+                         double ZoomedHeight);
+    void DrawZoomedPlacement(TCanvas *Canvas, const TRect &R, TGraphic *Graphic);
 
     TBrush FBrush;
     TPen FPen;

@@ -5,6 +5,8 @@
 #include "TLxChartHeader.h"
 #include "TLxChartImageArea.h"
 #include "TLxChartLayer.h"
+#include "AxisFakeOwner.h"
+#include "TLxChartAxis.h"
 #include "TLxChartShadow.h"
 
 #include <gtest/gtest.h>
@@ -700,4 +702,115 @@ TEST(ChartHeader, AssignCopiesTheTextSettingsAndTheImageArea)
     EXPECT_EQ(target->Width(), 9);
     EXPECT_EQ(target->ImageOptions(), TImageOptions{ioTiled});
     EXPECT_TRUE(target->IsHeader());
+}
+
+// ---- layers that follow the zoom of their axes ------------------------------------------
+
+namespace {
+
+struct TZoomAxes
+{
+    std::unique_ptr<TLxChartAxis> Horizontal = lx::test::MakeAxis(caBottom, 0, 100);
+    std::unique_ptr<TLxChartAxis> Vertical = lx::test::MakeAxis(caLeft, 0, 100);
+};
+
+// A picture whose left half is red and right half blue.
+void SetSplitPicture(TPicture *Picture, int Width, int Height)
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(ColorToQColor(clBlue));
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width / 2; ++x)
+            image.setPixel(x, y, ColorToQColor(clRed).rgb());
+    const TBitmap bitmap(image);
+    Picture->SetGraphic(&bitmap);
+}
+
+} // namespace
+
+TEST(ChartLayerZoom, UnzoomedAxesDrawAsWithoutAxes)
+{
+    TZoomAxes axes;
+    auto layer = CreateUnique<TLxChartLayer>();
+    SetSplitPicture(layer->Image(), 40, 20);
+    for (TImageMode mode : {imCenter, imRight, imStretch, imTile, imProportionalCenter}) {
+        layer->SetImageMode(mode);
+        TPixelImage plain, withAxes;
+        layer->Draw(plain.Canvas(), TRect(0, 0, 100, 100));
+        layer->Draw(withAxes.Canvas(), TRect(0, 0, 100, 100), axes.Vertical.get(),
+                    axes.Horizontal.get());
+        EXPECT_EQ(plain.Image(), withAxes.Image()) << mode;
+    }
+}
+
+TEST(ChartLayerZoom, AStretchedPictureFollowsTheZoomedRange)
+{
+    TZoomAxes axes;
+    auto layer = CreateUnique<TLxChartLayer>();
+    layer->SetImageMode(imStretch);
+    SetSplitPicture(layer->Image(), 40, 20);
+    axes.Horizontal->SetZoomMaximum(50);
+    ASSERT_TRUE(axes.Horizontal->Zooming());
+    TPixelImage image;
+    layer->Draw(image.Canvas(), TRect(0, 0, 100, 100), axes.Vertical.get(), axes.Horizontal.get());
+    // the left half of the range is the red half of the picture, now over the whole layer
+    EXPECT_EQ(image.CountColor(clRed), 100 * 100);
+
+    layer->SetZoomable(false);
+    TPixelImage fixed;
+    layer->Draw(fixed.Canvas(), TRect(0, 0, 100, 100), axes.Vertical.get(), axes.Horizontal.get());
+    EXPECT_EQ(fixed.CountColor(clRed), 50 * 100);
+}
+
+TEST(ChartLayerZoom, ACentredPictureGrowsWithTheZoom)
+{
+    TZoomAxes axes;
+    auto layer = CreateUnique<TLxChartLayer>();
+    SetSolidPicture(layer->Image(), clRed, 20, 20);
+    axes.Horizontal->SetZoomMinimum(40);
+    axes.Horizontal->SetZoomMaximum(60);
+    axes.Vertical->SetZoomMinimum(25);
+    axes.Vertical->SetZoomMaximum(75);
+    TPixelImage image;
+    layer->Draw(image.Canvas(), TRect(0, 0, 100, 100), axes.Vertical.get(), axes.Horizontal.get());
+    const TRect red = Extent(image, clRed);
+    EXPECT_NEAR(red.Left, 0, 2);
+    EXPECT_NEAR(red.Right, 100, 2);
+    EXPECT_NEAR(red.Top, 30, 2);
+    EXPECT_NEAR(red.Bottom, 70, 2);
+}
+
+TEST(ChartLayerZoom, TilesGrowWithTheZoom)
+{
+    TZoomAxes axes;
+    auto layer = CreateUnique<TLxChartLayer>();
+    layer->SetImageMode(imTile);
+    SetSplitPicture(layer->Image(), 20, 20);
+    axes.Horizontal->SetZoomMaximum(50); // twice as wide
+    TPixelImage image;
+    layer->Draw(image.Canvas(), TRect(0, 0, 100, 100), axes.Vertical.get(), axes.Horizontal.get());
+    // tiles of 40 x 20: red from 0 to 20, blue to 40, red again from 40
+    EXPECT_EQ(image.Pixel(10, 50), clRed);
+    EXPECT_EQ(image.Pixel(30, 50), clBlue);
+    EXPECT_EQ(image.Pixel(50, 50), clRed);
+    EXPECT_EQ(image.Pixel(70, 50), clBlue);
+}
+
+TEST(ChartLayerZoom, AZoomRangeOfNoWidthDrawsNoPicture)
+{
+    TZoomAxes axes;
+    auto layer = CreateUnique<TLxChartLayer>();
+    layer->Brush()->SetColor(clGreen);
+    SetSolidPicture(layer->Image(), clRed, 20, 20);
+    axes.Horizontal->SetZoomMinimum(50);
+    axes.Horizontal->SetZoomMaximum(50);
+    for (TImageMode mode : {imCenter, imTile, imStretch}) {
+        layer->SetImageMode(mode);
+        TPixelImage image;
+        layer->Draw(image.Canvas(), TRect(0, 0, 100, 100), axes.Vertical.get(),
+                    axes.Horizontal.get());
+        if (axes.Horizontal->ZoomMaximum() - axes.Horizontal->ZoomMinimum() == 0)
+            EXPECT_EQ(image.CountColor(clRed), 0) << mode;
+        EXPECT_EQ(image.CountColor(clGreen) + image.CountColor(clRed), 100 * 100) << mode;
+    }
 }
