@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace lx {
@@ -19,17 +20,29 @@ struct TDirection
 
 TDirection DirectionOf(const TPoint &From, const TPoint &To)
 {
-    const double dx = To.X - From.X, dy = To.Y - From.Y;
+    const double dx = double(To.X) - From.X, dy = double(To.Y) - From.Y;
     const double length = std::hypot(dx, dy);
     if (length == 0)
         return {};
     return {dx / length, dy / length, true};
 }
 
+// Rounds to the nearest int, saturating at its ends.
+int Round(double Value)
+{
+    constexpr double Low = std::numeric_limits<int>::min();
+    constexpr double High = std::numeric_limits<int>::max();
+    return static_cast<int>(std::nearbyint(std::clamp(Value, Low, High)));
+}
+
 TPoint Along(const TPoint &P, const TDirection &D, double Distance, double Side = 0)
 {
-    return TPoint(static_cast<int>(std::nearbyint(P.X + D.X * Distance - D.Y * Side)),
-                  static_cast<int>(std::nearbyint(P.Y + D.Y * Distance + D.X * Side)));
+    return TPoint(Round(P.X + D.X * Distance - D.Y * Side), Round(P.Y + D.Y * Distance + D.X * Side));
+}
+
+TPoint Middle(const TPoint &A, const TPoint &B)
+{
+    return TPoint(int((qint64(A.X) + B.X) / 2), int((qint64(A.Y) + B.Y) / 2));
 }
 
 // A head with its tip at Tip pointing along D, HeadSize long and as wide.
@@ -65,8 +78,8 @@ TDirection DirectionInto(std::span<const TPoint> Points, int Index, int Step)
 void ShortenUnderHead(std::vector<TPoint> &Line, int Index, int Neighbour, int HeadSize)
 {
     const TDirection d = DirectionOf(Line[Neighbour], Line[Index]);
-    const double length = std::hypot(double(Line[Index].X - Line[Neighbour].X),
-                                     double(Line[Index].Y - Line[Neighbour].Y));
+    const double length = std::hypot(double(Line[Index].X) - Line[Neighbour].X,
+                                     double(Line[Index].Y) - Line[Neighbour].Y);
     if (d.Valid && length > HeadSize)
         Line[Index] = Along(Line[Index], d, -HeadSize / 2.0);
 }
@@ -77,24 +90,24 @@ void DrawLabel(TCanvas *Canvas, const QString &Text, const TPoint &From, const T
                int ShaftWidth)
 {
     const int Gap = 2 + std::clamp(ShaftWidth, 0, 100) / 2;
-    const double dx = std::abs(double(To.X - From.X));
-    const double dy = std::abs(double(To.Y - From.Y));
-    const int midX = From.X + (To.X - From.X) / 2;
-    const int midY = From.Y + (To.Y - From.Y) / 2;
+    const double dx = std::abs(double(To.X) - From.X);
+    const double dy = std::abs(double(To.Y) - From.Y);
+    const TPoint middle = Middle(From, To);
     const int textWidth = Canvas->TextWidth(Text);
     const int textHeight = Canvas->TextHeight(Text);
     Canvas->Brush()->SetStyle(bsClear);
     if (dx >= dy) {
-        const int lift = static_cast<int>(std::ceil(dy / dx * textWidth / 2.0));
-        const int y = midY - textHeight - Gap - lift;
-        DrawTextLabel(Canvas, Text, DT_CENTER | DT_NOCLIP | DT_SINGLELINE, TRect(midX, y, midX, y));
+        const double lift = std::ceil(dy / dx * textWidth / 2.0);
+        const int y = Round(double(middle.Y) - textHeight - Gap - lift);
+        DrawTextLabel(Canvas, Text, DT_CENTER | DT_NOCLIP | DT_SINGLELINE,
+                      TRect(middle.X, y, middle.X, y));
         return;
     }
-    const int shift = static_cast<int>(std::ceil(dx / dy * textHeight / 2.0));
-    const int x = midX + Gap * 2 + shift;
-    const int y = midY - textHeight / 2;
+    const double shift = std::ceil(dx / dy * textHeight / 2.0);
+    const int x = Round(double(middle.X) + Gap * 2 + shift);
+    const int y = Round(double(middle.Y) - textHeight / 2);
     DrawTextLabel(Canvas, Text, DT_LEFT | DT_NOCLIP | DT_SINGLELINE,
-                  TRect(x, y, x + textWidth, y + textHeight));
+                  TRect(x, y, Round(double(x) + textWidth), Round(double(y) + textHeight)));
 }
 
 bool AllEqual(std::span<const TPoint> Points)
@@ -143,7 +156,7 @@ void DrawArrow(TCanvas *Canvas, std::span<const TPoint> Points, int HeadSize,
     const TPoint &to = Points[segment + 1];
     const TDirection along = DirectionOf(from, to);
     if (heads && Options.Contains(aoCenterHead) && along.Valid) {
-        const TPoint middle((from.X + to.X) / 2, (from.Y + to.Y) / 2);
+        const TPoint middle = Middle(from, to);
         DrawHead(Canvas, Along(middle, along, HeadSize / 2.0), along, HeadSize, filled);
     }
     if (Options.Contains(aoShowLabel) && !Text.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lx {
 
@@ -22,7 +23,10 @@ double Distance(TVec A, TVec B) { return std::hypot(B.X - A.X, B.Y - A.Y); }
 
 TPoint ToPoint(TVec V)
 {
-    return TPoint(static_cast<int>(std::nearbyint(V.X)), static_cast<int>(std::nearbyint(V.Y)));
+    constexpr double Low = std::numeric_limits<int>::min();
+    constexpr double High = std::numeric_limits<int>::max();
+    return TPoint(static_cast<int>(std::nearbyint(std::clamp(V.X, Low, High))),
+                  static_cast<int>(std::nearbyint(std::clamp(V.Y, Low, High))));
 }
 
 // Four control points of one cubic piece; Eval gives the curve at t in [0, 1].

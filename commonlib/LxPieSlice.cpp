@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace lx {
@@ -12,8 +13,10 @@ namespace {
 TPoint RayPoint(double CX, double CY, double Reach, double Degrees)
 {
     const double radians = Degrees * std::numbers::pi / 180.0;
-    return TPoint(static_cast<int>(std::nearbyint(CX + std::cos(radians) * Reach)),
-                  static_cast<int>(std::nearbyint(CY - std::sin(radians) * Reach)));
+    constexpr double Low = std::numeric_limits<int>::min();
+    constexpr double High = std::numeric_limits<int>::max();
+    return TPoint(static_cast<int>(std::nearbyint(std::clamp(CX + std::cos(radians) * Reach, Low, High))),
+                  static_cast<int>(std::nearbyint(std::clamp(CY - std::sin(radians) * Reach, Low, High))));
 }
 
 } // namespace
@@ -35,9 +38,12 @@ void DrawPieSlice(TCanvas *Canvas, const TRect &Rect, double StartAngle, double 
         Canvas->Ellipse(r);
         return;
     }
-    const double cx = (r.Left + r.Right) / 2.0;
-    const double cy = (r.Top + r.Bottom) / 2.0;
-    const double reach = 4.0 * (double(r.Width()) + r.Height()) + 100.0;
+    const double cx = (double(r.Left) + r.Right) / 2.0;
+    const double cy = (double(r.Top) + r.Bottom) / 2.0;
+    // Far enough that rounding barely turns the rays, near enough to stay within int.
+    const double room = double(std::numeric_limits<int>::max()) - std::max(std::abs(cx), std::abs(cy));
+    const double reach = std::clamp(4.0 * (double(r.Width()) + r.Height()) + 100.0, 1.0,
+                                    std::max(room, 1.0));
     const TPoint start = RayPoint(cx, cy, reach, from);
     const TPoint end = RayPoint(cx, cy, reach, to);
     // Equal rays would make the canvas draw the whole ellipse for a sliver.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -20,9 +21,12 @@ namespace {
 constexpr int FirstRaisedStyle = ssRaisedRectangle;
 constexpr int MinEllipseSize = 3;
 
+// Rounds to the nearest int, saturating at its ends.
 int Round(double Value)
 {
-    return static_cast<int>(std::nearbyint(Value));
+    constexpr double Low = std::numeric_limits<int>::min();
+    constexpr double High = std::numeric_limits<int>::max();
+    return static_cast<int>(std::nearbyint(std::clamp(Value, Low, High)));
 }
 
 // The outline of a flat shape in the pixels of a normalised rectangle: a polygon, or the
@@ -40,8 +44,8 @@ struct TPixelBox
     int X0, Y0, X1, Y1;
     double CX, CY;
     explicit TPixelBox(const TRect &R)
-        : X0(R.Left), Y0(R.Top), X1(R.Right - 1), Y1(R.Bottom - 1), CX((X0 + X1) / 2.0),
-          CY((Y0 + Y1) / 2.0)
+        : X0(R.Left), Y0(R.Top), X1(R.Right - 1), Y1(R.Bottom - 1), CX((double(X0) + X1) / 2.0),
+          CY((double(Y0) + Y1) / 2.0)
     {
     }
     int MidX() const { return Round(CX); }
@@ -91,12 +95,12 @@ constexpr double StarLowerReach = 0.809; // sin 54 degrees: how far below the ce
 
 double StarRadiusY(const TPixelBox &B)
 {
-    return (B.Y1 - B.Y0) / (1.0 + StarLowerReach);
+    return (double(B.Y1) - B.Y0) / (1.0 + StarLowerReach);
 }
 
 std::vector<TPoint> StarPoints(const TPixelBox &B)
 {
-    const double rx = (B.X1 - B.X0) / 2.0;
+    const double rx = (double(B.X1) - B.X0) / 2.0;
     const double ry = StarRadiusY(B);
     const double cy = B.Y0 + ry;
     std::vector<TPoint> points;
