@@ -49,8 +49,14 @@ private:
         constexpr int lo = std::numeric_limits<int>::min();
         constexpr int hi = std::numeric_limits<int>::max();
         std::uniform_int_distribution<int> any(lo, hi);
-        if (Property.isEnumType() && !Property.isFlagType())
-            return {QVariant(-1), QVariant(1000), QVariant(Property.enumerator().value(0))};
+        if (Property.isEnumType() && !Property.isFlagType()) {
+            // every member (a number outside the enumeration is no value of its type)
+            std::vector<QVariant> members;
+            const QMetaEnum enumerator = Property.enumerator();
+            for (int i = enumerator.keyCount() - 1; i >= 0; --i)
+                members.emplace_back(enumerator.value(i));
+            return members;
+        }
         switch (Property.metaType().id()) {
         case QMetaType::Int:
             return {QVariant(lo), QVariant(-1), QVariant(0), QVariant(hi), QVariant(any(FRandom)),

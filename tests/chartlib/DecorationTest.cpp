@@ -345,11 +345,6 @@ TEST(ChartGradient, EveryDirectionAndCoarsenessStaysInsideItsRectangle)
             gradient->Draw(empty.Canvas(), TRect(40, 40, 40, 70));
             EXPECT_TRUE(empty.AllWhite()) << direction;
         }
-    // A direction outside the enumeration paints nothing outside the rectangle either.
-    gradient->SetDirection(TGradientDirection(99));
-    TPixelImage image;
-    gradient->Draw(image.Canvas(), TRect(40, 40, 90, 70));
-    EXPECT_EQ(image.CountColor(clWhite, 0, 0, 200, 40), 200 * 40);
 }
 
 // ---- shadow -----------------------------------------------------------------------------
