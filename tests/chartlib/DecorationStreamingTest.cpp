@@ -3,7 +3,10 @@
 #include "TLxChartGradient.h"
 #include "TLxChartHeader.h"
 #include "TLxChartLayer.h"
+#include "DecorationTestSupport.h"
+#include "TBitmap.h"
 #include "TLxChartShadow.h"
+#include "TSvgGraphic.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace lx;
+using decorationtest::SetSolidPicture;
 
 namespace {
 
@@ -131,4 +135,49 @@ TEST(DecorationStreaming, ABadDocumentNamesThePlaceAndChangesNothing)
     }
     auto header = CreateUnique<TLxChartHeader>();
     EXPECT_THROW(LoadFromJson(*header, QByteArray("{\"Text\": ")), EReadError);
+}
+
+TEST(DecorationStreaming, PicturesTravelInsideTheDocument)
+{
+    auto layer = CreateUnique<TLxChartLayer>();
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    image.setPixel(5, 3, qRgb(255, 0, 0));
+    const TBitmap bitmap(image);
+    layer->Image()->SetGraphic(&bitmap);
+    const QByteArray json = SaveToJson(*layer);
+
+    auto loaded = CreateUnique<TLxChartLayer>();
+    LoadFromJson(*loaded, json);
+    auto *copy = dynamic_cast<TBitmap *>(loaded->Image()->Graphic());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Image().convertToFormat(QImage::Format_RGB32), image);
+
+    const char svg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect width="30" height="20" fill="blue"/></svg>)";
+    TSvgGraphic vector;
+    vector.SetData(QByteArray(svg));
+    layer->Image()->SetGraphic(&vector);
+    LoadFromJson(*loaded, SaveToJson(*layer));
+    auto *svgCopy = dynamic_cast<TSvgGraphic *>(loaded->Image()->Graphic());
+    ASSERT_NE(svgCopy, nullptr);
+    EXPECT_EQ(svgCopy->Data(), QByteArray(svg));
+    EXPECT_EQ(loaded->Image()->Width(), 30);
+}
+
+TEST(DecorationStreaming, BadPictureDataIsRefusedWithItsPlace)
+{
+    for (const char *json : {R"({"Image": {"Data": "data:image/png;base64,AAAA"}})",
+                             R"({"Image": {"Data": "data:image/png;base64,***"}})",
+                             R"({"Image": {"Data": "data:image/svg+xml;base64,PHN2Zz4="}})",
+                             R"({"Image": {"Data": "file:///etc/passwd"}})"}) {
+        auto layer = CreateUnique<TLxChartLayer>();
+        SetSolidPicture(layer->Image(), clRed, 3, 3);
+        try {
+            LoadFromJson(*layer, QByteArray(json));
+            ADD_FAILURE() << json;
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Path(), QStringLiteral("Image.Data")) << json;
+        }
+        EXPECT_EQ(layer->Image()->Width(), 3) << json;
+    }
 }
