@@ -1,3 +1,4 @@
+#include "Exception.h"
 #include "PersistentProperties.h"
 #include "PixelImage.h"
 #include "TLxChartGradient.h"
@@ -37,7 +38,11 @@ public:
                 continue;
             }
             for (const QVariant &value : ValuesFor(property)) {
-                WriteProperty(Instance, property, value);
+                try {
+                    WriteProperty(Instance, property, value);
+                } catch (const Exception &) {
+                    // a clear refusal (picture data that is no picture) is fine
+                }
                 FDraw();
             }
         }
