@@ -30,7 +30,8 @@ public:
     void SetAsserted(bool Asserted) { FAsserted = Asserted; }
 
     // The fact as the facts command prints it: "(name (slot value) ...)" or "(name f1 f2)".
-    QString ToString() const;
+    // The facts command writes strings without escapes; save-facts escapes them (Escaped).
+    QString ToString(bool Escaped = false) const;
     bool SameContents(const TFact &Other) const;
     size_t ContentHash() const;
 
