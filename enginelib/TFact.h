@@ -10,7 +10,7 @@ class TFactTemplate;
 
 // A fact: a template (implied for ordered facts) and one value per slot. An ordered fact has
 // one multislot holding its fields. The fact index is 0 until the fact is asserted.
-class TFact
+class TFact : public std::enable_shared_from_this<TFact>
 {
 public:
     TFact(std::shared_ptr<TFactTemplate> Template, TIEValueList Values);

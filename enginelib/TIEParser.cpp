@@ -70,6 +70,18 @@ void TIEParser::AppendText(const QString &Text, bool GlueThis)
     FText += Text;
 }
 
+int TIEParser::TextColumn() const
+{
+    return int(FText.size() - FText.lastIndexOf(QLatin1Char('\n')) - 1);
+}
+
+void TIEParser::PadTo(int Column)
+{
+    int column = TextColumn();
+    if (column < Column)
+        FText += QString(Column - column, QLatin1Char(' '));
+}
+
 void TIEParser::NewLine(int Indent)
 {
     while (!FText.isEmpty() && FText.back() == QLatin1Char(' '))
@@ -101,11 +113,12 @@ void TIEParser::BeginScope(const QString &Description, bool Strict, QStringList 
     FScopeDescription = Description;
     FStrict = Strict;
     FLocals = std::move(Initial);
+    FUseTopLocals = false;
 }
 
 int TIEParser::LocalIndex(const QString &Name, bool Define)
 {
-    QStringList &locals = FTopLocals && !FStrict ? *FTopLocals : FLocals;
+    QStringList &locals = FTopLocals && FUseTopLocals ? *FTopLocals : FLocals;
     int index = int(locals.indexOf(Name));
     if (index >= 0 || !Define)
         return index;

@@ -48,6 +48,10 @@ public:
     int LocalCount() const { return int(FLocals.size()); }
     const QStringList &Locals() const { return FLocals; }
     void SetTopLevelLocals(QStringList *Locals) { FTopLocals = Locals; }
+    void SetStrict(bool Strict, const QString &Description) { FStrict = Strict; FScopeDescription = Description; }
+    // The column (from 0) the construct text has reached.
+    int TextColumn() const;
+    void PadTo(int Column);
 
     // Construct text.
     void StartText(const QString &Text);
@@ -78,6 +82,7 @@ private:
     int FNesting = 0;
     QStringList FLocals;
     QStringList *FTopLocals = nullptr;
+    bool FUseTopLocals = true;
     QString FScopeDescription;
     bool FStrict = false;
     QString FText;

@@ -13,6 +13,8 @@
 #include "TIEFactLibrary.h"
 #include "TFactParser.h"
 #include "TFactTemplateParser.h"
+#include "TIERuleLibrary.h"
+#include "TRuleParser.h"
 
 #include <QFile>
 
@@ -20,6 +22,7 @@ namespace lx {
 
 TInferenceEngine::TInferenceEngine(QObject *Owner) : QObject(Owner)
 {
+    FNetwork = std::make_unique<TReteNetwork>(*this);
     FFunctionStore.push_back(std::make_unique<TIEFunction>());
     FFactSpecFunction = FFunctionStore.back().get();
     FFactSpecFunction->Name = QStringLiteral("(fact)");
@@ -33,6 +36,7 @@ TInferenceEngine::TInferenceEngine(QObject *Owner) : QObject(Owner)
 TInferenceEngine::~TInferenceEngine()
 {
     CloseAllFiles();
+    FNetwork.reset();
 }
 
 void TInferenceEngine::RegisterLibraries()
@@ -45,6 +49,7 @@ void TInferenceEngine::RegisterLibraries()
     TIEIOLibrary::Register(*this);
     TIECommandLibrary::Register(*this);
     TIEFactLibrary::Register(*this);
+    TIERuleLibrary::Register(*this);
 }
 
 // --- Functions -----------------------------------------------------------------------------
@@ -351,6 +356,8 @@ void TInferenceEngine::Reset()
 {
     RemoveAllFacts();
     FNextFactID = 0;
+    FNetwork->Rebuild();
+    FNetwork->Flush();
     if (ResetGlobals) {
         TIEContext context(*this);
         for (const QString &name : FGlobals.Names())
@@ -386,6 +393,8 @@ void TInferenceEngine::AssertInitialFacts()
 void TInferenceEngine::Clear()
 {
     RemoveAllFacts();
+    while (FRules.Count())
+        RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
     FDeffacts.clear();
     for (int i = FUserFunctions.Count() - 1; i >= 0; --i)
         RemoveUserFunction(FUserFunctions.GetItemByIndex(i)->Name);
@@ -653,28 +662,100 @@ TIEExpressionPtr TInferenceEngine::ParseSpecialCall(TIEParser &Parser, const QSt
 
 namespace lx {
 
-// Until rules exist these hooks have nothing to match.
-void TInferenceEngine::MatchAsserted(const IFact &)
+void TInferenceEngine::MatchAsserted(const IFact &Fact)
 {
+    FNetwork->FactAsserted(*Fact);
+    FNetwork->Flush();
 }
 
-void TInferenceEngine::MatchRetracted(const IFact &)
+void TInferenceEngine::MatchRetracted(const IFact &Fact)
 {
+    FNetwork->FactRetracted(*Fact);
+    FNetwork->Flush();
 }
 
-bool TInferenceEngine::RulesUseTemplate(const QString &) const
+bool TInferenceEngine::RulesUseTemplate(const QString &Name) const
 {
+    for (int i = 0; i < FRules.Count(); ++i)
+        if (FRules.GetItemByIndex(i)->Templates.contains(Name))
+            return true;
     return false;
 }
 
 QString TInferenceEngine::RulesText() const
 {
-    return QString();
+    return FRules.Text();
 }
 
 void TInferenceEngine::ParseRule(TIEParser &Parser)
 {
-    Parser.SyntaxError(QStringLiteral("defrule"));
+    TRuleParser(Parser).ParseDefrule();
+}
+
+void TInferenceEngine::DefineRule(IRule Rule)
+{
+    RemoveRule(Rule->Name);
+    FRules.Add(Rule);
+    FNetwork->AddRule(*Rule);
+    FNetwork->Flush();
+    if (OnRuleAdded)
+        OnRuleAdded(this, Rule);
+}
+
+bool TInferenceEngine::RemoveRule(const QString &Name)
+{
+    IRule rule = FRules.GetItem(Name);
+    if (!rule)
+        return false;
+    FNetwork->RemoveRule(*rule);
+    FRules.Remove(Name);
+    if (OnRuleRemoved)
+        OnRuleRemoved(this, rule);
+    return true;
+}
+
+int TInferenceEngine::Run(int Limit)
+{
+    FHalted = false;
+    int fired = 0;
+    while (!FHalted && (Limit < 0 || fired < Limit)) {
+        std::unique_ptr<TActivation> activation(FNetwork->PopActivation());
+        if (!activation)
+            break;
+        TRule &rule = *activation->Rule;
+        IRule keep = FRules.GetItem(rule.Name);
+        ++fired;
+        if (WatchRules)
+            Print(QStringLiteral("wtrace"), QStringLiteral("FIRE %1 %2: %3\n").arg(fired, 4).arg(rule.Name, activation->Basis()));
+        if (OnActivationRemoved)
+            OnActivationRemoved(this, *activation);
+        TIEContext context(*this);
+        context.Locals() = activation->Token->Bindings;
+        context.Reserve(int(rule.Variables.size()));
+        activation.reset();
+        try {
+            RunActions(context, rule.Actions);
+        } catch (const EIEEvaluationError &) {
+            PrintError(QStringLiteral("PRCCODE4"),
+                       QStringLiteral("Execution halted during the actions of defrule %1.").arg(rule.Name));
+            FHalted = true;
+        }
+        if (FExitRequested)
+            break;
+    }
+    FHalted = false;
+    return fired;
+}
+
+QString TInferenceEngine::GetActivation(int Index) const
+{
+    std::vector<TActivation *> items = FNetwork->Agenda().Items();
+    return Index >= 0 && Index < int(items.size()) ? items[Index]->ToString() : QString();
+}
+
+void TInferenceEngine::ParseRuleText(const QString &Text)
+{
+    LoadFromText(Text, QString(), true);
 }
 
 } // namespace lx

@@ -4,6 +4,8 @@
 #include "TDeffacts.h"
 #include "TFactTemplates.h"
 #include "TFacts.h"
+#include "TReteNetwork.h"
+#include "TRules.h"
 #include "TIEContext.h"
 #include "TIEFunction.h"
 #include "TUserFunctions.h"
@@ -28,6 +30,8 @@ class TIEReader;
 using TIEFactEvent = std::function<void(TObject *Sender, const IFact &Fact)>;
 using TIETemplateEvent = std::function<void(TObject *Sender, const IFactTemplate &Template)>;
 using TIEUserFunctionEvent = std::function<void(TObject *Sender, const IUserFunction &Function)>;
+using TIERuleEvent = std::function<void(TObject *Sender, const IRule &Rule)>;
+using TIEActivationEvent = std::function<void(TObject *Sender, const TActivation &Activation)>;
 using TIEPrintOutEvent = std::function<void(TObject *Sender, const QString &Router, const QString &Text)>;
 // Gives the next line of input in Line; false at the end of the input.
 using TIEReadLineEvent = std::function<bool(TObject *Sender, QString &Line)>;
@@ -102,6 +106,27 @@ public:
     TIEUserFunctionEvent OnUserFunctionRemoved;
     TNotifyEvent OnCleared;
 
+    // --- Rules and the agenda ----------------------------------------------------------------
+    TRules &Rules() { return FRules; }
+    const TRules &Rules() const { return FRules; }
+    TReteNetwork &ReteNetwork() { return *FNetwork; }
+    const TAgenda &Agenda() const { return FNetwork->Agenda(); }
+    void DefineRule(IRule Rule);
+    bool RemoveRule(const QString &Name);
+    // Fires activations until the agenda is empty, Limit rules have fired (Limit < 0: no
+    // limit) or a rule halts; gives the number fired.
+    int Run(int Limit = -1);
+    void Halt() { FHalted = true; }
+    // The text of the activation at Index of the agenda ("0      rule: f-1").
+    QString GetActivation(int Index) const;
+    // Parses rule text "(defrule ...)" and defines the rule.
+    void ParseRuleText(const QString &Text);
+
+    TIERuleEvent OnRuleAdded;
+    TIERuleEvent OnRuleRemoved;
+    TIEActivationEvent OnActivationAdded;
+    TIEActivationEvent OnActivationRemoved;
+
     // --- Files opened by the open function ---------------------------------------------------
     bool OpenFile(const QString &Name, const QString &Router, const QString &Mode);
     bool CloseFile(const QString &Router);
@@ -169,6 +194,9 @@ private:
     void ParseRule(TIEParser &Parser);
     void AssertInitialFacts();
 
+    TRules FRules;
+    std::unique_ptr<TReteNetwork> FNetwork;
+    bool FHalted = false;
     QHash<QString, TIEFunction *> FFunctions;
     TIEFunction *FFactSpecFunction = nullptr;
     TIEFunction *FSlotSpecFunction = nullptr;
