@@ -202,6 +202,7 @@ void TFactParser::ParseDeffacts()
         FParser.Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for deffacts construct"));
     }
     FParser.BackUpText(name.Text.size());
+    name.Text = TIEParser::ConstructName(name.Text);
     FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
     auto deffacts = std::make_shared<TDeffacts>();
     deffacts->Name = name.Text;

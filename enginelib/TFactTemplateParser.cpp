@@ -65,6 +65,7 @@ void TFactTemplateParser::ParseDeftemplate()
     if (name.Kind != tkSymbol)
         FParser.Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for deftemplate construct"));
     FParser.BackUpText(name.Text.size());
+    name.Text = TIEParser::ConstructName(name.Text);
     FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
     if (FEngine.TemplateInUse(name.Text))
         FParser.Error(QStringLiteral("CSTRCPSR4"),

@@ -29,6 +29,8 @@ void PrintOut(TIEArguments &Args, const QString &Text)
 
 void PrintTotal(TIEArguments &Args, int Count, const QString &Noun, bool Plural = true)
 {
+    if (Count == 0)
+        return;
     PrintOut(Args, QStringLiteral("For a total of %1 %2%3.\n")
                        .arg(Count).arg(Noun, Count == 1 || !Plural ? QString() : QStringLiteral("s")));
 }
@@ -299,8 +301,6 @@ void TIEFactLibrary::Register(TInferenceEngine &Engine)
         int count = 0;
         for (int i = 0; i < templates.Count(); ++i) {
             const IFactTemplate &factTemplate = templates.GetItemByIndex(i);
-            if (factTemplate->IsImplied() && factTemplate->Name() != QLatin1String("initial-fact"))
-                continue;
             PrintOut(Args, factTemplate->Name() + QLatin1Char('\n'));
             ++count;
         }

@@ -24,6 +24,8 @@ public:
     TIEReader &Reader() const { return FReader; }
 
     static bool IsConstructKeyword(const QString &Name);
+    // A construct name without the module qualifier ("MAIN::x" is "x").
+    static QString ConstructName(const QString &Name);
     // After "(" and the keyword have been consumed, parses and defines the construct.
     void ParseConstruct(const QString &Keyword);
     // After "(" has been consumed, parses a function call.
@@ -46,6 +48,9 @@ public:
     void BeginScope(const QString &Description, bool Strict, QStringList Initial = {});
     int LocalIndex(const QString &Name, bool Define);
     int LocalCount() const { return int(FLocals.size()); }
+    // Raises the error for the first variable used before it was bound, if any; strict scopes
+    // report it once the whole construct has been read.
+    void CheckUndefinedVariables();
     const QStringList &Locals() const { return FLocals; }
     void SetTopLevelLocals(QStringList *Locals) { FTopLocals = Locals; }
     void SetStrict(bool Strict, const QString &Description) { FStrict = Strict; FScopeDescription = Description; }
@@ -85,6 +90,7 @@ private:
     bool FUseTopLocals = true;
     QString FScopeDescription;
     bool FStrict = false;
+    QString FUndefined;
     QString FText;
     bool FRecording = false;
     bool FGlueNext = false;

@@ -234,8 +234,10 @@ void TReteNetwork::UpdateGate(TReteToken *Gate, int Count)
     bool was = Gate->Active;
     Gate->Count = Count;
     Gate->Active = node.Passes(Count);
-    if (was && !Gate->Active)
+    if (was && !Gate->Active) {
         DeleteChildren(Gate);
+        DropActivation(Gate);
+    }
     else if (!was && Gate->Active)
         Propagate(*node.Rule, node.ChainIndex, node.Position + 1, Gate);
 }
@@ -294,7 +296,9 @@ void TReteNetwork::FactAsserted(TFact &Fact)
         return;
     std::vector<TReteToken *> left;
     TBindingsList results;
-    for (TRule *rule : std::vector<TRule *>(FRules)) {
+    // Later rules first: each activation goes on top, so the earlier rules' end up above.
+    std::vector<TRule *> rules(FRules.rbegin(), FRules.rend());
+    for (TRule *rule : rules) {
         if (!rule->Templates.contains(Fact.Name()))
             continue;
         for (int c = 0; c < int(rule->Chains.size()); ++c) {
@@ -389,9 +393,9 @@ void TReteNetwork::Refresh(TRule &Rule)
             terminals.push_back(Rule.Roots[c]);
         else
             terminals = Rule.Chains[c].back()->Memory;
-        for (TReteToken *token : terminals)
-            if (token && token->Active && !token->Activation)
-                CreateActivation(Rule, token);
+        for (auto it = terminals.rbegin(); it != terminals.rend(); ++it)
+            if (*it && (*it)->Active && !(*it)->Activation)
+                CreateActivation(Rule, *it);
     }
     Flush();
 }
@@ -402,12 +406,8 @@ void TReteNetwork::Flush()
         return;
     std::vector<TActivation *> pending;
     pending.swap(FPending);
-    qint64 first = FSequence + 1;
-    FSequence += qint64(pending.size());
-    bool depth = FAgenda.Strategy() == TAgenda::asDepth;
-    for (size_t i = 0; i < pending.size(); ++i) {
-        TActivation *activation = pending[i];
-        activation->Sequence = depth ? FSequence - qint64(i) : first + qint64(i);
+    for (TActivation *activation : pending) {
+        activation->Sequence = ++FSequence;
         FAgenda.Add(activation);
         if (FEngine.WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("==> Activation ") + activation->ToString() + QLatin1Char('\n'));

@@ -30,6 +30,7 @@ void TRuleParser::ParseDefrule()
     if (name.Kind != tkSymbol)
         FParser.Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for defrule construct"));
     FParser.BackUpText(name.Text.size());
+    name.Text = TIEParser::ConstructName(name.Text);
     FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
     auto rule = std::make_shared<TRule>();
     rule->Name = name.Text;
@@ -66,6 +67,7 @@ void TRuleParser::ParseDefrule()
         rule->Actions.push_back(FParser.ParseArgument());
     }
     FParser.Next();
+    FParser.CheckUndefinedVariables();
     FParser.StopText();
     rule->Variables = FParser.Locals();
     rule->Text = FParser.Text();
@@ -161,7 +163,7 @@ TRuleParser::TCondition TRuleParser::ParseGroup(const QString &Keyword, int Colu
         if (eachOnNewLine || !group.Children.empty())
             FParser.NewLine(indent);
         else
-            FParser.PadTo(indent - 1);
+            FParser.PadTo(indent);
         group.Children.push_back(ParseCondition(false, Rule));
     }
     FParser.Next();

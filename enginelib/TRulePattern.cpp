@@ -134,7 +134,10 @@ bool TRulePattern::MatchSequence(TIEContext &Context, const TFact &Fact, size_t 
     for (size_t f = FieldIndex + 1; f < fields.size(); ++f)
         if (!fields[f].Multifield)
             ++minimumRest;
-    for (size_t length = 0; Item + length + minimumRest <= Items.size(); ++length) {
+    // Longest first: the activation found last goes on top of the agenda.
+    for (size_t length = Items.size() - Item - qMin(minimumRest, Items.size() - Item) + 1; length-- > 0;) {
+        if (Item + length + minimumRest > Items.size())
+            continue;
         TIEValue part = TIEValue::List(TIEValueList(Items.begin() + Item, Items.begin() + Item + length));
         bool bound = false;
         if (!FieldAccepts(Context, field, part, Bindings, bound))
