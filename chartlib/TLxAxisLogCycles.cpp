@@ -1,5 +1,6 @@
 #include "TLxAxisLogCycles.h"
 
+#include "Exception.h"
 #include "LxAxisMath.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ bool TLxAxisLogCycles::IsUsable(int LogBase, double Min, double Max)
 TLogCycles TLxAxisLogCycles::Calc(int LogBase, double Min, double Max)
 {
     if (!IsUsable(LogBase, Min, Max))
-        throw ELxChartException(QStringLiteral("Illegal Value entered for log cycles!"));
+        throw Exception(QStringLiteral("Illegal Value entered for log cycles!"));
     const long low = LowerExponent(LogBase, Min);
     const long high = std::max(UpperExponent(LogBase, Max), low);
     const int n = int(high - low);

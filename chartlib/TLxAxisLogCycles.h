@@ -25,7 +25,7 @@ public:
     // The cycles of [Min, Max] with base LogBase: entry 0 holds the power of LogBase at or
     // below Min (Percent 0); entry i >= 1 stands for the values from entry i-1's Cycle to its
     // own Cycle, and its Percent is the share of that step inside [Min, Max]. Ranges below 1
-    // get fractional powers. Raises ELxChartException "Illegal Value entered for log cycles!"
+    // get fractional powers. Raises the general Exception "Illegal Value entered for log cycles!"
     // unless 0 < Min <= Max, both finite, and LogBase > 1.
     static TLogCycles Calc(int LogBase, double Min, double Max);
     // True when Calc accepts the arguments.

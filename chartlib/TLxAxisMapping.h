@@ -51,7 +51,7 @@ public:
     // The same for a span, as the fish-eye and hour-glass shapes use it.
     TLxAxisSpan HalfSpan(TLxAxisSpan Span, bool First) const;
 
-    // The cycles of [Min, Max] with the scale's LogBase; raises ELxChartException
+    // The cycles of [Min, Max] with the scale's LogBase; raises the general Exception
     // "Illegal Value entered for log cycles!" for a range that is not positive.
     TLogCycles CalcLogCycles(double Min, double Max) const;
     // True when log cycles are on and [Min, Max] has cycles; otherwise the logarithmic

@@ -208,7 +208,11 @@ std::vector<TLxGridLine> TLxAxisSpacing::GridValues(double Interval, double Majo
     const double s = BoundedSpacing(Interval, RangeMin, RangeMax, Extent);
     if (s == 0)
         return lines;
-    const double start = GridStart(s, MajorGridStart);
+    double start = GridStart(s, MajorGridStart);
+    // A start far above the range (a log cycle below the labels' top) moves down on its own
+    // lattice to within one step above the range.
+    if (start > RangeMax + s)
+        start -= std::floor((start - RangeMax) / s) * s;
     if (!std::isfinite(start))
         return lines;
     const std::int64_t limit = LabelLimit(Extent);

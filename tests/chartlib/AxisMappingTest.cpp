@@ -259,7 +259,7 @@ TEST(AxisLogCycles, IllegalRangesAndBasesRaise)
         try {
             TLxAxisLogCycles::Calc(row.base, row.min, row.max);
             ADD_FAILURE() << row.base << " " << row.min << ".." << row.max;
-        } catch (const ELxChartException &e) {
+        } catch (const Exception &e) {
             EXPECT_EQ(e.Message(), QStringLiteral("Illegal Value entered for log cycles!"));
         }
     }
@@ -270,5 +270,5 @@ TEST_F(AxisMappingTest, CalcLogCyclesUsesTheScalesBase)
     SetUp(caBottom, {axLogarithmic}, 1, 100);
     scale.SetLogBase(2);
     EXPECT_EQ(mapping.CalcLogCycles(1, 8).size(), 4u);
-    EXPECT_THROW(mapping.CalcLogCycles(0, 8), ELxChartException);
+    EXPECT_THROW(mapping.CalcLogCycles(0, 8), Exception);
 }

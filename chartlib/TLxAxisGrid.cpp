@@ -1,0 +1,275 @@
+#include "TLxAxisGrid.h"
+
+#include "TLxChartAxis.h"
+
+#include "LxAxisMath.h"
+#include "TCanvas.h"
+
+#include <algorithm>
+
+namespace lx {
+
+TLxAxisGrid::TLxAxisGrid() : TLxAxisGrid(nullptr) {}
+
+TLxAxisGrid::TLxAxisGrid(TLxChartAxis *Axis)
+    : FMinorGridPen(std::make_unique<TPen>()), FGridPen(std::make_unique<TPen>()), FAxis(Axis),
+      FTicksPen(std::make_unique<TPen>())
+{
+    InitializePens();
+}
+
+TLxAxisGrid::~TLxAxisGrid() = default;
+
+void TLxAxisGrid::InitializePens()
+{
+    FGridPen->SetStyle(psDot);
+    FMinorGridPen->SetColor(clInactiveBorder);
+    FTicksPen->SetColor(clGray);
+    const TNotifyEvent penChanged = [this](TObject *) { Changed(); };
+    FGridPen->SetOnChange(penChanged);
+    FMinorGridPen->SetOnChange(penChanged);
+    FTicksPen->SetOnChange(penChanged);
+}
+
+void TLxAxisGrid::Assign(const TPersistent *Source)
+{
+    const auto *source = dynamic_cast<const TLxAxisGrid *>(Source);
+    if (!source) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    FMinorTickCount = source->FMinorTickCount;
+    FDrawOptions = source->FDrawOptions;
+    FInnerLength = source->FInnerLength;
+    FTickLength = source->FTickLength;
+    FMinorTickLength = source->FMinorTickLength;
+    FGridPen->Assign(source->FGridPen.get());
+    FMinorGridPen->Assign(source->FMinorGridPen.get());
+    FTicksPen->Assign(source->FTicksPen.get());
+    SetVisible(source->FVisible);
+    Changed();
+}
+
+void TLxAxisGrid::Changed()
+{
+    if (FOnChange)
+        FOnChange(this);
+}
+
+void TLxAxisGrid::StoreLength(int &Field, int Value)
+{
+    Value = NotNegative(Value);
+    if (Value == Field)
+        return;
+    Field = Value;
+    Changed();
+}
+
+void TLxAxisGrid::SetMinorTickCount(int Value)
+{
+    StoreLength(FMinorTickCount, Value);
+}
+
+void TLxAxisGrid::SetTickLength(int Value)
+{
+    StoreLength(FTickLength, Value);
+}
+
+void TLxAxisGrid::SetMinorTickLength(int Value)
+{
+    StoreLength(FMinorTickLength, Value);
+}
+
+void TLxAxisGrid::SetInnerLength(int Value)
+{
+    StoreLength(FInnerLength, Value);
+}
+
+void TLxAxisGrid::SetDrawOptions(TAxisDrawGridOptions Value)
+{
+    if (Value == FDrawOptions)
+        return;
+    FDrawOptions = Value;
+    Changed();
+}
+
+void TLxAxisGrid::SetGridPen(const TPen *Value)
+{
+    if (Value)
+        FGridPen->Assign(Value);
+}
+
+void TLxAxisGrid::SetMinorGridPen(const TPen *Value)
+{
+    if (Value)
+        FMinorGridPen->Assign(Value);
+}
+
+void TLxAxisGrid::SetTicksPen(const TPen *Value)
+{
+    if (Value)
+        FTicksPen->Assign(Value);
+}
+
+void TLxAxisGrid::SetVisible(bool Value)
+{
+    if (Value == FVisible)
+        return;
+    FVisible = Value;
+    Changed();
+    if (FAxis)
+        FAxis->SetOptions(FAxis->Options().Set(axShowGrid, Value));
+}
+
+bool TLxAxisGrid::ShouldDrawMajorTicks() const
+{
+    return FVisible && (FTickLength > 0 || FInnerLength > 0)
+           && FDrawOptions.Contains(goDrawTickMarks);
+}
+
+bool TLxAxisGrid::ShouldDrawMinorTicks() const
+{
+    return FVisible && FMinorTickLength > 0 && FMinorTickCount > 0
+           && FDrawOptions.Contains(goDrawTickMarks);
+}
+
+} // namespace lx
+
+namespace lx {
+
+namespace {
+
+TPoint Plus(TPoint A, TPoint B)
+{
+    return TPoint(AxisPixel(std::int64_t(A.X) + B.X), AxisPixel(std::int64_t(A.Y) + B.Y));
+}
+
+} // namespace
+
+void TLxAxisGrid::Draw(TCanvas *Canvas, const TRect &Rect)
+{
+    bool doDraw = true;
+    if (FOnDrawing)
+        FOnDrawing(this, Canvas, Rect, doDraw);
+    if (!doDraw)
+        return;
+    InternalDraw(Canvas, Rect);
+    if (FOnDraw)
+        FOnDraw(this, Canvas, Rect);
+}
+
+TLxAxisGrid::TGeometry TLxAxisGrid::GeometryOf(const TRect &R) const
+{
+    const int t = FAxisLine;
+    const int tick = FTickLength, inner = FInnerLength, minor = FMinorTickLength;
+    TGeometry g;
+    switch (FAxis->Location()) {
+    case caLeft:
+        g.Origin = TPoint(AxisPixel(std::int64_t(R.Left) + t), R.Top);
+        g.MajorFrom = TPoint(-tick, 0), g.MajorTo = TPoint(inner, 0);
+        g.MinorFrom = TPoint(-minor, 0), g.MinorTo = TPoint(0, 0);
+        g.GridVector = TPoint(AxisPixel(std::int64_t(R.Right) - g.Origin.X), 0);
+        break;
+    case caRight:
+        g.Origin = TPoint(AxisPixel(std::int64_t(R.Right) - t), R.Top);
+        g.MajorFrom = TPoint(tick, 0), g.MajorTo = TPoint(-inner, 0);
+        g.MinorFrom = TPoint(0, 0), g.MinorTo = TPoint(minor, 0);
+        g.GridVector = TPoint(AxisPixel(-(std::int64_t(g.Origin.X) - R.Left)), 0);
+        break;
+    case caBottom:
+        g.Origin = TPoint(R.Left, AxisPixel(std::int64_t(R.Bottom) - t));
+        g.MajorFrom = TPoint(0, tick), g.MajorTo = TPoint(0, -inner);
+        g.MinorFrom = TPoint(0, 0), g.MinorTo = TPoint(0, minor);
+        g.GridVector = TPoint(0, AxisPixel(-(std::int64_t(g.Origin.Y) - R.Top)));
+        break;
+    case caTop:
+        g.Origin = TPoint(R.Left, AxisPixel(std::int64_t(R.Top) + t));
+        g.MajorFrom = TPoint(0, -tick), g.MajorTo = TPoint(0, inner);
+        g.MinorFrom = TPoint(0, -minor), g.MinorTo = TPoint(0, 0);
+        g.GridVector = TPoint(0, AxisPixel(std::int64_t(R.Bottom) - g.Origin.Y));
+        break;
+    }
+    return g;
+}
+
+TPoint TLxAxisGrid::PointAt(const TGeometry &Geometry, const TRect &Rect, double Value) const
+{
+    TPoint p = Geometry.Origin;
+    const int along = FAxis->AxisToPixel(Value, Rect);
+    if (FAxis->IsVertical())
+        p.Y = along;
+    else
+        p.X = along;
+    return p;
+}
+
+void TLxAxisGrid::Line(TCanvas *Canvas, const TPen *Pen, TPoint From, TPoint To) const
+{
+    Canvas->SetPen(Pen);
+    Canvas->MoveTo(From.X, From.Y);
+    Canvas->LineTo(To.X, To.Y);
+}
+
+void TLxAxisGrid::InternalDraw(TCanvas *Canvas, const TRect &Rect)
+{
+    if (!FAxis)
+        return;
+    const double zmin = FAxis->ZoomMinimum(), zmax = FAxis->ZoomMaximum();
+    if (zmin == zmax || FMajorGridInterval == 0 || FDrawOptions.IsEmpty()
+        || !(ShouldDrawMajorTicks() || ShouldDrawMinorTicks()))
+        return;
+    const TLxAxisMapping &mapping = FAxis->Mapping();
+    const TLxPixelExtent extent = mapping.ExtentOf(Rect);
+    const TGeometry geometry = GeometryOf(Rect);
+    const int minors = FMinorTickCount;
+    if (!(FAxis->Options().Contains(axLogarithmic) && mapping.UsesLogCycles(zmin, zmax))) {
+        DrawSegment(Canvas, Rect, geometry,
+                    FAxis->Spacing().GridValues(FMajorGridInterval, FMajorGridStart, minors, zmin,
+                                                zmax, extent));
+        return;
+    }
+    const std::vector<TLxLogCycleSegment> cycles = mapping.LogCycleSegments(extent, zmin, zmax);
+    for (auto cycle = cycles.rbegin(); cycle != cycles.rend(); ++cycle) {
+        TRect cycleRect = Rect;
+        const int from = AxisPixel(std::min(cycle->Span.Lo, cycle->Span.Hi));
+        const int to = AxisPixel(std::max(cycle->Span.Lo, cycle->Span.Hi));
+        (FAxis->IsVertical() ? cycleRect.Top : cycleRect.Left) = from;
+        (FAxis->IsVertical() ? cycleRect.Bottom : cycleRect.Right) = to;
+        const double interval =
+            FAxis->GetLabelSpacing(Canvas, cycleRect, cycle->Maximum, cycle->Minimum);
+        if (interval == 0)
+            continue;
+        DrawSegment(Canvas, Rect, geometry,
+                    FAxis->Spacing().GridValues(interval, FMajorGridStart, minors, cycle->Minimum,
+                                                cycle->Maximum,
+                                                mapping.ExtentOf(cycleRect)));
+    }
+}
+
+void TLxAxisGrid::DrawSegment(TCanvas *Canvas, const TRect &Rect, const TGeometry &Geometry,
+                              const std::vector<TLxGridLine> &Lines)
+{
+    const bool majorTicks = ShouldDrawMajorTicks();
+    const bool minorTicks = ShouldDrawMinorTicks();
+    const bool majorGrid = FDrawOptions.Contains(goDrawMajorGrid);
+    const bool minorGrid = FDrawOptions.Contains(goDrawMinorGrid);
+    for (const TLxGridLine &line : Lines) {
+        const TPoint p = PointAt(Geometry, Rect, line.Value);
+        if (line.Major) {
+            if (majorGrid)
+                Line(Canvas, FGridPen.get(), p, Plus(p, Geometry.GridVector));
+            if (majorTicks)
+                Line(Canvas, FTicksPen.get(), Plus(p, Geometry.MajorFrom),
+                     Plus(p, Geometry.MajorTo));
+            continue;
+        }
+        if (!(minorTicks || minorGrid) || !Rect.Contains(p))
+            continue;
+        if (minorGrid)
+            Line(Canvas, FMinorGridPen.get(), p, Plus(p, Geometry.GridVector));
+        if (minorTicks)
+            Line(Canvas, FTicksPen.get(), Plus(p, Geometry.MinorFrom), Plus(p, Geometry.MinorTo));
+    }
+}
+
+} // namespace lx

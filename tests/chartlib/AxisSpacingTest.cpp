@@ -1,0 +1,91 @@
+// Label spacing of an axis: nice steps, steps widened until labels fit, fixed and least steps.
+
+#include "AxisFakeOwner.h"
+#include "TCanvas.h"
+#include "TLxChartAxis.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace lx;
+using lx::test::MakeAxis;
+
+TEST(AxisSpacing, NewSpacingIsTheNextNiceStep)
+{
+    const std::pair<double, double> rows[] = {
+        {0.15, 0.2}, {1, 2}, {3, 5}, {7, 10}, {10, 25}, {30, 50}, {60, 100}, {100, 250},
+        {0.05, 0.1}, {2, 5}, {25, 50}, {1e6, 2.5e6}};
+    for (const auto &[x, step] : rows)
+        EXPECT_NEAR(TLxChartAxis::NewSpacing(x), step, step * 1e-12) << x;
+    for (const double bad : {0.0, -3.0, double(NAN), double(INFINITY)})
+        EXPECT_EQ(TLxChartAxis::NewSpacing(bad), 0) << bad;
+}
+
+class AxisSpacingOnCanvas : public ::testing::Test
+{
+protected:
+    QImage image{600, 400, QImage::Format_RGB32};
+    TCanvas canvas{&image};
+};
+
+TEST_F(AxisSpacingOnCanvas, AUnitRangeNeedsALeastStep)
+{
+    auto axis = MakeAxis(caLeft, 0, 1);
+    const TRect r(0, 0, 100, 300);
+    EXPECT_EQ(axis->GetLabelSpacing(&canvas, r, 1, 0), 0);
+    axis->SetMinStepIncrement(0.25);
+    EXPECT_EQ(axis->GetLabelSpacing(&canvas, r, 1, 0), 0.25);
+}
+
+TEST_F(AxisSpacingOnCanvas, AnEmptyRangeHasSpacingOne)
+{
+    auto axis = MakeAxis(caBottom, 5, 5);
+    EXPECT_EQ(axis->GetLabelSpacing(&canvas, TRect(0, 0, 500, 20), 5, 5), 1);
+}
+
+TEST_F(AxisSpacingOnCanvas, AFixedIncrementWins)
+{
+    auto axis = MakeAxis(caBottom, 0, 1000);
+    axis->SetLabelIncrement(5);
+    EXPECT_EQ(axis->GetLabelSpacing(&canvas, TRect(0, 0, 500, 20), 1000, 0), 5);
+}
+
+// Shorter axes get coarser steps; on a long axis the labels of the chosen step have room.
+TEST_F(AxisSpacingOnCanvas, StepsGrowAsTheAxisShrinks)
+{
+    for (const TLxChartAxisLocation location : {caBottom, caLeft}) {
+        double previous = 0;
+        for (const int size : {590, 200, 60}) {
+            auto axis = MakeAxis(location, 0, 12345);
+            const TRect r = location == caBottom ? TRect(0, 0, size, 20) : TRect(0, 0, 50, size);
+            canvas.SetFont(axis->Labels()->Font());
+            const double step = axis->GetLabelSpacing(&canvas, r, 12345, 0);
+            ASSERT_GT(step, 0);
+            EXPECT_GE(step, previous) << location << " " << size;
+            previous = step;
+            if (size < 590)
+                continue;
+            const int pixels =
+                std::abs(axis->AxisToPixel(10000, r) - axis->AxisToPixel(10000 - step, r));
+            const QString widest = axis->FormatValue(10000);
+            const int text =
+                location == caBottom ? canvas.TextWidth(widest) : canvas.TextHeight(widest);
+            EXPECT_GE(pixels, text) << location << " step " << step;
+        }
+    }
+}
+
+TEST(AxisSpacing, MajorGridSpacingDoublesWhileLabelsAreTooWide)
+{
+    auto axis = MakeAxis(caBottom, 0, 100);
+    const TGetTextDimMethod thirty = [](const QString &) { return 30; };
+    EXPECT_EQ(axis->GetMajorGridSpacing(10, 10, 100, 0, 0, thirty), 20);
+    EXPECT_EQ(axis->GetMajorGridSpacing(10, 40, 100, 0, 0, thirty), 10);
+    const TGetTextDimMethod huge = [](const QString &) { return 1 << 30; };
+    const double step = axis->GetMajorGridSpacing(10, 10, 100, 0, 0, huge);
+    EXPECT_TRUE(std::isfinite(step));
+    EXPECT_GT(step, 10);
+}
