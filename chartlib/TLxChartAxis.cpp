@@ -709,11 +709,16 @@ void TLxChartAxis::DrawLabels(TCanvas *Canvas, const TRect &Rect, TRect &Remaini
             continue;
         previous = box;
         box = IsHorizontal() ? LabelBox(anchor, extent.cx, 0) : LabelBox(anchor, 0, extent.cy);
-        Canvas->TextOut(box.Left, box.Top, text);
+        DrawLabelText(Canvas, box.Left, box.Top, text);
         first = false;
     }
     FMaxLabelWidth = widest;
     TakeLabelStrip(Remaining, widest, heightOfA);
+}
+
+void TLxChartAxis::DrawLabelText(TCanvas *Canvas, int X, int Y, const QString &Text)
+{
+    Canvas->TextOut(X, Y, Text);
 }
 
 void TLxChartAxis::DrawAxisLine(TCanvas *Canvas, const TRect &Rect, TRect &Remaining)
