@@ -1,5 +1,7 @@
 #include "TGCollection.h"
 
+#include "TStrings.h"
+
 #include "Exception.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@ TGCollection::~TGCollection()
         TGCollectionItem *last = FItems.back();
         FItems.pop_back();
         last->FCollection = nullptr;
+        last->SendFreeNotifications();
         delete last;
     }
 }
@@ -77,6 +80,8 @@ TGCollectionItem *TGCollection::Insert(int Index)
 void TGCollection::Delete(int Index)
 {
     TGCollectionItem *item = GetItem(Index);
+    // Partners are told while the item is still whole.
+    item->SendFreeNotifications();
     Notify(item, cnDeleting);
     // Still whole while it leaves, so that Notify(cnExtracting) may read it.
     if (item->FCollection == this)
@@ -164,6 +169,25 @@ void TGCollection::Assign(const TPersistent *Source)
         throw;
     }
     EndUpdate();
+}
+
+void TGCollection::AssignTo(TPersistent *Dest) const
+{
+    auto *strings = dynamic_cast<TStrings *>(Dest);
+    if (!strings) {
+        TPersistent::AssignTo(Dest);
+        return;
+    }
+    strings->BeginUpdate();
+    try {
+        strings->Clear();
+        for (TGCollectionItem *item : FItems)
+            strings->AddObject(item->DisplayName(), item);
+    } catch (...) {
+        strings->EndUpdate();
+        throw;
+    }
+    strings->EndUpdate();
 }
 
 void TGCollection::Notify(TGCollectionItem *, TCollectionNotification) { }

@@ -54,6 +54,8 @@ public:
     void Assign(const TPersistent *Source) override;
 
 protected:
+    // To a string list: the items' display names, with the items as the lines' objects.
+    void AssignTo(TPersistent *Dest) const override;
     virtual std::unique_ptr<TGCollectionItem> CreateItem() = 0;
     virtual void Notify(TGCollectionItem *Item, TCollectionNotification Action);
     // Item changed, or with nullptr the whole collection. Called outside update brackets.

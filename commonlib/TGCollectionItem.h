@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 namespace lx {
 
 class TGCollection;
@@ -11,6 +14,12 @@ class TGCollection;
 // An item owned by a TGCollection. Items are made by their collection (Add, Insert) and
 // destroyed by it (Delete, Clear, its destruction); an item extracted from its collection
 // belongs to the caller. The item knows its position, so Index is O(1).
+//
+// Items can ask to be told about each other's destruction, like components' free
+// notification: A.FreeNotification(B) makes B call A.Notification(B) when B is destroyed, and A
+// call B.Notification(A) when A goes first; the registration ends there, or with
+// RemoveFreeNotification. Items of different collections may register with each other. An item
+// without registrations pays one pointer for this.
 class TGCollectionItem : public TPersistent
 {
     Q_GADGET
@@ -27,6 +36,10 @@ public:
 
     QString DisplayName() const { return GetDisplayName(); }
 
+    void FreeNotification(TGCollectionItem *Item);
+    void RemoveFreeNotification(TGCollectionItem *Item);
+    bool IsFreeNotified(const TGCollectionItem *Item) const;
+
 protected:
     TGCollectionItem() = default;
     // The class name unless a subclass shows something better.
@@ -37,10 +50,18 @@ protected:
     // Takes the item out of its collection (cnExtracting). A subclass whose collection reads
     // it while it leaves calls this first in its destructor, while the item is still whole.
     void LeaveCollection();
+    // Item is being destroyed. The registration is already gone when this runs.
+    virtual void Notification(TGCollectionItem *Item);
 
 private:
     friend class TGCollection;
 
+    // Tells every registered item that this one is going; runs once.
+    void SendFreeNotifications();
+    void AddPartner(TGCollectionItem *Item);
+    bool RemovePartner(TGCollectionItem *Item);
+
+    std::unique_ptr<std::vector<TGCollectionItem *>> FPartners;
     TGCollection *FCollection = nullptr;
     quint32 FPosition = 0;
     int FID = 0;

@@ -4,6 +4,8 @@
 
 namespace lx {
 
+TBrush::TBrush() = default;
+
 TBrush::~TBrush() = default;
 
 void TBrush::SetColor(TColor Value)

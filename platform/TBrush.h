@@ -30,7 +30,7 @@ public:
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TBrushStyle Style READ Style WRITE SetStyle)
 
-    TBrush() = default;
+    TBrush();
     ~TBrush() override;
 
     TColor Color() const { return FColor; }

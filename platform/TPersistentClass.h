@@ -39,7 +39,9 @@ TPersistentClass TPersistentClass::Of()
     result.MetaObject = &T::staticMetaObject;
     result.Component = std::is_base_of_v<TComponent, T>;
     result.Create = [](TComponent *AOwner) -> TPersistent * {
-        if constexpr (std::is_constructible_v<T, TComponent *>)
+        // Only components take an owner: another class's constructor may happen to accept the
+        // pointer through a conversion (to bool, say).
+        if constexpr (std::is_base_of_v<TComponent, T> && std::is_constructible_v<T, TComponent *>)
             return lx::Create<T>(AOwner);
         else
             return lx::Create<T>();

@@ -4,7 +4,9 @@
 #include "TBitmap.h"
 #include "TSvgGraphic.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 
 namespace lx {
 
@@ -58,6 +60,64 @@ int TPicture::Width() const
 int TPicture::Height() const
 {
     return FGraphic ? FGraphic->Height() : 0;
+}
+
+namespace {
+
+const QLatin1String SvgPrefix("data:image/svg+xml;base64,");
+const QLatin1String PngPrefix("data:image/png;base64,");
+
+QByteArray PngBytes(const QImage &Image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+QString TPicture::Data() const
+{
+    if (!FGraphic || FGraphic->Empty())
+        return QString();
+    if (auto *svg = dynamic_cast<const TSvgGraphic *>(FGraphic.get()))
+        return SvgPrefix + QString::fromLatin1(svg->Data().toBase64());
+    if (auto *bitmap = dynamic_cast<const TBitmap *>(FGraphic.get()))
+        return PngPrefix + QString::fromLatin1(PngBytes(bitmap->Image()).toBase64());
+    TBitmap rendered;
+    rendered.Assign(FGraphic.get());
+    return PngPrefix + QString::fromLatin1(PngBytes(rendered.Image()).toBase64());
+}
+
+void TPicture::SetData(const QString &Value)
+{
+    if (Value.isEmpty()) {
+        if (FGraphic)
+            Hold(nullptr);
+        return;
+    }
+    const auto decode = [&Value](QLatin1String Prefix) {
+        return QByteArray::fromBase64(Value.mid(Prefix.size()).toLatin1(),
+                                      QByteArray::AbortOnBase64DecodingErrors);
+    };
+    if (Value.startsWith(SvgPrefix)) {
+        auto svg = std::make_unique<TSvgGraphic>();
+        svg->SetData(decode(SvgPrefix));
+        if (svg->Empty())
+            throw EInvalidGraphic(QStringLiteral("The picture data holds no SVG image"));
+        Hold(std::move(svg));
+        return;
+    }
+    if (Value.startsWith(PngPrefix)) {
+        QImage image;
+        if (!image.loadFromData(decode(PngPrefix), "PNG"))
+            throw EInvalidGraphic(QStringLiteral("The picture data holds no PNG image"));
+        Hold(std::make_unique<TBitmap>(image));
+        return;
+    }
+    throw EInvalidGraphic(QStringLiteral("Picture data must be a PNG or SVG data URL"));
 }
 
 void TPicture::LoadFromFile(const QString &FileName)

@@ -16,6 +16,7 @@ class TPicture : public TPersistent
 {
     Q_GADGET
     LX_PERSISTENT
+    Q_PROPERTY(QString Data READ Data WRITE SetData)
 public:
     TPicture();
     ~TPicture() override;
@@ -39,6 +40,13 @@ public:
     void LoadFromFile(const QString &FileName);
     // Raises EInvalidGraphic for an empty picture or a file that cannot be written.
     void SaveToFile(const QString &FileName) const;
+
+    // The graphic as a data URL, which is how documents carry pictures: an SVG picture as
+    // "data:image/svg+xml;base64,...", any other as "data:image/png;base64,..." (rendered to a
+    // bitmap when it is not one); empty for an empty picture. SetData raises EInvalidGraphic for
+    // text that holds no picture and leaves the picture as it was.
+    QString Data() const;
+    void SetData(const QString &Value);
 
     // From another picture or any graphic; nullptr empties the picture.
     void Assign(const TPersistent *Source) override;

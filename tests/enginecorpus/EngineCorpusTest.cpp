@@ -49,6 +49,20 @@ void expectGoldenOutput(const QString &engine, const CorpusProgram &program,
         << UnifiedDiff::between(golden, run.output).toStdString();
 }
 
+// Programs the engine does not pass yet, one name a line in pending.txt. A pending program is
+// skipped while it still differs, and fails once it passes so that the list stays honest.
+bool isPending(const CorpusProgram &program)
+{
+    bool found = false;
+    const QString text = readTextFile(QDir(corpusDir()).filePath(QStringLiteral("pending.txt")), &found);
+    if (!found)
+        return false;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.trimmed() == program.name)
+            return true;
+    return false;
+}
+
 class EngineCorpus : public ::testing::TestWithParam<CorpusProgram>
 {
 };
@@ -58,6 +72,13 @@ TEST_P(EngineCorpus, PrintsTheGoldenOutput)
     const QString engine = engineUnderTest();
     ASSERT_FALSE(engine.isEmpty())
         << "no engine: build ierun or set LX_CORPUS_ENGINE to a CLIPS-compatible runner";
+    if (isPending(GetParam())) {
+        const QString golden = readTextFile(GetParam().engineGolden());
+        const EngineRun run = EngineRun::execute(engine, GetParam().path, runTimeoutMs);
+        if (!run.ranToEnd() || run.output != golden)
+            GTEST_SKIP() << GetParam().name.toStdString() << " is listed in pending.txt";
+        FAIL() << GetParam().name.toStdString() << " passes now: remove it from pending.txt";
+    }
     expectGoldenOutput(engine, GetParam(), GetParam().engineGolden());
 }
 

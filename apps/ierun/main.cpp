@@ -1,0 +1,72 @@
+// ierun: runs knowledge-base files through the inference engine, like `clips -f2 FILE`
+// (only what the programs print) or, with --transcript, like `clips -f FILE`.
+#include <TInferenceEngine.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+void PrintUsage()
+{
+    std::fputs("Usage: ierun [--transcript] FILE...\n"
+               "Runs each FILE of constructs and commands through the inference engine.\n"
+               "  --transcript  echo each command after a prompt and print its value\n"
+               "  --help        show this text\n",
+               stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QStringList files;
+    bool transcript = false;
+    for (const QString &argument : application.arguments().mid(1)) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            PrintUsage();
+            return 0;
+        }
+        if (argument == QLatin1String("--transcript"))
+            transcript = true;
+        else
+            files << argument;
+    }
+
+    lx::TInferenceEngine engine;
+    engine.OnPrintOut = [](lx::TObject *, const QString &, const QString &Text) {
+        QByteArray bytes = Text.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    };
+    engine.OnReadLine = [](lx::TObject *, QString &Line) {
+        std::fflush(stdout);
+        std::string line;
+        if (!std::getline(std::cin, line))
+            return false;
+        Line = QString::fromStdString(line);
+        return true;
+    };
+    if (transcript)
+        std::fputs("         ierun (CLIPS-compatible inference engine)\n", stdout);
+
+    int status = 0;
+    for (const QString &name : files) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "ierun: cannot read %s\n", qPrintable(name));
+            status = 1;
+            continue;
+        }
+        engine.ExecuteCommand(QString::fromUtf8(file.readAll()), transcript, name);
+        if (engine.ExitRequested())
+            break;
+    }
+    std::fflush(stdout);
+    return status;
+}

@@ -1,0 +1,33 @@
+#include "LxChartClasses.h"
+
+#include "LxChartConsts.h"
+#include "LxCommonConsts.h"
+#include "TLxChartGradient.h"
+#include "TLxChartHeader.h"
+#include "TLxChartLayer.h"
+#include "TLxChartShadow.h"
+#include "TPersistentClass.h"
+
+namespace lx {
+
+namespace {
+
+void RegisterAll()
+{
+    RegisterCommonConstsTypes();
+    RegisterChartConstsTypes();
+    RegisterClass<TLxChartLayer>();
+    RegisterClass<TLxChartGradient>();
+    RegisterClass<TLxChartShadow>();
+    RegisterClass<TLxChartHeader>();
+}
+
+} // namespace
+
+void RegisterChartClasses()
+{
+    static const bool registered = (RegisterAll(), true);
+    (void)registered;
+}
+
+} // namespace lx

@@ -1,0 +1,70 @@
+#include "TFact.h"
+
+#include "TFactTemplate.h"
+
+#include <QHash>
+
+namespace lx {
+
+TFact::TFact(std::shared_ptr<TFactTemplate> Template, TIEValueList Values)
+    : FTemplate(std::move(Template)), FValues(std::move(Values))
+{
+}
+
+const QString &TFact::Name() const
+{
+    return FTemplate->Name();
+}
+
+bool TFact::IsOrdered() const
+{
+    return FTemplate->IsImplied();
+}
+
+TIEValue TFact::SlotValue(const QString &Slot) const
+{
+    int index = FTemplate->IndexOf(Slot);
+    return index < 0 ? TIEValue() : FValues[index];
+}
+
+static QString FieldsText(const TIEValueList &Items)
+{
+    QString text;
+    for (const TIEValue &item : Items)
+        text += QLatin1Char(' ') + item.ToString();
+    return text;
+}
+
+QString TFact::ToString() const
+{
+    QString text = QLatin1Char('(') + Name();
+    if (IsOrdered()) {
+        text += FieldsText(FValues[0].Items());
+    } else {
+        for (int i = 0; i < FTemplate->SlotCount(); ++i) {
+            const IFactSlot &slot = FTemplate->Slot(i);
+            text += QStringLiteral(" (") + slot->Name;
+            if (slot->Multislot)
+                text += FieldsText(FValues[i].Items());
+            else
+                text += QLatin1Char(' ') + FValues[i].ToString();
+            text += QLatin1Char(')');
+        }
+    }
+    return text + QLatin1Char(')');
+}
+
+bool TFact::SameContents(const TFact &Other) const
+{
+    return FTemplate == Other.FTemplate && FValues == Other.FValues;
+}
+
+size_t TFact::ContentHash() const
+{
+    size_t seed = qHash(Name());
+    for (const TIEValue &value : FValues)
+        seed = seed * 31 + value.Hash();
+    return seed;
+}
+
+} // namespace lx

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "TIEValue.h"
+
+#include <memory>
+
+namespace lx {
+
+class TFactTemplate;
+
+// A fact: a template (implied for ordered facts) and one value per slot. An ordered fact has
+// one multislot holding its fields. The fact index is 0 until the fact is asserted.
+class TFact
+{
+public:
+    TFact(std::shared_ptr<TFactTemplate> Template, TIEValueList Values);
+
+    const std::shared_ptr<TFactTemplate> &Template() const { return FTemplate; }
+    const QString &Name() const;
+    const TIEValueList &Values() const { return FValues; }
+    TIEValueList &Values() { return FValues; }
+    const TIEValue &Value(int Slot) const { return FValues[Slot]; }
+    // The value of the slot named Slot; void when the template has no such slot.
+    TIEValue SlotValue(const QString &Slot) const;
+    bool IsOrdered() const;
+
+    qint64 ID() const { return FID; }
+    void SetID(qint64 ID) { FID = ID; }
+    bool IsAsserted() const { return FAsserted; }
+    void SetAsserted(bool Asserted) { FAsserted = Asserted; }
+
+    // The fact as the facts command prints it: "(name (slot value) ...)" or "(name f1 f2)".
+    QString ToString() const;
+    bool SameContents(const TFact &Other) const;
+    size_t ContentHash() const;
+
+private:
+    std::shared_ptr<TFactTemplate> FTemplate;
+    TIEValueList FValues;
+    qint64 FID = 0;
+    bool FAsserted = false;
+};
+
+using IFact = std::shared_ptr<TFact>;
+
+} // namespace lx

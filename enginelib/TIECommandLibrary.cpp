@@ -1,0 +1,114 @@
+#include "TIECommandLibrary.h"
+
+#include "TIEArguments.h"
+#include "TInferenceEngine.h"
+
+namespace lx {
+
+namespace {
+
+void PrintOut(TIEArguments &Args, const QString &Text)
+{
+    Args.Engine().Print(QStringLiteral("t"), Text);
+}
+
+void PrintTotal(TIEArguments &Args, int Count, const QString &Noun)
+{
+    PrintOut(Args, QStringLiteral("For a total of %1 %2%3.\n").arg(Count).arg(Noun,
+                                                                       Count == 1 ? QString() : QStringLiteral("s")));
+}
+
+void CannotFind(TIEArguments &Args, const QString &Kind, const QString &Name)
+{
+    Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"), QStringLiteral("Unable to find %1 %2.").arg(Kind, Name));
+}
+
+TIEValue Void()
+{
+    return TIEValue();
+}
+
+} // namespace
+
+void TIECommandLibrary::Register(TInferenceEngine &Engine)
+{
+    Engine.DefineFunction(QStringLiteral("exit"), 0, 1, QStringLiteral("i"), [](TIEArguments &Args) {
+        Args.Engine().RequestExit();
+        Args.Context().ReturnFlag = true;
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("reset"), 0, 0, QString(), [](TIEArguments &Args) {
+        Args.Engine().Reset();
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("clear"), 0, 0, QString(), [](TIEArguments &Args) {
+        Args.Engine().Clear();
+        return Void();
+    }, QLatin1Char('v'));
+
+    Engine.DefineFunction(QStringLiteral("list-deffunctions"), 0, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        const TUserFunctions &functions = Args.Engine().UserFunctions();
+        for (int i = 0; i < functions.Count(); ++i)
+            PrintOut(Args, functions.GetItemByIndex(i)->Name + QLatin1Char('\n'));
+        PrintTotal(Args, functions.Count(), QStringLiteral("deffunction"));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("ppdeffunction"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        IUserFunction function = Args.Engine().UserFunctions().GetItem(Args.Text(0));
+        if (!function)
+            CannotFind(Args, QStringLiteral("deffunction"), Args.Text(0));
+        else
+            PrintOut(Args, function->Text + QLatin1Char('\n'));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("undeffunction"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        TInferenceEngine &engine = Args.Engine();
+        if (Args.Text(0) == QLatin1String("*")) {
+            while (engine.UserFunctions().Count())
+                engine.RemoveUserFunction(engine.UserFunctions().GetItemByIndex(0)->Name);
+        } else if (!engine.RemoveUserFunction(Args.Text(0))) {
+            CannotFind(Args, QStringLiteral("deffunction"), Args.Text(0));
+        }
+        return Void();
+    }, QLatin1Char('v'));
+
+    Engine.DefineFunction(QStringLiteral("list-defglobals"), 0, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        const TValueHashTable &globals = Args.Engine().Globals();
+        for (const QString &name : globals.Names())
+            PrintOut(Args, name + QLatin1Char('\n'));
+        PrintTotal(Args, globals.Count(), QStringLiteral("defglobal"));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("show-defglobals"), 0, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        const TValueHashTable &globals = Args.Engine().Globals();
+        for (const QString &name : globals.Names())
+            PrintOut(Args, QStringLiteral("?*%1* = %2\n").arg(name, globals.GetItem(name).ToString()));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("ppdefglobal"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        const TValueHashTable &globals = Args.Engine().Globals();
+        if (!globals.Contains(Args.Text(0)))
+            CannotFind(Args, QStringLiteral("defglobal"), Args.Text(0));
+        else
+            PrintOut(Args, globals.Text(Args.Text(0)) + QLatin1Char('\n'));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("undefglobal"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        TValueHashTable &globals = Args.Engine().Globals();
+        if (Args.Text(0) == QLatin1String("*"))
+            globals.Clear();
+        else if (!globals.Remove(Args.Text(0)))
+            CannotFind(Args, QStringLiteral("defglobal"), Args.Text(0));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("set-reset-globals"), 1, 1, QString(), [](TIEArguments &Args) {
+        bool previous = Args.Engine().ResetGlobals;
+        Args.Engine().ResetGlobals = Args.Value(0).IsTrue();
+        return TIEValue::Boolean(previous);
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("get-reset-globals"), 0, 0, QString(), [](TIEArguments &Args) {
+        return TIEValue::Boolean(Args.Engine().ResetGlobals);
+    }, QLatin1Char('b'));
+}
+
+} // namespace lx

@@ -1,0 +1,154 @@
+#include "TIEExpression.h"
+
+#include "TIEArguments.h"
+#include "TIEContext.h"
+#include "TIEFunction.h"
+#include "TInferenceEngine.h"
+
+namespace lx {
+
+namespace {
+// Deep enough for recursive programs, shallow enough for the thread's stack.
+constexpr int MaxEvaluationDepth = 1500;
+
+struct TDepthGuard
+{
+    explicit TDepthGuard(TIEContext &Context) : FContext(Context) { ++FContext.Depth; }
+    ~TDepthGuard() { --FContext.Depth; }
+    TIEContext &FContext;
+};
+} // namespace
+
+TIEExpressionPtr TIEExpression::Constant(const TIEValue &Value)
+{
+    auto e = std::make_shared<TIEExpression>();
+    e->FKind = ekConstant;
+    e->FValue = Value;
+    return e;
+}
+
+TIEExpressionPtr TIEExpression::Local(const QString &Name, int Index, bool Multifield)
+{
+    auto e = std::make_shared<TIEExpression>();
+    e->FKind = ekLocal;
+    e->FName = Name;
+    e->FIndex = Index;
+    e->FMultifield = Multifield;
+    return e;
+}
+
+TIEExpressionPtr TIEExpression::Global(const QString &Name, bool Multifield)
+{
+    auto e = std::make_shared<TIEExpression>();
+    e->FKind = ekGlobal;
+    e->FName = Name;
+    e->FMultifield = Multifield;
+    return e;
+}
+
+TIEExpressionPtr TIEExpression::Call(TIEFunction *Function, TIEExpressionList Args)
+{
+    auto e = std::make_shared<TIEExpression>();
+    e->FKind = ekCall;
+    e->FFunction = Function;
+    e->FName = Function ? Function->Name : QString();
+    e->FArgs = std::move(Args);
+    return e;
+}
+
+TIEExpressionPtr TIEExpression::CallNamed(TIEFunction *Function, const QString &Name, TIEExpressionList Args)
+{
+    auto e = Call(Function, std::move(Args));
+    e->FName = Name;
+    return e;
+}
+
+TIEExpressionPtr TIEExpression::Keyword(const QString &Name)
+{
+    auto e = Constant(TIEValue::Symbol(Name));
+    e->FIndex = -2;
+    return e;
+}
+
+TIEValue TIEExpression::Evaluate(TIEContext &Context) const
+{
+    switch (FKind) {
+    case ekConstant:
+        return FValue;
+    case ekLocal: {
+        const TIEValue &value = Context.Local(FIndex);
+        if (value.IsVoid())
+            Context.Engine().Fail(QStringLiteral("EVALUATN1"),
+                                  QStringLiteral("Variable %1 is unbound").arg(FName));
+        return value;
+    }
+    case ekGlobal:
+        return Context.Engine().GlobalValue(FName);
+    case ekCall:
+        return EvaluateCall(Context);
+    }
+    return TIEValue();
+}
+
+void TIEExpression::EvaluateInto(TIEContext &Context, TIEValueList &Values) const
+{
+    TIEValue value = Evaluate(Context);
+    if (FMultifield && value.Type() == ietList) {
+        const TIEValueList &items = value.Items();
+        Values.insert(Values.end(), items.begin(), items.end());
+    } else {
+        Values.push_back(std::move(value));
+    }
+}
+
+TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
+{
+    TInferenceEngine &engine = Context.Engine();
+    if (!FFunction || !FFunction->Handler)
+        engine.Fail(QStringLiteral("EVALUATN2"),
+                    QStringLiteral("No function named %1 is defined.").arg(FName));
+    if (Context.Depth >= MaxEvaluationDepth)
+        engine.Fail(QStringLiteral("EVALUATN3"),
+                    QStringLiteral("Maximum nesting depth of %1 calls exceeded in function %2.")
+                        .arg(MaxEvaluationDepth).arg(FName));
+    TDepthGuard guard(Context);
+    if (FFunction->RawArgs) {
+        TIEArguments args(Context, *this, nullptr);
+        return FFunction->Handler(args);
+    }
+    TIEValueList values;
+    values.reserve(FArgs.size());
+    for (const TIEExpressionPtr &arg : FArgs)
+        arg->EvaluateInto(Context, values);
+    QString countError = FFunction->CountError(int(values.size()));
+    if (!countError.isEmpty())
+        engine.Fail(QStringLiteral("ARGACCES4"), countError);
+    TIEArguments args(Context, *this, &values);
+    for (int i = 0; i < int(values.size()); ++i) {
+        QChar code = FFunction->ArgType(i);
+        if (!TIEFunction::Accepts(code, values[i]))
+            args.TypeError(i, TIEFunction::ExpectedText(code));
+    }
+    return FFunction->Handler(args);
+}
+
+QString TIEExpression::ToString() const
+{
+    switch (FKind) {
+    case ekConstant:
+        return FValue.ToString();
+    case ekLocal:
+        return (FMultifield ? QStringLiteral("$?") : QStringLiteral("?")) + FName;
+    case ekGlobal:
+        return (FMultifield ? QStringLiteral("$?*") : QStringLiteral("?*")) + FName + QLatin1Char('*');
+    case ekCall: {
+        QString text = QLatin1Char('(') + FName;
+        for (const TIEExpressionPtr &arg : FArgs)
+            text += QLatin1Char(' ') + arg->ToString();
+        return text + QLatin1Char(')');
+    }
+    }
+    return QString();
+}
+
+} // namespace lx

@@ -1,0 +1,164 @@
+#include "TIEIOLibrary.h"
+
+#include "TIEArguments.h"
+#include "TIEMultifieldLibrary.h"
+#include "TInferenceEngine.h"
+
+#include <cstdio>
+
+namespace lx {
+
+namespace {
+
+QString PrintedText(const TIEValue &Value)
+{
+    if (Value.Type() == ietSymbol) {
+        const QString &name = Value.Text();
+        if (name == QLatin1String("crlf"))
+            return QStringLiteral("\n");
+        if (name == QLatin1String("tab"))
+            return QStringLiteral("\t");
+        if (name == QLatin1String("vtab"))
+            return QStringLiteral("\v");
+        if (name == QLatin1String("ff"))
+            return QStringLiteral("\f");
+    }
+    return Value.ToDisplayString();
+}
+
+QString RouterName(const TIEValue &Value)
+{
+    return Value.Type() == ietSymbol || Value.Type() == ietString ? Value.Text() : Value.ToString();
+}
+
+void ReportUnknownRouter(TInferenceEngine &Engine, const QString &Router)
+{
+    Engine.PrintError(QStringLiteral("ROUTER1"),
+                      QStringLiteral("Logical name %1 was not recognized by any routers").arg(Router));
+}
+
+QString FormatNumber(const QByteArray &Spec, const TIEValue &Value, char Conversion)
+{
+    char buffer[512];
+    QByteArray spec = Spec;
+    switch (Conversion) {
+    case 'd': case 'x': case 'o':
+        spec.insert(spec.size() - 1, "ll");
+        std::snprintf(buffer, sizeof buffer, spec.constData(), (long long)Value.AsInteger());
+        break;
+    default:
+        std::snprintf(buffer, sizeof buffer, spec.constData(), Value.AsFloat());
+        break;
+    }
+    return QString::fromUtf8(buffer);
+}
+
+QString FormatText(const QByteArray &Spec, const QString &Text)
+{
+    // Width and precision of %s apply to characters, not bytes.
+    QByteArray flags = Spec.mid(1, Spec.size() - 2);
+    bool left = flags.startsWith('-');
+    if (left)
+        flags.remove(0, 1);
+    int dot = int(flags.indexOf('.'));
+    int width = (dot < 0 ? flags : flags.left(dot)).toInt();
+    QString text = Text;
+    if (dot >= 0)
+        text = text.left(flags.mid(dot + 1).toInt());
+    if (text.size() < width)
+        text = left ? text.leftJustified(width) : text.rightJustified(width);
+    return text;
+}
+
+TIEValue Format(TIEArguments &Args)
+{
+    const QString &control = Args.Text(1);
+    QString result;
+    int next = 2;
+    for (int i = 0; i < control.size(); ++i) {
+        QChar c = control.at(i);
+        if (c != QLatin1Char('%')) {
+            result += c;
+            continue;
+        }
+        int start = i++;
+        while (i < control.size() && QStringLiteral("-+ #0123456789.").contains(control.at(i)))
+            ++i;
+        if (i >= control.size())
+            break;
+        char conversion = char(control.at(i).toLatin1());
+        QByteArray spec = control.mid(start, i - start + 1).toLatin1();
+        switch (conversion) {
+        case '%': result += QLatin1Char('%'); continue;
+        case 'n': result += QLatin1Char('\n'); continue;
+        case 't': result += QLatin1Char('\t'); continue;
+        case 'r': result += QLatin1Char('\r'); continue;
+        case 'd': case 'x': case 'o': case 'f': case 'e': case 'g': case 's': case 'c':
+            break;
+        default:
+            Args.Fail(QStringLiteral("IOFUN3"),
+                      QStringLiteral("Invalid format flag \"%1\" specified in format function.")
+                          .arg(QString::fromLatin1(spec)));
+        }
+        if (next >= Args.Count())
+            Args.Fail(QStringLiteral("IOFUN1"),
+                      QStringLiteral("Insufficient arguments to format function."));
+        const TIEValue &value = Args.Value(next);
+        if (value.Type() == ietList)
+            Args.TypeError(next, QStringLiteral("symbol or string"));
+        ++next;
+        if (conversion == 's')
+            result += FormatText(spec, value.ToDisplayString());
+        else if (conversion == 'c')
+            result += value.Text().left(1);
+        else if (value.IsNumber())
+            result += FormatNumber(spec, value, conversion);
+        else
+            Args.TypeError(next - 1, QStringLiteral("integer or float"));
+    }
+    QString router = RouterName(Args.Value(0));
+    if (router != QLatin1String("nil") && !Args.Engine().Print(router == QLatin1String("t") ? router : router, result))
+        ReportUnknownRouter(Args.Engine(), router);
+    return TIEValue::String(result);
+}
+
+TIEValue ReadLineFunction(TIEArguments &Args)
+{
+    QString line;
+    if (!Args.Engine().ReadLine(line))
+        return TIEValue::Symbol(QStringLiteral("EOF"));
+    return TIEValue::String(line);
+}
+
+TIEValue Read(TIEArguments &Args)
+{
+    QString line;
+    while (Args.Engine().ReadLine(line)) {
+        TIEValueList fields = TIEMultifieldLibrary::Explode(line);
+        if (!fields.empty())
+            return fields.front();
+    }
+    return TIEValue::Symbol(QStringLiteral("EOF"));
+}
+
+} // namespace
+
+void TIEIOLibrary::Register(TInferenceEngine &Engine)
+{
+    Engine.DefineFunction(QStringLiteral("printout"), 1, -1, QString(), [](TIEArguments &Args) {
+        QString router = RouterName(Args.Value(0));
+        QString text;
+        for (int i = 1; i < Args.Count(); ++i)
+            text += PrintedText(Args.Value(i));
+        if (router == QLatin1String("nil"))
+            return TIEValue();
+        if (!Args.Engine().Print(router, text))
+            ReportUnknownRouter(Args.Engine(), router);
+        return TIEValue();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("format"), 2, -1, QStringLiteral("ksu"), Format, QLatin1Char('s'));
+    Engine.DefineFunction(QStringLiteral("readline"), 0, 1, QString(), ReadLineFunction, QLatin1Char('u'));
+    Engine.DefineFunction(QStringLiteral("read"), 0, 1, QString(), Read, QLatin1Char('u'));
+}
+
+} // namespace lx

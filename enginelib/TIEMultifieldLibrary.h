@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TIEValue.h"
+
+namespace lx {
+
+class TInferenceEngine;
+
+// Registers the engine's multifield functions.
+class TIEMultifieldLibrary
+{
+public:
+    static void Register(TInferenceEngine &Engine);
+    // The fields of Text, as explode$ gives them.
+    static TIEValueList Explode(const QString &Text);
+};
+
+} // namespace lx

@@ -1,0 +1,476 @@
+#include "TIEParser.h"
+
+#include "TIEFunction.h"
+#include "TInferenceEngine.h"
+#include "TUserFunction.h"
+
+namespace lx {
+
+TIEParser::TIEParser(TInferenceEngine &Engine, TIEReader &Reader) : FEngine(Engine), FReader(Reader)
+{
+}
+
+bool TIEParser::IsConstructKeyword(const QString &Name)
+{
+    static const QStringList keywords = {QStringLiteral("deffunction"), QStringLiteral("defglobal"),
+                                         QStringLiteral("deftemplate"), QStringLiteral("deffacts"),
+                                         QStringLiteral("defrule")};
+    return keywords.contains(Name);
+}
+
+// --- Tokens and construct text -------------------------------------------------------------
+
+TIEStreamToken TIEParser::Next()
+{
+    TIEStreamToken token = FReader.Next();
+    if (token.Kind == tkLeftParen)
+        ++FBalance;
+    else if (token.Kind == tkRightParen)
+        --FBalance;
+    if (FRecording && token.Kind != tkEndOfInput)
+        AppendText(token.Text, token.Kind == tkRightParen);
+    FLast = token;
+    return token;
+}
+
+const TIEStreamToken &TIEParser::Peek()
+{
+    return FReader.Peek();
+}
+
+void TIEParser::SkipForm()
+{
+    while (FBalance > 0) {
+        TIEStreamToken token = FReader.Next();
+        if (token.Kind == tkEndOfInput)
+            break;
+        if (token.Kind == tkLeftParen)
+            ++FBalance;
+        else if (token.Kind == tkRightParen)
+            --FBalance;
+    }
+    FBalance = 0;
+}
+
+void TIEParser::StartText(const QString &Text)
+{
+    FText = Text;
+    FRecording = true;
+    FGlueNext = false;
+}
+
+void TIEParser::AppendText(const QString &Text, bool GlueThis)
+{
+    if (!FText.isEmpty() && !GlueThis && !FGlueNext) {
+        QChar last = FText.back();
+        if (last != QLatin1Char('(') && !last.isSpace())
+            FText += QLatin1Char(' ');
+    }
+    FGlueNext = false;
+    FText += Text;
+}
+
+void TIEParser::NewLine(int Indent)
+{
+    while (!FText.isEmpty() && FText.back() == QLatin1Char(' '))
+        FText.chop(1);
+    FText += QLatin1Char('\n') + QString(Indent, QLatin1Char(' '));
+}
+
+void TIEParser::Error(const QString &Id, const QString &Text, bool LeadingNewLine)
+{
+    EIEParseException error(QStringLiteral("[%1] %2").arg(Id, Text), FReader.FileName(), FLast.Line,
+                            FLast.Column);
+    error.ErrorId = Id;
+    error.LeadingNewLine = LeadingNewLine;
+    if (FRecording)
+        error.Echo = FText;
+    throw error;
+}
+
+void TIEParser::SyntaxError(const QString &Construct)
+{
+    Error(QStringLiteral("PRNTUTIL2"),
+          QStringLiteral("Syntax Error:  Check appropriate syntax for %1.").arg(Construct));
+}
+
+// --- Scope ---------------------------------------------------------------------------------
+
+void TIEParser::BeginScope(const QString &Description, bool Strict, QStringList Initial)
+{
+    FScopeDescription = Description;
+    FStrict = Strict;
+    FLocals = std::move(Initial);
+}
+
+int TIEParser::LocalIndex(const QString &Name, bool Define)
+{
+    QStringList &locals = FTopLocals && !FStrict ? *FTopLocals : FLocals;
+    int index = int(locals.indexOf(Name));
+    if (index >= 0 || !Define)
+        return index;
+    locals << Name;
+    return int(locals.size()) - 1;
+}
+
+// --- Expressions ---------------------------------------------------------------------------
+
+TIEExpressionPtr TIEParser::ParseVariable(const TIEStreamToken &Token)
+{
+    QString name = Token.Value.Text();
+    switch (Token.Kind) {
+    case tkGlobal:
+    case tkMultiGlobal:
+        return TIEExpression::Global(name, Token.Kind == tkMultiGlobal);
+    default: {
+        int index = LocalIndex(name, false);
+        if (index < 0) {
+            if (FStrict)
+                Error(QStringLiteral("PRCCODE3"),
+                      QStringLiteral("Undefined variable %1 referenced in %2.").arg(name, FScopeDescription));
+            index = LocalIndex(name, true);
+        }
+        return TIEExpression::Local(name, index, Token.Kind == tkMultiVariable);
+    }
+    }
+}
+
+TIEExpressionPtr TIEParser::ParseArgument()
+{
+    TIEStreamToken token = Next();
+    switch (token.Kind) {
+    case tkLeftParen:
+        return ParseCall();
+    case tkVariable:
+    case tkMultiVariable:
+    case tkGlobal:
+    case tkMultiGlobal:
+        return ParseVariable(token);
+    case tkSymbol:
+    case tkString:
+    case tkInteger:
+    case tkFloat:
+        return TIEExpression::Constant(token.Value);
+    case tkEndOfInput:
+        Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for expression."));
+    default:
+        Error(QStringLiteral("EXPRNPSR2"),
+              QStringLiteral("Expected a constant, variable, or expression."));
+    }
+}
+
+TIEExpressionPtr TIEParser::ParseCall()
+{
+    if (++FNesting > TInferenceEngine::MaxNestingDepth) {
+        FNesting = 0;
+        Error(QStringLiteral("EXPRNPSR4"),
+              QStringLiteral("Expressions are nested more than %1 levels deep.").arg(TInferenceEngine::MaxNestingDepth));
+    }
+    struct TNestingGuard {
+        int &Nesting;
+        ~TNestingGuard() { if (Nesting > 0) --Nesting; }
+    } guard{FNesting};
+
+    TIEStreamToken name = Next();
+    if (name.Kind != tkSymbol)
+        Error(QStringLiteral("EXPRNPSR1"), QStringLiteral("A function name must be a symbol"));
+    TIEFunction *function = FEngine.FindFunction(name.Text);
+    if (TIEExpressionPtr special = ParseSpecialForm(name.Text, function))
+        return special;
+    if (!function)
+        Error(QStringLiteral("EXPRNPSR3"), QStringLiteral("Missing function declaration for %1.").arg(name.Text));
+    TIEExpressionList args;
+    while (Peek().Kind != tkRightParen) {
+        if (Peek().Kind == tkEndOfInput) {
+            Next();
+            Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for function call."));
+        }
+        args.push_back(ParseArgument());
+    }
+    Next();
+    CheckCall(function, args);
+    return TIEExpression::Call(function, std::move(args));
+}
+
+void TIEParser::CheckCall(TIEFunction *Function, const TIEExpressionList &Args)
+{
+    bool countKnown = true;
+    for (const TIEExpressionPtr &arg : Args)
+        if (arg->IsMultifield())
+            countKnown = false;
+    if (countKnown) {
+        QString message = Function->CountError(int(Args.size()));
+        if (!message.isEmpty())
+            Error(QStringLiteral("ARGACCES4"), message, false);
+    }
+    if (Function->RawArgs || !countKnown)
+        return;
+    for (int i = 0; i < int(Args.size()); ++i) {
+        QChar code = Function->ArgType(i);
+        const TIEExpression &arg = *Args[i];
+        TIETypeSet given = ~0u;
+        if (arg.Kind() == TIEExpression::ekConstant)
+            given = IETypeMask(arg.Value().Type());
+        else if (arg.Kind() == TIEExpression::ekCall && arg.Function())
+            given = TIEFunction::TypeMask(arg.Function()->ReturnType);
+        if (!(given & TIEFunction::TypeMask(code)))
+            Error(QStringLiteral("ARGACCES5"),
+                  QStringLiteral("Function %1 expected argument #%2 to be of type %3")
+                      .arg(Function->Name).arg(i + 1).arg(TIEFunction::ExpectedText(code)), false);
+    }
+}
+
+void TIEParser::ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords)
+{
+    while (Peek().Kind != tkRightParen) {
+        if (Peek().Kind == tkEndOfInput) {
+            Next();
+            Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for function call."));
+        }
+        if (Peek().Kind == tkSymbol && Keywords.contains(Peek().Text)) {
+            Args.push_back(TIEExpression::Keyword(Next().Text));
+            continue;
+        }
+        Args.push_back(ParseArgument());
+    }
+    Next();
+}
+
+TIEExpressionPtr TIEParser::ParseSpecialForm(const QString &Name, TIEFunction *Function)
+{
+    if (!Function)
+        return nullptr;
+    if (Name == QLatin1String("bind"))
+        return ParseBind(Function);
+    if (Name == QLatin1String("loop-for-count"))
+        return ParseLoopForCount(Function);
+    if (Name == QLatin1String("progn$"))
+        return ParseMultifieldLoop(Function, false);
+    if (Name == QLatin1String("foreach"))
+        return ParseMultifieldLoop(Function, true);
+    if (Name == QLatin1String("switch"))
+        return ParseSwitch(Function);
+    TIEExpressionList args;
+    if (Name == QLatin1String("if")) {
+        args.push_back(ParseArgument());
+        ParseActionsUntilClose(args, {QStringLiteral("then"), QStringLiteral("else")});
+        if (args.size() < 2 || !args[1]->IsKeyword(QStringLiteral("then")))
+            SyntaxError(QStringLiteral("if function"));
+        return TIEExpression::Call(Function, std::move(args));
+    }
+    if (Name == QLatin1String("while")) {
+        args.push_back(ParseArgument());
+        ParseActionsUntilClose(args, {QStringLiteral("do")});
+        return TIEExpression::Call(Function, std::move(args));
+    }
+    if (TIEExpressionPtr special = FEngine.ParseSpecialCall(*this, Name, Function))
+        return special;
+    return nullptr;
+}
+
+TIEExpressionPtr TIEParser::ParseBind(TIEFunction *Function)
+{
+    TIEStreamToken variable = Next();
+    TIEExpressionList args;
+    if (variable.Kind == tkGlobal) {
+        args.push_back(TIEExpression::Global(variable.Value.Text(), false));
+    } else if (variable.Kind == tkVariable) {
+        QString name = variable.Value.Text();
+        args.push_back(TIEExpression::Local(name, -1, false));
+    } else {
+        Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for bind function."));
+    }
+    ParseActionsUntilClose(args, {});
+    if (variable.Kind == tkVariable) {
+        // Defined after the value is parsed: (bind ?x (+ ?x 1)) reads the old ?x.
+        QString name = variable.Value.Text();
+        int index = LocalIndex(name, true);
+        args[0] = TIEExpression::Local(name, index, false);
+    }
+    return TIEExpression::Call(Function, std::move(args));
+}
+
+TIEExpressionPtr TIEParser::ParseLoopForCount(TIEFunction *Function)
+{
+    TIEExpressionList args;
+    if (Peek().Kind == tkLeftParen) {
+        Next();
+        if (Peek().Kind == tkVariable) {
+            QString name = Next().Value.Text();
+            args.push_back(TIEExpression::Local(name, LocalIndex(name, true), false));
+            args.push_back(ParseArgument());
+            if (Peek().Kind != tkRightParen)
+                args.push_back(ParseArgument());
+            else
+                args.insert(args.begin() + 1, TIEExpression::Constant(TIEValue::Integer(1)));
+            if (Next().Kind != tkRightParen)
+                SyntaxError(QStringLiteral("loop-for-count function"));
+        } else {
+            args.push_back(TIEExpression::Constant(TIEValue()));
+            args.push_back(TIEExpression::Constant(TIEValue::Integer(1)));
+            args.push_back(ParseCall());
+        }
+    } else {
+        args.push_back(TIEExpression::Constant(TIEValue()));
+        args.push_back(TIEExpression::Constant(TIEValue::Integer(1)));
+        args.push_back(ParseArgument());
+    }
+    ParseActionsUntilClose(args, {QStringLiteral("do")});
+    return TIEExpression::Call(Function, std::move(args));
+}
+
+TIEExpressionPtr TIEParser::ParseMultifieldLoop(TIEFunction *Function, bool Foreach)
+{
+    TIEExpressionList args;
+    QString name;
+    bool parenthesised = !Foreach;
+    if (parenthesised && Next().Kind != tkLeftParen)
+        SyntaxError(Function->Name + QStringLiteral(" function"));
+    TIEStreamToken variable = Next();
+    if (variable.Kind != tkVariable)
+        SyntaxError(Function->Name + QStringLiteral(" function"));
+    name = variable.Value.Text();
+    TIEExpressionPtr list = ParseArgument();
+    if (parenthesised && Next().Kind != tkRightParen)
+        SyntaxError(Function->Name + QStringLiteral(" function"));
+    args.push_back(TIEExpression::Local(name, LocalIndex(name, true), false));
+    QString indexName = name + QStringLiteral("-index");
+    args.push_back(TIEExpression::Local(indexName, LocalIndex(indexName, true), false));
+    args.push_back(list);
+    ParseActionsUntilClose(args, {});
+    return TIEExpression::Call(Function, std::move(args));
+}
+
+TIEExpressionPtr TIEParser::ParseSwitch(TIEFunction *Function)
+{
+    TIEExpressionList args;
+    args.push_back(ParseArgument());
+    while (Peek().Kind != tkRightParen) {
+        if (Next().Kind != tkLeftParen)
+            SyntaxError(QStringLiteral("switch function"));
+        TIEStreamToken keyword = Next();
+        TIEExpressionList clause;
+        if (keyword.Text == QLatin1String("case")) {
+            clause.push_back(ParseArgument());
+            if (Peek().Kind != tkSymbol || Peek().Text != QLatin1String("then"))
+                SyntaxError(QStringLiteral("switch function"));
+            clause.push_back(TIEExpression::Keyword(Next().Text));
+        } else if (keyword.Text != QLatin1String("default")) {
+            SyntaxError(QStringLiteral("switch function"));
+        }
+        ParseActionsUntilClose(clause, {});
+        args.push_back(TIEExpression::CallNamed(Function, keyword.Text, std::move(clause)));
+    }
+    Next();
+    return TIEExpression::Call(Function, std::move(args));
+}
+
+// --- Constructs ----------------------------------------------------------------------------
+
+void TIEParser::ParseConstruct(const QString &Keyword)
+{
+    if (Keyword == QLatin1String("deffunction"))
+        ParseDeffunction();
+    else if (Keyword == QLatin1String("defglobal"))
+        ParseDefglobal();
+    else
+        FEngine.ParseOtherConstruct(*this, Keyword);
+}
+
+void TIEParser::ExpectRightParen(const QString &Construct)
+{
+    if (Next().Kind != tkRightParen)
+        SyntaxError(Construct);
+}
+
+void TIEParser::ParseDeffunction()
+{
+    StartText(QStringLiteral("(deffunction "));
+    FGlueNext = true;
+    TIEStreamToken name = FReader.Next();
+    FLast = name;
+    if (name.Kind == tkRightParen) {
+        --FBalance;
+        AppendText(QStringLiteral(")"), true);
+        Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for deffunction construct"));
+    }
+    if (name.Kind == tkLeftParen)
+        ++FBalance;
+    AppendText(name.Kind == tkSymbol ? QStringLiteral("MAIN::") + name.Text : name.Text, true);
+    if (name.Kind != tkSymbol)
+        Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for deffunction construct"));
+    auto function = std::make_shared<TUserFunction>();
+    function->Name = name.Text;
+    if (Peek().Kind == tkString)
+        function->Comment = Next().Value.Text();
+    NewLine();
+    if (Next().Kind != tkLeftParen)
+        SyntaxError(QStringLiteral("deffunction"));
+    QStringList parameters;
+    while (Peek().Kind != tkRightParen) {
+        TIEStreamToken parameter = Next();
+        if (parameter.Kind != tkVariable && parameter.Kind != tkMultiVariable)
+            SyntaxError(QStringLiteral("deffunction"));
+        if (!function->Wildcard.isEmpty())
+            SyntaxError(QStringLiteral("deffunction"));
+        QString parameterName = parameter.Value.Text();
+        if (parameters.contains(parameterName) || parameterName == function->Wildcard)
+            Error(QStringLiteral("PRCCODE7"), QStringLiteral("Duplicate parameter names not allowed."), false);
+        if (parameter.Kind == tkMultiVariable)
+            function->Wildcard = parameterName;
+        else
+            function->Parameters << parameterName;
+        parameters << parameterName;
+    }
+    Next();
+    BeginScope(QStringLiteral("deffunction"), true, parameters);
+    int minArgs = int(function->Parameters.size());
+    int maxArgs = function->Wildcard.isEmpty() ? minArgs : -1;
+    TIEFunction *callable = FEngine.DeclareUserFunction(function->Name, minArgs, maxArgs);
+    if (!callable)
+        Error(QStringLiteral("PRCCODE5"), QStringLiteral("Function %1 cannot be redefined as a deffunction.").arg(function->Name));
+    int oldMin = callable->MinArgs, oldMax = callable->MaxArgs;
+    bool wasDefined = callable->UserFunction != nullptr;
+    callable->MinArgs = minArgs;
+    callable->MaxArgs = maxArgs;
+    try {
+        while (Peek().Kind != tkRightParen) {
+            NewLine();
+            function->Body.push_back(ParseArgument());
+        }
+        Next();
+    } catch (...) {
+        callable->MinArgs = oldMin;
+        callable->MaxArgs = oldMax;
+        if (!wasDefined)
+            FEngine.ForgetFunction(function->Name);
+        throw;
+    }
+    StopText();
+    function->LocalCount = LocalCount();
+    function->Text = FText;
+    FEngine.DefineUserFunction(function);
+}
+
+void TIEParser::ParseDefglobal()
+{
+    StartText(QStringLiteral("(defglobal MAIN"));
+    struct TDefinition { QString Name; TIEExpressionPtr Expression; };
+    std::vector<TDefinition> definitions;
+    BeginScope(QStringLiteral("defglobal"), true);
+    while (Peek().Kind != tkRightParen) {
+        TIEStreamToken variable = Next();
+        if (variable.Kind != tkGlobal)
+            SyntaxError(QStringLiteral("defglobal"));
+        TIEStreamToken equals = Next();
+        if (equals.Kind != tkSymbol || equals.Text != QLatin1String("="))
+            SyntaxError(QStringLiteral("defglobal"));
+        definitions.push_back({variable.Value.Text(), ParseArgument()});
+    }
+    Next();
+    StopText();
+    for (const TDefinition &definition : definitions)
+        FEngine.DefineGlobal(definition.Name, definition.Expression);
+}
+
+} // namespace lx

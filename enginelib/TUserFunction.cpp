@@ -1,0 +1,36 @@
+#include "TUserFunction.h"
+
+#include "TIEContext.h"
+#include "TInferenceEngine.h"
+
+namespace lx {
+
+TIEValue TUserFunction::Call(TIEContext &Caller, const TIEValueList &Arguments) const
+{
+    TIEContext context(Caller.Engine());
+    context.Depth = Caller.Depth;
+    context.Reserve(LocalCount);
+    int i = 0;
+    for (; i < int(Parameters.size()); ++i)
+        context.SetLocal(i, Parameters[i], Arguments[i]);
+    if (!Wildcard.isEmpty())
+        context.SetLocal(i, Wildcard,
+                         TIEValue::List(TIEValueList(Arguments.begin() + Parameters.size(), Arguments.end())));
+    TIEValue result = TIEValue::Symbol(QStringLiteral("FALSE"));
+    try {
+        for (const TIEExpressionPtr &action : Body) {
+            result = action->Evaluate(context);
+            if (context.ReturnFlag) {
+                result = context.ReturnValue;
+                break;
+            }
+        }
+    } catch (const EIEEvaluationError &) {
+        Caller.Engine().PrintError(QStringLiteral("PRCCODE4"),
+                                   QStringLiteral("Execution halted during the actions of deffunction %1.").arg(Name));
+        throw;
+    }
+    return result;
+}
+
+} // namespace lx

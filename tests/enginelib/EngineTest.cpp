@@ -1,0 +1,90 @@
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace lx {
+namespace {
+
+TEST(TInferenceEngine, EvaluatesExpressions)
+{
+    TRecordingEngine engine;
+    EXPECT_EQ(engine.Evaluate(QStringLiteral("(+ 1 (* 2 3))")), TIEValue::Integer(7));
+    EXPECT_EQ(engine.Evaluate(QStringLiteral("(str-cat a \"b\" 1)")), TIEValue::String(QStringLiteral("ab1")));
+    EXPECT_EQ(engine.ParseValue(QStringLiteral("(a 1 \"s\")")).Count(), 3);
+}
+
+TEST(TInferenceEngine, ParseErrorsCarryWhereAndLeaveNoFunction)
+{
+    TRecordingEngine engine;
+    try {
+        engine.LoadFromText(QStringLiteral("\n  (deffunction f (?x) (nope ?x))"), QStringLiteral("kb.clp"), true);
+        FAIL() << "no exception";
+    } catch (const EIEParseException &error) {
+        EXPECT_EQ(error.FileName(), QStringLiteral("kb.clp"));
+        EXPECT_EQ(error.Line(), 2);
+        EXPECT_GT(error.Column(), 1);
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("nope")));
+    }
+    EXPECT_EQ(engine.FindFunction(QStringLiteral("f")), nullptr);
+    EXPECT_EQ(engine.UserFunctions().Count(), 0);
+}
+
+TEST(TInferenceEngine, RefusesDeepNestingWithoutExhaustingTheStack)
+{
+    TRecordingEngine engine;
+    QString text = QString(5000, QLatin1Char('(')).replace(QLatin1String("("), QLatin1String("(+ 1 "));
+    text += QStringLiteral("1") + QString(5000, QLatin1Char(')'));
+    QString output = engine.Run(text + QStringLiteral("\n(printout t ok crlf)"));
+    EXPECT_TRUE(output.contains(QStringLiteral("nested")));
+    EXPECT_TRUE(output.endsWith(QStringLiteral("ok\n")));
+}
+
+TEST(TInferenceEngine, StopsRunawayRecursion)
+{
+    TRecordingEngine engine;
+    QString output = engine.Run(QStringLiteral("(deffunction down (?n) (down (+ ?n 1)))\n(down 1)\n(printout t ok crlf)"));
+    EXPECT_TRUE(output.contains(QStringLiteral("EVALUATN3")));
+    EXPECT_TRUE(output.endsWith(QStringLiteral("ok\n")));
+}
+
+TEST(TInferenceEngine, PrintOutEventReceivesRouterAndText)
+{
+    TInferenceEngine engine;
+    QStringList seen;
+    engine.OnPrintOut = [&](TObject *Sender, const QString &Router, const QString &Text) {
+        EXPECT_EQ(Sender, &engine);
+        seen << Router + QLatin1Char(':') + Text;
+    };
+    engine.ExecuteCommand(QStringLiteral("(printout wdisplay \"a\" crlf)"));
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0], QStringLiteral("wdisplay:a\n"));
+}
+
+TEST(TInferenceEngine, ReadLineEventFeedsReadFunctions)
+{
+    TRecordingEngine engine;
+    QStringList lines = {QStringLiteral("first line"), QStringLiteral("42 rest")};
+    engine.OnReadLine = [&](TObject *, QString &Line) {
+        if (lines.isEmpty())
+            return false;
+        Line = lines.takeFirst();
+        return true;
+    };
+    EXPECT_EQ(engine.Evaluate(QStringLiteral("(readline)")), TIEValue::String(QStringLiteral("first line")));
+    EXPECT_EQ(engine.Evaluate(QStringLiteral("(read)")), TIEValue::Integer(42));
+    EXPECT_EQ(engine.Evaluate(QStringLiteral("(read)")), TIEValue::Symbol(QStringLiteral("EOF")));
+}
+
+TEST(TInferenceEngine, GlobalsTableIsTheEnginesGlobals)
+{
+    TRecordingEngine engine;
+    engine.Run(QStringLiteral("(defglobal ?*g* = 3)"));
+    EXPECT_EQ(engine.Globals().GetItem(QStringLiteral("g")), TIEValue::Integer(3));
+    engine.Globals().Put(QStringLiteral("g"), TIEValue::Integer(8));
+    EXPECT_EQ(engine.Run(QStringLiteral("(printout t ?*g* crlf)")), QStringLiteral("8\n"));
+    engine.Run(QStringLiteral("(reset)"));
+    EXPECT_EQ(engine.Globals().GetItem(QStringLiteral("g")), TIEValue::Integer(3));
+}
+
+} // namespace
+} // namespace lx

@@ -1,0 +1,63 @@
+#include <TIEReader.h>
+#include <TIEValue.h>
+
+#include <gtest/gtest.h>
+
+namespace lx {
+namespace {
+
+TEST(TIEValue, PrintsFloatsLikeTheEngine)
+{
+    const std::pair<double, const char *> cases[] = {
+        {1.0, "1.0"}, {0.1, "0.1"}, {1e15, "1e+15"}, {1e-5, "1e-05"}, {2.0 / 3, "0.666666666666667"},
+        {-0.5, "-0.5"}, {123456789.0, "123456789.0"}};
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(TIEValue::Float(value).ToString(), QString::fromLatin1(text)) << value;
+}
+
+TEST(TIEValue, EqualityKeepsIntegersAndFloatsApart)
+{
+    EXPECT_EQ(TIEValue::Integer(1), TIEValue::Integer(1));
+    EXPECT_NE(TIEValue::Integer(1), TIEValue::Float(1.0));
+    EXPECT_NE(TIEValue::Symbol(QStringLiteral("a")), TIEValue::String(QStringLiteral("a")));
+    EXPECT_EQ(TIEValue::List({TIEValue::Symbol(QStringLiteral("a"))}),
+              TIEValue::List({TIEValue::Symbol(QStringLiteral("a"))}));
+    EXPECT_EQ(TIEValue::Symbol(QStringLiteral("x")).Hash(), TIEValue::Symbol(QStringLiteral("x")).Hash());
+}
+
+TEST(TIEValue, QuotesStringsAndLists)
+{
+    TIEValue list = TIEValue::List({TIEValue::String(QStringLiteral("a \"b\"")), TIEValue::Integer(3)});
+    EXPECT_EQ(list.ToString(), QStringLiteral("(\"a \\\"b\\\"\" 3)"));
+    EXPECT_EQ(TIEValue::String(QStringLiteral("x")).ToDisplayString(), QStringLiteral("x"));
+}
+
+TEST(TIEReader, SplitsTokensWithPositions)
+{
+    TIEReader reader(QStringLiteral("(a ?x $?y ?*g* \"s\" 12 1.5 ~b|c)\n; note\nend"));
+    const TIETokenKind kinds[] = {tkLeftParen, tkSymbol, tkVariable, tkMultiVariable, tkGlobal, tkString,
+                                  tkInteger, tkFloat, tkNot, tkSymbol, tkOr, tkSymbol, tkRightParen, tkSymbol,
+                                  tkEndOfInput};
+    TIEStreamToken last;
+    for (TIETokenKind kind : kinds) {
+        last = reader.Next();
+        EXPECT_EQ(last.Kind, kind) << last.Text.toStdString();
+    }
+    TIEReader again(QStringLiteral("(a)\n  end"));
+    again.Next(); again.Next(); again.Next();
+    TIEStreamToken end = again.Next();
+    EXPECT_EQ(end.Line, 2);
+    EXPECT_EQ(end.Column, 3);
+}
+
+TEST(TIEReader, ReadsNumbersAndSymbols)
+{
+    EXPECT_EQ(TIEReader::ParseAtom(QStringLiteral("007")), TIEValue::Integer(7));
+    EXPECT_EQ(TIEReader::ParseAtom(QStringLiteral(".5")), TIEValue::Float(0.5));
+    EXPECT_EQ(TIEReader::ParseAtom(QStringLiteral("1e3")), TIEValue::Float(1000));
+    EXPECT_EQ(TIEReader::ParseAtom(QStringLiteral("1e")), TIEValue::Symbol(QStringLiteral("1e")));
+    EXPECT_EQ(TIEReader::ParseAtom(QStringLiteral("-")), TIEValue::Symbol(QStringLiteral("-")));
+}
+
+} // namespace
+} // namespace lx
