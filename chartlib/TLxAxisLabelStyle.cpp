@@ -1,5 +1,7 @@
 #include "TLxAxisLabelStyle.h"
 
+#include "LxGraphics.h"
+
 namespace lx {
 
 TLxAxisLabelStyle::TLxAxisLabelStyle() : FFont(std::make_unique<TFont>())
@@ -38,7 +40,7 @@ void TLxAxisLabelStyle::Changed()
 void TLxAxisLabelStyle::ApplyAngleToFont()
 {
     FRotating = true;
-    FFont->SetOrientation(FAngle * 10);
+    RotateFont(FFont.get(), FAngle);
     FRotating = false;
 }
 

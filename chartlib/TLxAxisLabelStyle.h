@@ -3,6 +3,7 @@
 // The style of an axis's text parts: font, angle, alignment and visibility. The value labels
 // of an axis use it as it is; the title (TLxAxisTitle) adds its text.
 
+#include "TAlignment.h"
 #include "TFont.h"
 #include "TPersistent.h"
 
@@ -15,10 +16,7 @@ class TLxAxisLabelStyle : public TPersistent
     Q_GADGET
     LX_PERSISTENT
 public:
-    enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-    Q_ENUM(TAlignment)
-
-    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(lx::Classes::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(lx::TFont *Font READ Font WRITE SetFont)
     Q_PROPERTY(int Angle READ Angle WRITE SetAngle)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
@@ -55,7 +53,5 @@ private:
     TNotifyEvent FOnChange;
     bool FRotating = false;
 };
-
-using TAxisTextAlignment = TLxAxisLabelStyle::TAlignment;
 
 } // namespace lx

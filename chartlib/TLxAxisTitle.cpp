@@ -1,6 +1,6 @@
 #include "TLxAxisTitle.h"
 
-#include "LxAxisText.h"
+#include "LxGraphics.h"
 #include "TCanvas.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ void TLxAxisTitle::Draw(TCanvas *Canvas, const TRect &Rect) const
         return;
     Canvas->SetFont(Font());
     TPoint offset;
-    const TSize size = AxisRotatedTextExtent(Canvas, Angle(), FText, offset);
+    const TSize size = GetRotatedTextExtent(Canvas, Angle(), FText, offset);
     TPoint anchor(Rect.Left, Rect.Top);
     if (Alignment() == taRightJustify)
         anchor.X = int(std::max<std::int64_t>(std::int64_t(Rect.Right) - size.cx, INT_MIN));

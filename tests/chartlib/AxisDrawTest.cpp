@@ -155,13 +155,13 @@ TEST_F(AxisDraw, LabelsAreAlignedOnTheirTicks)
         EXPECT_EQ(label.X, 3) << "starting at the strip's edge";
     }
     left.Drawn.clear();
-    left.Labels()->SetAlignment(TLxAxisLabelStyle::taLeftJustify);
+    left.Labels()->SetAlignment(taLeftJustify);
     left.Draw(&canvas, r);
     for (const auto &label : left.Drawn)
         EXPECT_EQ(label.Y, left.AxisToPixel(label.Text.toDouble(), r) - h) << "above the tick";
 
     TRecordingAxis &bottom = Axis(caBottom, 0, 100);
-    bottom.Labels()->SetAlignment(TLxAxisLabelStyle::taLeftJustify);
+    bottom.Labels()->SetAlignment(taLeftJustify);
     bottom.Draw(&canvas, r);
     ASSERT_FALSE(bottom.Drawn.empty());
     for (const auto &label : bottom.Drawn)
