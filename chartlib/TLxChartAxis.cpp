@@ -58,8 +58,8 @@ void TLxChartAxis::AfterConstruction()
 void TLxChartAxis::Initialize()
 {
     TLxChartGraphicArea::Initialize();
-    FTitle = std::make_unique<TLxAxisTitle>();
-    FLabels = std::make_unique<TLxAxisLabelStyle>();
+    FTitle = CreateUnique<TLxAxisTitle>();
+    FLabels = CreateUnique<TLxAxisLabelStyle>();
     FGrid = CreateUnique<TLxAxisGrid>(this);
     FScale.SetOptionsField(DefaultOptions);
     FFormat = DefaultFormat();

@@ -367,3 +367,47 @@ TEST_F(AxisDraw, EveryLogCycleIsLabelled)
     }
     EXPECT_TRUE(below10 && below100 && below1000);
 }
+
+TEST_F(AxisDraw, TheTitleBoxLiesOnTheAxisSideAndFollowsItsAlignment)
+{
+    TRecordingAxis &left = Axis(caLeft, 0, 100);
+    left.Title()->SetText(QStringLiteral("Pressure"));
+    left.Title()->SetAngle(90);
+    TRect box;
+    left.Title()->SetOnDraw([&](TObject *, TCanvas *, const TRect &R) { box = R; });
+    const TRect r(10, 20, 300, 220);
+    canvas.SetFont(left.Title()->Font());
+    const int w = canvas.TextHeight(QStringLiteral("Pressure")); // turned: its height across
+    const int h = canvas.TextWidth(QStringLiteral("Pressure"));
+    left.Draw(&canvas, r);
+    EXPECT_EQ(box, TRect(10, 20, 10 + w, 220));
+    left.Title()->SetAlignment(taLeftJustify);
+    left.Draw(&canvas, r);
+    EXPECT_EQ(box, TRect(10, 220 - h, 10 + w, 220)) << "at the lower end";
+    left.Title()->SetAlignment(taRightJustify);
+    left.Draw(&canvas, r);
+    EXPECT_EQ(box, TRect(10, 20, 10 + w, 20 + h)) << "at the upper end";
+
+    TRecordingAxis &bottom = Axis(caBottom, 0, 100);
+    bottom.Title()->SetText(QStringLiteral("Time"));
+    bottom.Title()->SetOnDraw([&](TObject *, TCanvas *, const TRect &R) { box = R; });
+    bottom.Title()->SetAlignment(taLeftJustify);
+    bottom.Draw(&canvas, r);
+    const int lineHeight = TextHeight();
+    EXPECT_EQ(box, TRect(10, 220 - 3 - lineHeight, 300, 220)) << "the whole width";
+}
+
+TEST_F(AxisDraw, TheTitleIsWrittenInsideItsBox)
+{
+    TRecordingAxis &bottom = Axis(caBottom, 0, 100);
+    bottom.SetOptions(bottom.Options() - axShowLabels - axShowGrid);
+    bottom.Title()->SetText(QStringLiteral("Time"));
+    bottom.Pen()->SetStyle(psClear);
+    bottom.Draw(&canvas, TRect(0, 0, 400, 300));
+    Flush();
+    const int lineHeight = TextHeight();
+    const TRect band(0, 300 - 3 - lineHeight, 400, 300);
+    EXPECT_GT(InkIn(band), 0);
+    EXPECT_EQ(InkIn(TRect(0, 0, 400, band.Top)), 0);
+    EXPECT_EQ(InkIn(TRect(0, band.Top, 150, 300)), 0) << "centred: nothing at the left end";
+}
