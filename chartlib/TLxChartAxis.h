@@ -227,6 +227,7 @@ protected:
     virtual void DrawLabelText(TCanvas *Canvas, int X, int Y, const QString &Text);
     void Initialize() override;
     void InitializeEvents() override;
+    using TLxChartGraphicArea::VisibleChanged;
     // The change notification: OnChange, the owner's AxisChanged, then UpdateChartAxisInfo.
     void Changed() override;
     // A change of the title, the labels, the grid, the brush or the pen.
