@@ -1,10 +1,10 @@
 #include "TLxChartAxis.h"
 
 #include "FormatDateTime.h"
-#include "LxGraphics.h"
-#include "LxAxisMath.h"
-#include "TBitmap.h"
 #include "FormatFloat.h"
+#include "LxAxisMath.h"
+#include "LxGraphics.h"
+#include "TBitmap.h"
 #include "TCanvas.h"
 #include "TPersistentClass.h"
 
@@ -14,7 +14,7 @@
 namespace lx {
 
 TLxChartAxis::TLxChartAxis(ILxChartAxisOwner *Owner)
-    : FOwner(Owner), FSpacing(FMapping, [this](double Value) { return FormatValue(Value); })
+    : FOwner(Owner), FSpacing(FMapping, [this](double Value) { return SafeFormatValue(Value); })
 {
 }
 
@@ -398,10 +398,6 @@ TAxisLabelStyle TLxChartAxis::GetAxisLabelStyle() const
                           && chart.HasCaptions;
     return captions ? alsCaption : alsValue;
 }
-
-} // namespace lx
-
-namespace lx {
 
 namespace {
 

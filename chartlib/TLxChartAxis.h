@@ -239,6 +239,7 @@ private:
     TRect InwardRect(const TRect &Rect) const;
     void AlignTitleBox(TRect &Box, int Height) const;
     QString LabelText(TLabelCursor &Cursor, double Value) const;
+    // FormatValue, or no text when the formatter refuses the value or the pattern.
     QString SafeFormatValue(double Value) const;
     TPoint LabelAnchor(const TRect &Rect, double Value, int TextHeightOfA) const;
     TRect LabelBox(TPoint Anchor, int CX, int CY) const;
