@@ -18,7 +18,7 @@ void TLxAxisLabelStyle::Initialize()
 {
     TLxChartGraphic::Initialize();
     FAlignment = taCenter;
-    FFont = std::make_unique<TFont>();
+    FFont = std::make_unique<TLxDeltaFont>();
 }
 
 void TLxAxisLabelStyle::InitializeEvents()
@@ -67,6 +67,23 @@ void TLxAxisLabelStyle::SetFont(const TFont *Value)
     if (!Value || Value == FFont.get())
         return;
     FFont->Assign(Value);
+    ApplyAngleToFont();
+}
+
+void TLxAxisLabelStyle::SetFontBase(const TFont *Base)
+{
+    if (!Base)
+        return;
+    FFont->Assign(Base);
+    FFont->SetDeltaBase(Base);
+    ApplyAngleToFont();
+}
+
+void TLxAxisLabelStyle::FontBaseChanged(const TFont *Base)
+{
+    if (!Base)
+        return;
+    FFont->BaseChanged(Base);
     ApplyAngleToFont();
 }
 

@@ -6,7 +6,7 @@
 // every decoration.
 
 #include "TAlignment.h"
-#include "TFont.h"
+#include "TLxDeltaFont.h"
 #include "TLxChartGraphic.h"
 
 #include <memory>
@@ -29,9 +29,14 @@ public:
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
-    TFont *Font() const { return FFont.get(); }
+    // A font that follows the owner's font (its base) while keeping its own differences.
+    TLxDeltaFont *Font() const { return FFont.get(); }
     // Copies Value into the owned font and turns it to Angle.
     void SetFont(const TFont *Value);
+    // Takes Base as the font's base: a copy of it, with no differences yet.
+    void SetFontBase(const TFont *Base);
+    // The base font changed: the font follows it, keeping its differences and its angle.
+    void FontBaseChanged(const TFont *Base);
     // Degrees counter-clockwise, kept in 0..359; the font follows.
     int Angle() const { return FAngle; }
     void SetAngle(int Value);
@@ -50,7 +55,7 @@ private:
     void ApplyAngleToFont();
 
     TAlignment FAlignment = taCenter;
-    std::unique_ptr<TFont> FFont;
+    std::unique_ptr<TLxDeltaFont> FFont;
     int FAngle = 0;
     bool FRotating = false;
 };

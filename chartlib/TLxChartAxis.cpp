@@ -26,6 +26,7 @@ void TLxChartAxis::RegisterClasses()
     RegisterClass<TLxAxisGrid>();
     RegisterClass<TLxAxisLabelStyle>();
     RegisterClass<TLxAxisTitle>();
+    RegisterClass<TLxDeltaFont>();
 }
 
 TLxChartAxis::~TLxChartAxis()
@@ -48,11 +49,20 @@ void TLxChartAxis::AfterConstruction()
     if (FOwner) {
         if (const TFont *font = FOwner->AxisFont(*this)) {
             FSyncingParts = true;
-            FTitle->SetFont(font);
-            FLabels->SetFont(font);
+            FTitle->SetFontBase(font);
+            FLabels->SetFontBase(font);
             FSyncingParts = false;
         }
     }
+}
+
+void TLxChartAxis::OwnerFontChanged()
+{
+    const TFont *font = FOwner ? FOwner->AxisFont(*this) : nullptr;
+    if (!font)
+        return;
+    FTitle->FontBaseChanged(font);
+    FLabels->FontBaseChanged(font);
 }
 
 void TLxChartAxis::Initialize()

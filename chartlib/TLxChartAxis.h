@@ -75,6 +75,9 @@ public:
     void Assign(const TPersistent *Source) override;
 
     ILxChartAxisOwner *Owner() const { return FOwner; }
+    // The owner's font changed: the title's and the labels' fonts follow it, keeping what was
+    // set on them apart from it.
+    void OwnerFontChanged();
 
     // Properties.
     QString Format() const { return FFormat; }

@@ -533,3 +533,24 @@ TEST(ChartAxis, StreamingRoundTrip)
     EXPECT_EQ(target->Grid()->GridPen()->Color(), clRed);
     EXPECT_EQ(target->Labels()->Alignment(), taLeftJustify);
 }
+
+TEST(ChartAxis, FontsFollowTheOwnersFontAndKeepTheirOwnChanges)
+{
+    AxisFakeOwner owner;
+    owner.GiveFont = true;
+    owner.Font.SetName(QStringLiteral("DejaVu Sans"));
+    owner.Font.SetSize(10);
+    auto axis = CreateUnique<TLxChartAxis>(&owner);
+    axis->Title()->SetAngle(90);
+    axis->Labels()->Font()->SetColor(clRed);
+    int changes = 0;
+    axis->SetOnChange([&](TObject *) { ++changes; });
+    owner.Font.SetName(QStringLiteral("DejaVu Serif"));
+    owner.Font.SetSize(14);
+    axis->OwnerFontChanged();
+    EXPECT_EQ(axis->Title()->Font()->Name(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(axis->Labels()->Font()->Size(), 14);
+    EXPECT_EQ(axis->Labels()->Font()->Color(), clRed) << "its own colour stays";
+    EXPECT_EQ(axis->Title()->Font()->Orientation(), 900) << "and the title stays turned";
+    EXPECT_GE(changes, 1);
+}
