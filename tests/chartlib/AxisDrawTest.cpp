@@ -411,3 +411,32 @@ TEST_F(AxisDraw, TheTitleIsWrittenInsideItsBox)
     EXPECT_EQ(InkIn(TRect(0, 0, 400, band.Top)), 0);
     EXPECT_EQ(InkIn(TRect(0, band.Top, 150, 300)), 0) << "centred: nothing at the left end";
 }
+
+TEST_F(AxisDraw, ALogCycleGridHasLinesInEveryCycle)
+{
+    for (const TLxChartAxisLocation location : {caBottom, caLeft}) {
+        image.fill(Qt::white);
+        TRecordingAxis &a = Axis(location, 1, 1000);
+        a.SetOptions(a.Options() + axLogarithmic - axShowTitle);
+        a.SetLogCycles(true);
+        a.SetMinStepIncrement(1);
+        const TRect r(0, 0, 390, 300);
+        a.Draw(&canvas, r);
+        Flush();
+        // Each cycle gets a third of the span and its own lines: count the grid lines crossing
+        // a strip inside the chart area (a few pixels wide, since the grid pen is dotted).
+        const bool vertical = a.IsVertical();
+        const int span = vertical ? 300 : 390;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            const int from = cycle * span / 3 + 5, to = (cycle + 1) * span / 3 - 5;
+            const TRect third = vertical ? TRect(200, from, 210, to) : TRect(from, 100, to, 110);
+            int lines = 0;
+            for (int along = from; along < to; ++along) {
+                const TRect row = vertical ? TRect(third.Left, along, third.Right, along + 1)
+                                           : TRect(along, third.Top, along + 1, third.Bottom);
+                lines += InkIn(row) > 0;
+            }
+            EXPECT_GE(lines, 3) << "location " << int(location) << " cycle " << cycle;
+        }
+    }
+}
