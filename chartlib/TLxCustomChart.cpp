@@ -616,9 +616,23 @@ void TLxCustomChart::UpdateAxisInfo(TLxChartAxis *Axis)
         FAxisInfoStale = true;
 }
 
+TLxCustomChart::TAxisInfoKey TLxCustomChart::CurrentAxisInfoKey() const
+{
+    TAxisInfoKey key;
+    key.Axis = FHorizontalAxis;
+    key.Count = FValues ? FValues->Count() : 0;
+    if (FHorizontalAxis && FHorizontalAxis->Zooming()) {
+        key.Zooming = true;
+        key.ZoomMinimum = FHorizontalAxis->ZoomMinimum();
+        key.ZoomMaximum = FHorizontalAxis->ZoomMaximum();
+        key.Dimension = FHorizontalAxis->Dimension();
+    }
+    return key;
+}
+
 void TLxCustomChart::EnsureAxisInfo() const
 {
-    if (FAxisInfoStale)
+    if (FAxisInfoStale || !(CurrentAxisInfoKey() == FAxisInfoKey))
         ComputeAxisInfo();
 }
 
@@ -627,6 +641,7 @@ void TLxCustomChart::EnsureAxisInfo() const
 void TLxCustomChart::ComputeAxisInfo() const
 {
     FAxisInfoStale = false;
+    FAxisInfoKey = CurrentAxisInfoKey();
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;

@@ -235,7 +235,20 @@ private:
     QString FValueLabelFormat = DefaultValueLabelFormat();
     int FUpdateCount = 0;
     TLxChartState FState = csNone;
-    // The visible index range, found on demand after UpdateAxisInfo marked it stale.
+    // The visible index range, found on demand after UpdateAxisInfo marked it stale or the
+    // zoom it was found for changed.
+    struct TAxisInfoKey
+    {
+        const TLxChartAxis *Axis = nullptr;
+        bool Zooming = false;
+        double ZoomMinimum = 0;
+        double ZoomMaximum = 0;
+        int Dimension = 0;
+        int Count = 0;
+        friend bool operator==(const TAxisInfoKey &, const TAxisInfoKey &) = default;
+    };
+    TAxisInfoKey CurrentAxisInfoKey() const;
+    mutable TAxisInfoKey FAxisInfoKey;
     mutable bool FAxisInfoStale = true;
     mutable int FFirstIndex = 0;
     mutable int FLastIndex = -1;
