@@ -4,6 +4,8 @@
 #include "LxCommonConsts.h"
 #include "TLxChartGradient.h"
 #include "TLxChartHeader.h"
+#include "TLxChartLabel.h"
+#include "TLxChartLabelMetaData.h"
 #include "TLxChartLayer.h"
 #include "TLxChartShadow.h"
 #include "TPersistentClass.h"
@@ -20,6 +22,8 @@ void RegisterAll()
     RegisterClass<TLxChartGradient>();
     RegisterClass<TLxChartShadow>();
     RegisterClass<TLxChartHeader>();
+    RegisterClass<TLxChartLabelMetaData>();
+    RegisterClass<TLxChartLabel>();
 }
 
 } // namespace
