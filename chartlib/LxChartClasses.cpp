@@ -6,6 +6,7 @@
 #include "TLxChartHeader.h"
 #include "TLxChartLabel.h"
 #include "TLxChartLabelMetaData.h"
+#include "TLxChartLegend.h"
 #include "TLxChartLayer.h"
 #include "TLxChartShadow.h"
 #include "TPersistentClass.h"
@@ -24,6 +25,7 @@ void RegisterAll()
     RegisterClass<TLxChartHeader>();
     RegisterClass<TLxChartLabelMetaData>();
     RegisterClass<TLxChartLabel>();
+    RegisterClass<TLxChartLegend>();
 }
 
 } // namespace
