@@ -231,7 +231,8 @@ void TLxChartLegend::SetMaxWidthPct(int Value)
 
 void TLxChartLegend::SetLines(const TStrings *Value)
 {
-    FLines.Assign(Value);
+    if (Value != &FLines)
+        FLines.Assign(Value);
     if (FOwner && FOwner->LegendOwnerDesigning())
         SetFixed(true);
     Changed();
@@ -342,8 +343,12 @@ TSize TLxChartLegend::Size(TCanvas *Canvas, const TRect &R, int &TextWidth)
     if (FAlign == laLeft || FAlign == laRight)
         return TSize{m.Left + TextWidth + 2 * FBoxSize + m.Right + shadow,
                      shadow + m.Top + count * lineHeight + m.Bottom};
+    // The columns must fit inside the frame once the box is placed with its margins around
+    // it and shrunk by them again (see BoundsRect), so the margins and the shadow are taken
+    // from the width first.
     const int column = TextWidth + 2 * FBoxSize;
-    const int columns = std::max(R.Width() / column, 1);
+    const qint64 room = qint64(R.Width()) - 2 * (qint64(m.Left) + m.Right) - shadow;
+    const int columns = int(std::max<qint64>(room / column, 1));
     const int rows = std::min(FMaxRows, (count + columns - 1) / columns);
     return TSize{m.Left + columns * column + m.Right + shadow,
                  shadow + m.Top + rows * lineHeight + m.Bottom};
@@ -355,14 +360,16 @@ TRect TLxChartLegend::BoundsRect(TCanvas *Canvas, const TRect &R, int &TextWidth
     const TRect m = FMargins.Rect();
     const int width = m.Left + size.cx + m.Right;
     const int height = m.Top + size.cy + m.Bottom;
-    const int centre = R.CenterPoint().X;
+    // A top or bottom box is centred with its margins on both sides, as a side box has them,
+    // so that shrinking it by the margins leaves the columns their whole width.
+    const int left = R.CenterPoint().X - width / 2;
     switch (FAlign) {
     case laLeft:
         return TRect(R.Left, R.Top, R.Left + width, R.Top + height);
     case laBottom:
-        return TRect(centre - size.cx / 2, R.Bottom - height, centre + size.cx / 2, R.Bottom);
+        return TRect(left, R.Bottom - height, left + width, R.Bottom);
     case laTop:
-        return TRect(centre - size.cx / 2, R.Top, centre + size.cx / 2, R.Top + height);
+        return TRect(left, R.Top, left + width, R.Top + height);
     case laRight:
     default:
         return TRect(R.Right - width, R.Top, R.Right, R.Top + height);
