@@ -15,10 +15,16 @@ namespace {
 constexpr int MinBoxSize = 4;
 constexpr int RoundedShadowStyle = ssRoundRect;
 
+int ClampedInt(qint64 Value)
+{
+    return SaturatedAdd(Value, 0);
+}
+
 TRect ShrunkByMargins(const TRect &Rect, const TRect &Margins)
 {
-    return TRect(Rect.Left + Margins.Left, Rect.Top + Margins.Top, Rect.Right - Margins.Right,
-                 Rect.Bottom - Margins.Bottom);
+    return TRect(SaturatedAdd(Rect.Left, Margins.Left), SaturatedAdd(Rect.Top, Margins.Top),
+                 SaturatedAdd(Rect.Right, -qint64(Margins.Right)),
+                 SaturatedAdd(Rect.Bottom, -qint64(Margins.Bottom)));
 }
 
 QString ChartName(const TLxLegendChart &Chart)
@@ -336,43 +342,46 @@ TSize TLxChartLegend::Size(TCanvas *Canvas, const TRect &R, int &TextWidth)
     TextWidth = 0;
     for (int i = 0; i < lines->Count(); ++i)
         TextWidth = std::max(TextWidth, std::min(Canvas->TextWidth(lines->Strings(i)), cap));
-    const int lineHeight = Canvas->TextHeight(QStringLiteral("A"));
-    const int shadow = FShadow->Visible() ? FShadow->Size() : 0;
+    // Sums are taken in 64 bits and held within int, for settings near the ends of int.
+    const qint64 lineHeight = Canvas->TextHeight(QStringLiteral("A"));
+    const qint64 shadow = FShadow->Visible() ? FShadow->Size() : 0;
     const TRect m = FMargins.Rect();
-    const int count = lines->Count();
+    const qint64 count = lines->Count();
+    const qint64 column = qint64(TextWidth) + 2 * qint64(FBoxSize);
     if (FAlign == laLeft || FAlign == laRight)
-        return TSize{m.Left + TextWidth + 2 * FBoxSize + m.Right + shadow,
-                     shadow + m.Top + count * lineHeight + m.Bottom};
+        return TSize{ClampedInt(m.Left + column + m.Right + shadow),
+                     ClampedInt(shadow + m.Top + count * lineHeight + m.Bottom)};
     // The columns must fit inside the frame once the box is placed with its margins around
     // it and shrunk by them again (see BoundsRect), so the margins and the shadow are taken
     // from the width first.
-    const int column = TextWidth + 2 * FBoxSize;
     const qint64 room = qint64(R.Width()) - 2 * (qint64(m.Left) + m.Right) - shadow;
-    const int columns = int(std::max<qint64>(room / column, 1));
-    const int rows = std::min(FMaxRows, (count + columns - 1) / columns);
-    return TSize{m.Left + columns * column + m.Right + shadow,
-                 shadow + m.Top + rows * lineHeight + m.Bottom};
+    const qint64 columns = std::max<qint64>(room / column, 1);
+    const qint64 rows = std::min<qint64>(FMaxRows, (count + columns - 1) / columns);
+    return TSize{ClampedInt(m.Left + columns * column + m.Right + shadow),
+                 ClampedInt(shadow + m.Top + rows * lineHeight + m.Bottom)};
 }
 
 TRect TLxChartLegend::BoundsRect(TCanvas *Canvas, const TRect &R, int &TextWidth)
 {
     const TSize size = Size(Canvas, R, TextWidth);
     const TRect m = FMargins.Rect();
-    const int width = m.Left + size.cx + m.Right;
-    const int height = m.Top + size.cy + m.Bottom;
+    const qint64 width = qint64(m.Left) + size.cx + m.Right;
+    const qint64 height = qint64(m.Top) + size.cy + m.Bottom;
     // A top or bottom box is centred with its margins on both sides, as a side box has them,
     // so that shrinking it by the margins leaves the columns their whole width.
-    const int left = R.CenterPoint().X - width / 2;
+    const qint64 left = R.CenterPoint().X - width / 2;
     switch (FAlign) {
     case laLeft:
-        return TRect(R.Left, R.Top, R.Left + width, R.Top + height);
+        return TRect(R.Left, R.Top, SaturatedAdd(R.Left, width), SaturatedAdd(R.Top, height));
     case laBottom:
-        return TRect(left, R.Bottom - height, left + width, R.Bottom);
+        return TRect(ClampedInt(left), SaturatedAdd(R.Bottom, -height),
+                     ClampedInt(left + width), R.Bottom);
     case laTop:
-        return TRect(left, R.Top, left + width, R.Top + height);
+        return TRect(ClampedInt(left), R.Top, ClampedInt(left + width),
+                     SaturatedAdd(R.Top, height));
     case laRight:
     default:
-        return TRect(R.Right - width, R.Top, R.Right, R.Top + height);
+        return TRect(SaturatedAdd(R.Right, -width), R.Top, R.Right, SaturatedAdd(R.Top, height));
     }
 }
 
@@ -409,12 +418,12 @@ void TLxChartLegend::DrawLines(TCanvas *Canvas, const TRect &Box, int TextWidth)
     if (FOwner && FOwner->IsLegendOwnerCanvas(Canvas))
         clip.emplace(Canvas, text);
     const int lineHeight = Canvas->TextHeight(QStringLiteral("A"));
-    const int column = 2 * FBoxSize + TextWidth;
-    int x = text.Left;
-    int y = text.Top;
+    const qint64 column = 2 * qint64(FBoxSize) + TextWidth;
+    qint64 x = text.Left;
+    qint64 y = text.Top;
     int rows = 0;
     for (int i = 0; i < FLines.Count(); ++i) {
-        DrawItem(Canvas, i, x, y, TextWidth, lineHeight);
+        DrawItem(Canvas, i, int(x), int(y), TextWidth, lineHeight);
         x += column;
         if (x >= text.Right) {
             ++rows;
@@ -434,20 +443,22 @@ void TLxChartLegend::DrawItem(TCanvas *Canvas, int Index, int X, int Y, int Text
     if (color != 0) {
         const TColor brushColor = Canvas->Brush()->Color();
         Canvas->Brush()->SetColor(color);
-        Canvas->Rectangle(x, Y + 1, x + FBoxSize, Y + LineHeight - 2);
+        Canvas->Rectangle(x, SaturatedAdd(Y, 1), SaturatedAdd(x, FBoxSize),
+                          SaturatedAdd(Y, qint64(LineHeight) - 2));
         Canvas->Brush()->SetColor(brushColor);
-        x += 2 * FBoxSize;
+        x = SaturatedAdd(x, 2 * qint64(FBoxSize));
     }
     const QString line = FLines.Strings(Index);
-    const int width = Canvas->TextWidth(line);
-    int textX = x;
+    const qint64 width = Canvas->TextWidth(line);
+    qint64 textX = x;
     if (Alignment() == taRightJustify)
-        textX = x + TextWidth - width;
+        textX = qint64(x) + TextWidth - width;
     else if (Alignment() == taCenter)
-        textX = x + (TextWidth - width) / 2;
+        textX = qint64(x) + (TextWidth - width) / 2;
     // A line wider than the column is cut at the column's end rather than running into the
     // next column.
-    Canvas->TextRect(TRect(x, Y, x + TextWidth, Y + LineHeight), textX, Y, line);
+    Canvas->TextRect(TRect(x, Y, SaturatedAdd(x, TextWidth), SaturatedAdd(Y, LineHeight)),
+                     ClampedInt(textX), Y, line);
 }
 
 } // namespace lx

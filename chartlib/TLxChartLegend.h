@@ -32,7 +32,7 @@ class TLxChartLegend : public TLxChartLabelMetaData
     Q_PROPERTY(lx::LxChartConsts::TLxLegendTextStyle TextStyle READ TextStyle WRITE SetTextStyle)
     Q_PROPERTY(lx::LxChartConsts::TLxLegendRectStyle RectStyle READ RectStyle WRITE SetRectStyle)
     Q_PROPERTY(bool Fixed READ Fixed WRITE SetFixed)
-    Q_PROPERTY(lx::TStrings *Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(lx::TStrings *Lines READ LineList WRITE SetLines)
     Q_PROPERTY(bool Overlay READ Overlay WRITE SetOverlay)
     Q_PROPERTY(int MaxWidthPct READ MaxWidthPct WRITE SetMaxWidthPct)
     Q_PROPERTY(lx::TLxObjectRect *Margins READ Margins WRITE SetMargins)
@@ -60,6 +60,10 @@ public:
 
     // The lines, rebuilt first when they are outdated and not Fixed.
     TStrings *Lines();
+    // The lines as they stand, never rebuilt: what streaming reads, so that saving a legend
+    // does not run the owner's line handler.
+    TStrings *LineList() { return &FLines; }
+    const TStrings *LineList() const { return &FLines; }
     // Copies Value; while the owner is being designed, the legend becomes Fixed.
     void SetLines(const TStrings *Value);
     Q_INVOKABLE bool LinesIsStored() const { return FFixed && FLines.Count() > 0; }

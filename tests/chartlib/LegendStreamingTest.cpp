@@ -34,6 +34,8 @@ TEST(LegendStreaming, LinesAreWrittenOnlyWhenFixedAndNotEmpty)
     owner.AddChart(QStringLiteral("A"), clRed);
     owner.AddChart(QStringLiteral("B"), clRed);
     auto legend = CreateUnique<TLxChartLegend>(&owner);
+    EXPECT_FALSE(SaveToJsonObject(*legend).contains(QStringLiteral("Lines")));
+    EXPECT_EQ(owner.OwnerLinesCalls, 0); // saving does not rebuild the lines
     ASSERT_EQ(legend->Lines()->Count(), 2);
     EXPECT_FALSE(SaveToJsonObject(*legend).contains(QStringLiteral("Lines")));
     legend->SetFixed(true);
