@@ -72,27 +72,30 @@ long PeakResidentBytes()
     return usage.ru_maxrss * 1024L;
 }
 
+// Range(0) values added per iteration: 10^4 stay in the caches, 10^6 do not.
 void BM_AddOneByOne(benchmark::State &state)
 {
+    const int n = int(state.range(0));
     for (auto _ : state) {
         XYValues values(&Chart());
-        for (int i = 0; i < Million; ++i)
+        for (int i = 0; i < n; ++i)
             values.Add({double(i), 1.5});
         benchmark::DoNotOptimize(values.Count());
         state.PauseTiming();
         values.Clear();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * Million);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_AddOneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddOneByOne)->Arg(10000)->Arg(Million)->Unit(benchmark::kMillisecond);
 
 void BM_AddInsideUpdate(benchmark::State &state)
 {
+    const int n = int(state.range(0));
     for (auto _ : state) {
         XYValues values(&Chart());
         values.BeginUpdate();
-        for (int i = 0; i < Million; ++i)
+        for (int i = 0; i < n; ++i)
             values.Add({double(i), 1.5});
         values.EndUpdate();
         benchmark::DoNotOptimize(values.Count());
@@ -100,9 +103,9 @@ void BM_AddInsideUpdate(benchmark::State &state)
         values.Clear();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * Million);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_AddInsideUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddInsideUpdate)->Arg(10000)->Arg(Million)->Unit(benchmark::kMillisecond);
 
 // Run alone (--benchmark_filter=BytesPerValue) for a clean peak figure.
 void BM_BytesPerValue(benchmark::State &state)
@@ -158,8 +161,9 @@ void BM_AddBelowLimit(benchmark::State &state)
 }
 BENCHMARK(BM_AddBelowLimit);
 
-// A sorted collection of 10^6: one item gets a new number and moves into place. Range(0) is
-// the distance the item moves (in items).
+// A sorted collection of 10^6: one item gets a new number and moves into place, then gets
+// its old number back and moves back; both moves are timed (items_per_second counts moves).
+// Range(0) is the distance the item moves (in items).
 void BM_ResortOneChanged(benchmark::State &state)
 {
     std::unique_ptr<XYValues> values = MakeValues(Million, true);
@@ -169,15 +173,13 @@ void BM_ResortOneChanged(benchmark::State &state)
     for (auto _ : state) {
         const int from = pick(random);
         TLxChartValue *item = values->Items(from);
-        const double target = values->Items(from + distance)->GetValue(0);
-        // Just past the target: the item moves distance places towards the end.
-        item->SetValue(0, target + 0.5);
+        const double old = item->GetValue(0);
+        // Just past the target: the item moves distance places towards the end, and back.
+        item->SetValue(0, values->Items(from + distance)->GetValue(0) + 0.5);
+        item->SetValue(0, old);
         benchmark::DoNotOptimize(item->Index());
-        state.PauseTiming();
-        // Back to an integer key in the gap it left, keeping the numbers distinct.
-        item->SetValue(0, std::nextafter(values->Items(from)->GetValue(0), -1e300));
-        state.ResumeTiming();
     }
+    state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_ResortOneChanged)->Arg(1)->Arg(1000)->Arg(Million / 3)->Unit(benchmark::kMicrosecond);
 
@@ -195,15 +197,16 @@ BENCHMARK(BM_SummariesAfterChange)->Unit(benchmark::kMillisecond);
 #ifdef LX_BENCH_QCUSTOMPLOT
 void BM_QCustomPlotAppend(benchmark::State &state)
 {
+    const int n = int(state.range(0));
     for (auto _ : state) {
         QCPGraphDataContainer data;
-        for (int i = 0; i < Million; ++i)
+        for (int i = 0; i < n; ++i)
             data.add(QCPGraphData(double(i), 1.5));
         benchmark::DoNotOptimize(data.size());
     }
-    state.SetItemsProcessed(state.iterations() * Million);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_QCustomPlotAppend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlotAppend)->Arg(10000)->Arg(Million)->Unit(benchmark::kMillisecond);
 
 void BM_QCustomPlotBytesPerPoint(benchmark::State &state)
 {

@@ -251,8 +251,9 @@ void TLxAxisGrid::DrawSegment(TCanvas *Canvas, const TRect &Rect, const TGeometr
 {
     const bool majorTicks = ShouldDrawMajorTicks();
     const bool minorTicks = ShouldDrawMinorTicks();
-    const bool majorGrid = FDrawOptions.Contains(goDrawMajorGrid);
-    const bool minorGrid = FDrawOptions.Contains(goDrawMinorGrid);
+    // Grid lines go with their tick marks: a grid without visible tick marks draws nothing.
+    const bool majorGrid = majorTicks && FDrawOptions.Contains(goDrawMajorGrid);
+    const bool minorGrid = minorTicks && FDrawOptions.Contains(goDrawMinorGrid);
     for (const TLxGridLine &line : Lines) {
         const TPoint p = PointAt(Geometry, Rect, line.Value);
         if (line.Major) {

@@ -63,7 +63,7 @@ double TLxAxisSpacing::NewSpacing(double X)
 
 std::int64_t TLxAxisSpacing::LabelLimit(TLxPixelExtent Extent)
 {
-    return 4 * std::abs(std::int64_t(Extent.Length)) + 2;
+    return std::min<std::int64_t>(4 * std::abs(std::int64_t(Extent.Length)) + 2, MaxLabelsPerPass);
 }
 
 int TLxAxisSpacing::LabelWidth(const TGetTextDimMethod &TextDim, double Value) const

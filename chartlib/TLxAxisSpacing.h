@@ -37,7 +37,9 @@ public:
     // The next nice step strictly above X: ..., 0.2, 0.5, 1, 2, 5, 10, 25, 50, 100, 250, ...
     // 0 for X <= 0, NaN or infinity.
     static double NewSpacing(double X);
-    // The most labels a pass over Extent yields: 4 per pixel plus 2.
+    // However long an axis, a pass yields no more labels than this.
+    static constexpr std::int64_t MaxLabelsPerPass = 16384;
+    // The most labels a pass over Extent yields: 4 per pixel plus 2, at most MaxLabelsPerPass.
     static std::int64_t LabelLimit(TLxPixelExtent Extent);
 
     // The step, doubled until the label texts measured with TextDim keep MinSeparation pixels

@@ -3,6 +3,10 @@
 #include "LxAxisText.h"
 #include "TCanvas.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace lx {
 
 TLxAxisTitle::~TLxAxisTitle() = default;
@@ -31,10 +35,9 @@ void TLxAxisTitle::Draw(TCanvas *Canvas, const TRect &Rect) const
     const TSize size = AxisRotatedTextExtent(Canvas, Angle(), FText, offset);
     TPoint anchor(Rect.Left, Rect.Top);
     if (Alignment() == taRightJustify)
-        anchor.X = Rect.Right - size.cx;
+        anchor.X = int(std::max<std::int64_t>(std::int64_t(Rect.Right) - size.cx, INT_MIN));
     else if (Alignment() == taCenter)
-        anchor = TPoint((Rect.Left + Rect.Right) / 2 - size.cx / 2,
-                        (Rect.Top + Rect.Bottom) / 2 - size.cy / 2);
+        anchor = TPoint(Rect.CenterPoint().X - size.cx / 2, Rect.CenterPoint().Y - size.cy / 2);
     Canvas->TextOut(anchor.X + offset.X, anchor.Y + offset.Y, FText);
 }
 

@@ -448,6 +448,12 @@ private:
     bool FSaved;
 };
 
+// A + B kept within the axis's pixel limits, for sides moved by extreme sizes or margins.
+int Moved(int A, std::int64_t B)
+{
+    return AxisPixel(std::int64_t(A) + B);
+}
+
 bool BoxesIntersect(const TRect &A, const TRect &B)
 {
     return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
@@ -496,12 +502,12 @@ TRect TLxChartAxis::InwardRect(const TRect &Rect) const
         return r;
     const std::int64_t extent = IsVertical() ? std::int64_t(r.Right) - r.Left
                                              : std::int64_t(r.Bottom) - r.Top;
-    const int d = AxisPixel(std::int64_t(double(extent) * FInwardPosition / 100));
+    const int d = AxisPixel(AxisRound(std::trunc(double(extent) * FInwardPosition / 100)));
     switch (Location()) {
-    case caLeft: r.Left = AxisPixel(std::int64_t(r.Left) + d); break;
-    case caRight: r.Right = AxisPixel(std::int64_t(r.Right) - d); break;
-    case caBottom: r.Bottom = AxisPixel(std::int64_t(r.Bottom) - d); break;
-    case caTop: r.Top = AxisPixel(std::int64_t(r.Top) + d); break;
+    case caLeft: r.Left = Moved(r.Left, d); break;
+    case caRight: r.Right = Moved(r.Right, -std::int64_t(d)); break;
+    case caBottom: r.Bottom = Moved(r.Bottom, -std::int64_t(d)); break;
+    case caTop: r.Top = Moved(r.Top, d); break;
     }
     return r;
 }
@@ -510,8 +516,8 @@ void TLxChartAxis::DrawAxis(TCanvas *Canvas, const TRect &Rect)
 {
     if (FScale.NeedAxisUpdate())
         UpdateAxisValues();
-    FHeight = Rect.Bottom - Rect.Top;
-    FWidth = Rect.Right - Rect.Left;
+    FHeight = Rect.Height();
+    FWidth = Rect.Width();
     TRect r = InwardRect(Rect);
     if (Options().Contains(axShowTitle))
         DrawTitle(Canvas, r, r);
@@ -524,8 +530,8 @@ void TLxChartAxis::DrawAxis(TCanvas *Canvas, const TRect &Rect)
         DrawGrid(Canvas, gridRect, unused);
     }
     if (!FIsDrawing) {
-        FHeight -= r.Bottom - r.Top;
-        FWidth -= r.Right - r.Left;
+        FHeight = AxisPixel(std::int64_t(FHeight) - r.Height());
+        FWidth = AxisPixel(std::int64_t(FWidth) - r.Width());
     }
 }
 
@@ -536,23 +542,23 @@ void TLxChartAxis::DrawTitle(TCanvas *Canvas, const TRect &Rect, TRect &Remainin
     Canvas->SetFont(FTitle->Font());
     TPoint offset;
     const TSize size = AxisRotatedTextExtent(Canvas, FTitle->Angle(), FTitle->Text(), offset);
-    const int m = FTitleMargin;
+    const std::int64_t m = FTitleMargin;
     switch (Location()) {
     case caLeft:
-        Remaining.Left += size.cx + m;
-        box.Right = Remaining.Left - m;
+        Remaining.Left = Moved(Remaining.Left, size.cx + m);
+        box.Right = Moved(Remaining.Left, -m);
         break;
     case caRight:
-        Remaining.Right -= size.cx + m;
-        box.Left = Remaining.Right + m;
+        Remaining.Right = Moved(Remaining.Right, -(size.cx + m));
+        box.Left = Moved(Remaining.Right, m);
         break;
     case caBottom:
-        Remaining.Bottom -= size.cy + 2 * m;
-        box.Top = Remaining.Bottom + m;
+        Remaining.Bottom = Moved(Remaining.Bottom, -(size.cy + 2 * m));
+        box.Top = Moved(Remaining.Bottom, m);
         break;
     case caTop:
-        Remaining.Top += size.cy + m;
-        box.Bottom = Remaining.Top - m;
+        Remaining.Top = Moved(Remaining.Top, size.cy + m);
+        box.Bottom = Moved(Remaining.Top, -m);
         break;
     }
     AlignTitleBox(box, size.cy);
@@ -568,9 +574,9 @@ void TLxChartAxis::AlignTitleBox(TRect &Box, int Height) const
         return;
     const bool lowerEnd = (Location() == caLeft) == (alignment == TLxAxisLabelStyle::taLeftJustify);
     if (lowerEnd)
-        Box.Top = Box.Bottom - Height;
+        Box.Top = Moved(Box.Bottom, -std::int64_t(Height));
     else
-        Box.Bottom = Box.Top + Height;
+        Box.Bottom = Moved(Box.Top, Height);
 }
 
 QString TLxChartAxis::SafeFormatValue(double Value) const
@@ -629,10 +635,10 @@ TRect TLxChartAxis::LabelBox(TPoint Anchor, int CX, int CY) const
 void TLxChartAxis::TakeLabelStrip(TRect &Remaining, int Widest, int TextHeightOfA) const
 {
     switch (Location()) {
-    case caLeft: Remaining.Left += Widest; break;
-    case caRight: Remaining.Right = Remaining.Right - Widest - 1; break;
-    case caBottom: Remaining.Bottom -= TextHeightOfA; break;
-    case caTop: Remaining.Top += TextHeightOfA; break;
+    case caLeft: Remaining.Left = Moved(Remaining.Left, Widest); break;
+    case caRight: Remaining.Right = Moved(Remaining.Right, -std::int64_t(Widest) - 1); break;
+    case caBottom: Remaining.Bottom = Moved(Remaining.Bottom, -std::int64_t(TextHeightOfA)); break;
+    case caTop: Remaining.Top = Moved(Remaining.Top, TextHeightOfA); break;
     }
 }
 
@@ -657,7 +663,10 @@ std::vector<double> TLxChartAxis::LogCycleLabelValues(TCanvas *Canvas, const TRe
                   return A.Maximum > B.Maximum;
               });
     std::vector<double> values;
+    const std::size_t total = std::size_t(TLxAxisSpacing::LabelLimit(FMapping.ExtentOf(Rect)));
     for (const TLxLogCycleSegment &cycle : cycles) {
+        if (values.size() >= total)
+            break;
         const TRect cycleRect = SpanRect(Rect, cycle.Span);
         const double spacing = GetLabelSpacing(Canvas, cycleRect, cycle.Maximum, cycle.Minimum);
         if (spacing == 0 || !IsUsableAxisRange(cycle.Minimum, cycle.Maximum))
@@ -667,7 +676,7 @@ std::vector<double> TLxChartAxis::LogCycleLabelValues(TCanvas *Canvas, const TRe
         const std::int64_t limit = TLxAxisSpacing::LabelLimit(FMapping.ExtentOf(cycleRect));
         for (std::int64_t j = 0; j < limit; ++j) {
             const double v = first - double(j) * spacing;
-            if (v < cycle.Minimum)
+            if (v < cycle.Minimum || values.size() >= total)
                 break;
             if (v <= cycle.Maximum && (values.empty() || v < values.back()))
                 values.push_back(v);
@@ -709,11 +718,16 @@ void TLxChartAxis::DrawLabels(TCanvas *Canvas, const TRect &Rect, TRect &Remaini
             continue;
         previous = box;
         box = IsHorizontal() ? LabelBox(anchor, extent.cx, 0) : LabelBox(anchor, 0, extent.cy);
-        Canvas->TextOut(box.Left, box.Top, text);
+        DrawLabelText(Canvas, box.Left, box.Top, text);
         first = false;
     }
     FMaxLabelWidth = widest;
     TakeLabelStrip(Remaining, widest, heightOfA);
+}
+
+void TLxChartAxis::DrawLabelText(TCanvas *Canvas, int X, int Y, const QString &Text)
+{
+    Canvas->TextOut(X, Y, Text);
 }
 
 void TLxChartAxis::DrawAxisLine(TCanvas *Canvas, const TRect &Rect, TRect &Remaining)
@@ -725,22 +739,22 @@ void TLxChartAxis::DrawAxisLine(TCanvas *Canvas, const TRect &Rect, TRect &Remai
     TPoint from, to;
     switch (Location()) {
     case caLeft:
-        Remaining.Left += t;
+        Remaining.Left = Moved(Remaining.Left, t);
         from = TPoint(Remaining.Left, Remaining.Top);
         to = TPoint(Remaining.Left, Remaining.Bottom);
         break;
     case caRight:
-        Remaining.Right -= t;
+        Remaining.Right = Moved(Remaining.Right, -std::int64_t(t));
         from = TPoint(Remaining.Right, Remaining.Top);
         to = TPoint(Remaining.Right, Remaining.Bottom);
         break;
     case caBottom:
-        Remaining.Bottom -= t;
+        Remaining.Bottom = Moved(Remaining.Bottom, -std::int64_t(t));
         from = TPoint(Remaining.Left, Remaining.Bottom);
         to = TPoint(Remaining.Right, Remaining.Bottom);
         break;
     case caTop:
-        Remaining.Top += t;
+        Remaining.Top = Moved(Remaining.Top, t);
         from = TPoint(Remaining.Left, Remaining.Top);
         to = TPoint(Remaining.Right, Remaining.Top);
         break;

@@ -237,6 +237,8 @@ protected:
     virtual void DrawGrid(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
     virtual void DrawTitle(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
     virtual void DrawLabels(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
+    // Writes one value label with its top-left corner at (X, Y).
+    virtual void DrawLabelText(TCanvas *Canvas, int X, int Y, const QString &Text);
     virtual void Initialize();
     virtual void InitializeEvents();
     virtual void VisibleChanged();

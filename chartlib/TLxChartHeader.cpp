@@ -98,9 +98,9 @@ TRect TLxChartHeader::BandRect(const TRect &R) const
 {
     TRect band = R;
     if (FIsHeader)
-        band.Bottom = R.Top + FHeight;
+        band.Bottom = SaturatedAdd(R.Top, FHeight);
     else
-        band.Top = R.Bottom - FHeight;
+        band.Top = SaturatedAdd(R.Bottom, -qint64(FHeight));
     return band;
 }
 

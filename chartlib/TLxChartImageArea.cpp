@@ -76,7 +76,7 @@ TRect TLxChartImageArea::DestRect(const TRect &R) const
     TSize size{w, h};
     if (FImageOptions.Contains(ioStretch) || (proportional && (w > d || h > e)))
         size = proportional && w > 0 && h > 0 ? ProportionalFitSize(w, h, d, e) : TSize{d, e};
-    TRect result(R.Left, R.Top, R.Left + size.cx, R.Top + size.cy);
+    TRect result = Bounds(R.Left, R.Top, size.cx, size.cy);
     if (FImageOptions.Contains(ioCenter))
         result = result.Offset((d - size.cx) / 2, (e - size.cy) / 2);
     return result;

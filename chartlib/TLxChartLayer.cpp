@@ -122,7 +122,7 @@ TRect TLxChartLayer::FitRect(const TRect &R) const
     const bool proportional = FImageMode == imProportional || FImageMode == imProportionalCenter;
     const TSize size = proportional && w > 0 && h > 0 ? ProportionalFitSize(w, h, d, e)
                                                       : TSize{d, e};
-    TRect result(R.Left, R.Top, R.Left + size.cx, R.Top + size.cy);
+    TRect result = Bounds(R.Left, R.Top, size.cx, size.cy);
     if (FImageMode == imProportionalCenter)
         result = result.Offset((d - size.cx) / 2, (e - size.cy) / 2);
     return result;
@@ -133,18 +133,18 @@ TRect TLxChartLayer::PlacementRect(const TRect &R) const
     const int w = FImage.Width(), h = FImage.Height();
     const TPoint c = R.CenterPoint();
     const int cx = c.X - w / 2, cy = c.Y - h / 2;
-    auto at = [w, h](int X, int Y) { return TRect(X, Y, X + w, Y + h); };
+    auto at = [w, h](int X, int Y) { return Bounds(X, Y, w, h); };
     switch (FImageMode) {
     case imCenter:
         return at(cx, cy);
     case imLeft:
         return at(R.Left, cy);
     case imRight:
-        return at(R.Right - w, cy);
+        return at(SaturatedAdd(R.Right, -qint64(w)), cy);
     case imTop:
         return at(cx, R.Top);
     case imBottom:
-        return at(cx, R.Bottom - h);
+        return at(cx, SaturatedAdd(R.Bottom, -qint64(h)));
     case imTile:
         return at(R.Left, R.Top);
     default:

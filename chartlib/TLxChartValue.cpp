@@ -21,11 +21,7 @@ struct TLxChartValueExtras
 
 namespace {
 
-constexpr int MaxRoom = 63;
 constexpr int MaxNumbers = 65535;
-
-// Room that operator new made for the value being constructed; 0 when none is pending.
-thread_local int PendingRoom = 0;
 
 using ExtrasTable = std::unordered_map<const TLxChartValue *, TLxChartValueExtras *>;
 
@@ -39,14 +35,6 @@ ExtrasTable &ExtrasOfValues()
 bool SameNumber(double A, double B)
 {
     return A == B || (std::isnan(A) && std::isnan(B));
-}
-
-void *AllocateWithRoom(std::size_t Size, int Room)
-{
-    const int room = std::clamp(Room, 1, MaxRoom);
-    char *slot = static_cast<char *>(TLxValuePool::ForSize(Size + room * sizeof(double)).Allocate());
-    PendingRoom = room;
-    return slot + room * sizeof(double);
 }
 
 // Delphi-style date-time: days since 1899-12-30, the fraction being the time of day.
@@ -92,16 +80,6 @@ QString FormatNumber(const QString &Format, double V)
 
 } // namespace
 
-void *TLxChartValue::operator new(std::size_t Size)
-{
-    return AllocateWithRoom(Size, 1);
-}
-
-void *TLxChartValue::operator new(std::size_t Size, TLxValueNumberRoom Room)
-{
-    return AllocateWithRoom(Size, Room.Count);
-}
-
 void TLxChartValue::operator delete(void *Address)
 {
     TLxValuePool::ReleaseSlotAt(Address);
@@ -112,24 +90,18 @@ void TLxChartValue::operator delete(void *Address, TLxValueNumberRoom)
     TLxValuePool::ReleaseSlotAt(Address);
 }
 
-TLxChartValue::TLxChartValue() : FRoom(0), FHasExtras(0), FOnHeap(0)
+void TLxChartValue::RaiseMadeWithoutNew()
 {
-    if (PendingRoom == 0)
-        throw EInvalidOperation(QStringLiteral("A chart value is made with new"));
-    FRoom = quint8(PendingRoom);
-    PendingRoom = 0;
-    FCount = FRoom;
-    std::fill_n(InlineNumbers(), FRoom, 0.0);
-    FOptions = quint8(TLxChartValueOptions{cvoVisible}.ToInt());
+    throw EInvalidOperation(QStringLiteral("A chart value is made with new"));
 }
 
 TLxChartValue::~TLxChartValue()
 {
     // The collection reads the item while it leaves, so it leaves while still whole.
     LeaveCollection();
-    if (FOnHeap)
+    if (OnHeap())
         delete[] Numbers();
-    if (FHasExtras) {
+    if (HasExtras()) {
         auto found = ExtrasOfValues().find(this);
         delete found->second;
         ExtrasOfValues().erase(found);
@@ -141,25 +113,6 @@ TLxChartValues *TLxChartValue::Collection() const
     return static_cast<TLxChartValues *>(TGCollectionItem::Collection());
 }
 
-double *TLxChartValue::InlineNumbers() const
-{
-    auto *self = reinterpret_cast<char *>(const_cast<TLxChartValue *>(this));
-    return reinterpret_cast<double *>(self - FRoom * sizeof(double));
-}
-
-double *TLxChartValue::Numbers()
-{
-    double *numbers = InlineNumbers();
-    if (FOnHeap)
-        std::memcpy(&numbers, numbers, sizeof(numbers));
-    return numbers;
-}
-
-const double *TLxChartValue::Numbers() const
-{
-    return const_cast<TLxChartValue *>(this)->Numbers();
-}
-
 void TLxChartValue::Resize(int Count)
 {
     if (Count < 0 || Count > MaxNumbers)
@@ -168,36 +121,35 @@ void TLxChartValue::Resize(int Count)
         return;
     double *old = Numbers();
     const int kept = std::min<int>(Count, FCount);
-    if (Count <= FRoom) {
+    if (Count <= Room()) {
         double *target = InlineNumbers();
-        if (FOnHeap) {
+        if (OnHeap()) {
             std::copy_n(old, kept, target);
             delete[] old;
-            FOnHeap = 0;
+            SetLayoutBit(OnHeapBit, false);
         }
         std::fill(target + kept, target + Count, 0.0);
     } else {
         auto *heap = new double[size_t(Count)];
         std::copy_n(old, kept, heap);
         std::fill(heap + kept, heap + Count, 0.0);
-        if (FOnHeap)
+        if (OnHeap())
             delete[] old;
         std::memcpy(InlineNumbers(), &heap, sizeof(heap));
-        FOnHeap = 1;
+        SetLayoutBit(OnHeapBit, true);
     }
     FCount = quint16(Count);
 }
 
 void TLxChartValue::CheckIndex(int Index) const
 {
-    if (Index < 0 || Index >= FCount)
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+    if (unsigned(Index) >= FCount)
+        RaiseIndexError(Index);
 }
 
-double TLxChartValue::GetValue(int Index) const
+void TLxChartValue::RaiseIndexError(int Index)
 {
-    CheckIndex(Index);
-    return Numbers()[Index];
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
 }
 
 void TLxChartValue::SetValue(int Index, double V)
@@ -248,14 +200,14 @@ void TLxChartValue::SetIntValue(int Index, int V)
 
 const TLxChartValueExtras *TLxChartValue::Extras() const
 {
-    return FHasExtras ? ExtrasOfValues().at(this) : nullptr;
+    return HasExtras() ? ExtrasOfValues().at(this) : nullptr;
 }
 
 TLxChartValueExtras &TLxChartValue::EditExtras()
 {
-    if (!FHasExtras) {
+    if (!HasExtras()) {
         ExtrasOfValues().emplace(this, new TLxChartValueExtras());
-        FHasExtras = 1;
+        SetLayoutBit(HasExtrasBit, true);
     }
     return *ExtrasOfValues().at(this);
 }
@@ -267,7 +219,7 @@ void TLxChartValue::DropExtrasIfEmpty()
         auto found = ExtrasOfValues().find(this);
         delete found->second;
         ExtrasOfValues().erase(found);
-        FHasExtras = 0;
+        SetLayoutBit(HasExtrasBit, false);
     }
 }
 

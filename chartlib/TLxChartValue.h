@@ -4,11 +4,13 @@
 #include "LxGeometry.h"
 #include "TColor.h"
 #include "TGCollectionItem.h"
+#include "TLxValuePool.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <cstddef>
+#include <cstring>
 
 namespace lx {
 
@@ -40,11 +42,21 @@ class TLxChartValue : public TGCollectionItem
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 public:
-    TLxChartValue();
+    TLxChartValue()
+        : FOptions(quint8(1u << cvoVisible)), FLayout(quint8(FPendingRoom)), FCount(quint16(FPendingRoom))
+    {
+        if (FLayout == 0)
+            RaiseMadeWithoutNew();
+        FPendingRoom = 0;
+        ZeroNumbers(InlineNumbers(), Room());
+    }
     ~TLxChartValue() override;
 
-    static void *operator new(std::size_t Size);
-    static void *operator new(std::size_t Size, TLxValueNumberRoom Room);
+    static void *operator new(std::size_t Size) { return AllocateWithRoom(Size, 1); }
+    static void *operator new(std::size_t Size, TLxValueNumberRoom Room)
+    {
+        return AllocateWithRoom(Size, Room.Count);
+    }
     static void operator delete(void *Address);
     static void operator delete(void *Address, TLxValueNumberRoom Room);
     // Construction in place has no room for numbers and is refused by the constructor.
@@ -56,7 +68,12 @@ public:
 
     int ValueCount() const { return FCount; }
     // Number Index; raises EListError for an index outside 0 .. ValueCount - 1.
-    double GetValue(int Index) const;
+    double GetValue(int Index) const
+    {
+        if (unsigned(Index) >= FCount)
+            RaiseIndexError(Index);
+        return Numbers()[Index];
+    }
     void SetValue(int Index, double V);
     virtual double GetDefValue() const;
     virtual void SetDefValue(double V);
@@ -77,9 +94,9 @@ public:
     void SetOptions(TLxChartValueOptions New);
     bool GetOption(int Index) const;
     void SetOption(int Index, bool B);
-    bool Visible() const { return GetOption(cvoVisible); }
+    bool Visible() const { return (FOptions & (1u << cvoVisible)) != 0; }
     void SetVisible(bool B) { SetOption(cvoVisible, B); }
-    bool Selected() const { return GetOption(cvoSelected); }
+    bool Selected() const { return (FOptions & (1u << cvoSelected)) != 0; }
     void SetSelected(bool B) { SetOption(cvoSelected, B); }
 
     // The item's new selected state for a selection rectangle in value space: false when not
@@ -102,26 +119,76 @@ protected:
 
 private:
     friend class TLxChartValues;
+    friend struct TLxChartValueClass;
 
     QDateTime GetDefAsDateTime() const { return GetAsDateTime(0); }
     void SetDefAsDateTime(const QDateTime &V) { SetAsDateTime(0, V); }
+    static constexpr int MaxRoom = 63;
+
+    static int RoomFor(int NumberCount) { return NumberCount < 1 ? 1 : (NumberCount > MaxRoom ? MaxRoom : NumberCount); }
+    static TLxValuePool &PoolFor(std::size_t Size, int Room) { return TLxValuePool::ForSize(Size + Room * sizeof(double)); }
+    // The address of the value in a new slot of Pool, with Room numbers before it; the
+    // constructor that follows takes the room.
+    static void *PlaceInSlot(TLxValuePool &Pool, int Room)
+    {
+        char *slot = static_cast<char *>(Pool.Allocate());
+        FPendingRoom = Room;
+        return slot + Room * sizeof(double);
+    }
+    static void *AllocateWithRoom(std::size_t Size, int Room)
+    {
+        const int room = RoomFor(Room);
+        return PlaceInSlot(PoolFor(Size, room), room);
+    }
+    // Most values have one to four numbers; a general fill costs more than storing them.
+    static void ZeroNumbers(double *Numbers, int Count)
+    {
+        if (Count > 4) {
+            std::memset(Numbers, 0, size_t(Count) * sizeof(double));
+            return;
+        }
+        for (int i = 0; i < Count; ++i)
+            Numbers[i] = 0.0;
+    }
+    [[noreturn]] static void RaiseMadeWithoutNew();
     void CheckIndex(int Index) const;
-    double *Numbers();
-    const double *Numbers() const;
-    double *InlineNumbers() const;
+    [[noreturn]] static void RaiseIndexError(int Index);
+    int Room() const { return FLayout & RoomMask; }
+    bool HasExtras() const { return (FLayout & HasExtrasBit) != 0; }
+    bool OnHeap() const { return (FLayout & OnHeapBit) != 0; }
+    void SetLayoutBit(quint8 Bit, bool On) { FLayout = quint8(On ? (FLayout | Bit) : (FLayout & ~Bit)); }
+    double *InlineNumbers() const
+    {
+        auto *self = reinterpret_cast<char *>(const_cast<TLxChartValue *>(this));
+        return reinterpret_cast<double *>(self - Room() * sizeof(double));
+    }
+    // The numbers: inline, or on the heap with their address kept in the inline room.
+    double *Numbers()
+    {
+        double *numbers = InlineNumbers();
+        if (OnHeap())
+            std::memcpy(&numbers, numbers, sizeof(numbers));
+        return numbers;
+    }
+    const double *Numbers() const { return const_cast<TLxChartValue *>(this)->Numbers(); }
     void Resize(int Count);
     const TLxChartValueExtras *Extras() const;
     TLxChartValueExtras &EditExtras();
     void DropExtrasIfEmpty();
     void ChangedItem() { Changed(false); }
 
+    static constexpr quint8 RoomMask = 0x3F;
+    static constexpr quint8 HasExtrasBit = 0x40;
+    static constexpr quint8 OnHeapBit = 0x80;
+
     TColor FColor = 0;
     quint8 FOptions = 0;
-    // Number room before the object, in doubles.
-    quint8 FRoom : 6;
-    quint8 FHasExtras : 1;
-    quint8 FOnHeap : 1;
+    // The number room before the object, in doubles (RoomMask), and the two bits above.
+    quint8 FLayout = 0;
     quint16 FCount = 0;
+
+    // Room that operator new made for the value being constructed; 0 when none is pending.
+    static inline thread_local int FPendingRoom = 0;
 };
 
 } // namespace lx

@@ -21,12 +21,29 @@ bool SameValue(double A, double B)
     return std::abs(A - B) <= epsilon;
 }
 
+const TValueMetaData AllExtents{mdMinimum, mdMaximum};
+const TValueMetaData LowExtent{mdMinimum};
+const TValueMetaData HighExtent{mdMaximum};
+const TValueMetaData Sums{mdSum, mdAbsSum};
+
 int CompareChartValuesDescending(TLxChartValues *Values, int Index1, int Index2)
 {
     return -CompareChartValues(Values, Index1, Index2);
 }
 
 } // namespace
+
+TLxChartValue *TLxChartValueClass::Create(int NumberCount) const
+{
+    const int room = TLxChartValue::RoomFor(NumberCount);
+    void *at = TLxChartValue::PlaceInSlot(TLxChartValue::PoolFor(Size, room), room);
+    try {
+        return ConstructAt(at);
+    } catch (...) {
+        TLxValuePool::ReleaseSlotAt(at);
+        throw;
+    }
+}
 
 TLxChartValues::TLxChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
     : TGCollection(Owner), FItemClass(ItemClass), FChart(dynamic_cast<ILxChartValuesOwner *>(Owner))
@@ -43,6 +60,8 @@ TLxChartValues::~TLxChartValues()
 void TLxChartValues::SetDimensionCount(int N)
 {
     FNumDimensions = std::max(N, 1);
+    FItemRoom = TLxChartValue::RoomFor(FNumDimensions);
+    FItemPool = &TLxChartValue::PoolFor(FItemClass.Size, FItemRoom);
     for (auto *summary : {&FMinValue, &FMaxValue, &FSum, &FAbsSum})
         summary->assign(size_t(FNumDimensions), 0.0);
     FNeedMetaUpdate = true;
@@ -56,8 +75,16 @@ std::unique_ptr<TLxChartValues> TLxChartValues::Create(TPersistent *Owner,
 
 std::unique_ptr<TGCollectionItem> TLxChartValues::CreateItem()
 {
-    std::unique_ptr<TLxChartValue> item(FItemClass.Create(FNumDimensions));
-    item->Resize(FNumDimensions);
+    void *at = TLxChartValue::PlaceInSlot(*FItemPool, FItemRoom);
+    std::unique_ptr<TLxChartValue> item;
+    try {
+        item.reset(FItemClass.ConstructAt(at));
+    } catch (...) {
+        TLxValuePool::ReleaseSlotAt(at);
+        throw;
+    }
+    if (item->ValueCount() != FNumDimensions)
+        item->Resize(FNumDimensions);
     return item;
 }
 
@@ -83,13 +110,19 @@ TLxChartValue *TLxChartValues::Insert(int Index)
 
 TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString &Caption, TColor Color)
 {
-    BeginUpdate();
+    ++FAddDepth;
     TLxChartValue *item = nullptr;
     try {
-        item = static_cast<TLxChartValue *>(TGCollection::Add());
+        // The collection's Add, without the extra call.
+        item = static_cast<TLxChartValue *>(CreateItem().release());
+        InsertItem(item);
         const size_t n = std::min(Values.size(), size_t(item->ValueCount()));
-        std::copy_n(Values.begin(), n, item->Numbers());
-        item->SetCaption(Caption);
+        double *numbers = item->Numbers();
+        for (size_t i = 0; i < n; ++i)
+            numbers[i] = Values[i];
+        // A new item has no caption: an empty one changes nothing.
+        if (!Caption.isEmpty())
+            item->SetCaption(Caption);
         if (Color != TColor(-1))
             item->SetColor(Color);
         if (FSorted)
@@ -97,11 +130,19 @@ TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString
         else
             FNeedMetaUpdate = true;
     } catch (...) {
-        EndUpdate();
+        FinishAdd();
         throw;
     }
-    EndUpdate();
+    FinishAdd();
     return item;
+}
+
+// The end of an Add: one change of the whole collection, as an update bracket would send.
+void TLxChartValues::FinishAdd()
+{
+    --FAddDepth;
+    if (FAddDepth == 0 && UpdateCount() == 0)
+        Update(nullptr);
 }
 
 TLxChartValue *TLxChartValues::Add(std::initializer_list<double> Values, const QString &Caption,
@@ -266,7 +307,10 @@ void TLxChartValues::CalculateMetaData()
     for (auto *summary : {&FMinValue, &FMaxValue, &FSum, &FAbsSum})
         summary->assign(size_t(FNumDimensions), 0.0);
     FNeedMetaUpdate = false;
-    std::vector<bool> seen(size_t(FNumDimensions), false);
+    // Dimensions that have met a finite number yet; a value has at most 65535 numbers.
+    std::vector<char> seen(size_t(FNumDimensions), 0);
+    const double *minimum = FMinValue.data();
+    const double *maximum = FMaxValue.data();
     const int count = Count();
     for (int i = 0; i < count; ++i) {
         const auto *item = static_cast<const TLxChartValue *>(ItemAt(i));
@@ -276,16 +320,15 @@ void TLxChartValues::CalculateMetaData()
             const double high = GetValueDimMaximum(item, j);
             if (!std::isfinite(low) || !std::isfinite(high))
                 continue;
-            const auto d = size_t(j);
-            if (!seen[d]) {
-                SetMetaData({mdMinimum, mdMaximum}, item, j);
-                seen[d] = true;
-            } else if (low < FMinValue[d]) {
-                SetMetaData({mdMinimum}, item, j);
-            } else if (high > FMaxValue[d]) {
-                SetMetaData({mdMaximum}, item, j);
+            if (!seen[size_t(j)]) {
+                SetMetaData(AllExtents, item, j);
+                seen[size_t(j)] = 1;
+            } else if (low < minimum[j]) {
+                SetMetaData(LowExtent, item, j);
+            } else if (high > maximum[j]) {
+                SetMetaData(HighExtent, item, j);
             }
-            SetMetaData({mdSum, mdAbsSum}, item, j);
+            SetMetaData(Sums, item, j);
         }
     }
 }
@@ -371,6 +414,49 @@ int TLxChartValues::SortedPosition(int Skip, double V) const
     return lo;
 }
 
+// The same position as SortedPosition, found from the item's old place outwards, so that a
+// short move reads few items. Without an equal number the position is the only one that
+// keeps the order; with one, the search over the whole collection decides, because which of
+// the equal places it stops at depends on its path.
+int TLxChartValues::NearSortedPosition(int Skip, double V) const
+{
+    const int sign = FSortOrder == LxCommonConsts::soAscending ? 1 : -1;
+    const int last = Count() - 2;
+    // Comparison of V with the other item m (the items without the one at Skip).
+    auto compare = [&](int m) { return sign * CompareChartNumbers(V, SortNumber(m < Skip ? m : m + 1)); };
+    // The answer is the first m whose item is not below V; [lo, hi] brackets it.
+    int lo, hi;
+    if (Skip <= last && compare(Skip) > 0) {
+        int below = Skip;
+        int step = 1;
+        while (below + step <= last && compare(below + step) > 0) {
+            below += step;
+            step *= 2;
+        }
+        lo = below + 1;
+        hi = std::min(below + step, last + 1);
+    } else {
+        int notBelow = Skip - 1;
+        int step = 1;
+        while (notBelow - step >= 0 && compare(notBelow - step) <= 0) {
+            notBelow -= step;
+            step *= 2;
+        }
+        lo = std::max(notBelow - step + 1, 0);
+        hi = notBelow;
+    }
+    while (lo < hi) {
+        const int m = lo + (hi - lo) / 2;
+        if (compare(m) > 0)
+            lo = m + 1;
+        else
+            hi = m;
+    }
+    if (lo <= last && compare(lo) == 0)
+        return SortedPosition(Skip, V);
+    return lo;
+}
+
 void TLxChartValues::MoveIntoPlace(TLxChartValue *Item)
 {
     const int index = IndexOf(Item);
@@ -381,7 +467,7 @@ void TLxChartValues::MoveIntoPlace(TLxChartValue *Item)
         ExchangeItems(0, 1);
         return;
     }
-    MoveItem(index, SortedPosition(index, v));
+    MoveItem(index, NearSortedPosition(index, v));
 }
 
 void TLxChartValues::ValueChanged(TLxChartValue *Item, int Dim)
@@ -436,6 +522,8 @@ void TLxChartValues::Notify(TGCollectionItem *Item, TCollectionNotification Acti
 
 void TLxChartValues::Update(TGCollectionItem *Item)
 {
+    if (FAddDepth > 0)
+        return;
     TGCollection::Update(Item);
     if (FChart)
         FChart->ChartValuesChanged(static_cast<TLxChartValue *>(Item));

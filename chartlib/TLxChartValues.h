@@ -24,18 +24,23 @@ using LxCommonConsts::TSortOrder;
 using TLxChartValueNotifyEvent =
     std::function<void(TLxChartValue *Item, TCollectionNotification Action)>;
 
-// A class reference for chart values: makes a value with room for a number of numbers.
+// A class reference for chart values: its meta-object, its size, and how to make one in a
+// pool slot (the numbers first, the value after them).
 struct TLxChartValueClass
 {
     const QMetaObject *MetaObject = nullptr;
-    TLxChartValue *(*Create)(int NumberCount) = nullptr;
+    std::size_t Size = 0;
+    // Constructs the value at At; the slot holds the room for the numbers just before it.
+    TLxChartValue *(*ConstructAt)(void *At) = nullptr;
+
+    // A new value with room for that many numbers (1 ... 63), on its own.
+    TLxChartValue *Create(int NumberCount) const;
 
     template<class T>
     static TLxChartValueClass Of()
     {
         static_assert(std::is_base_of_v<TLxChartValue, T>);
-        return {&T::staticMetaObject,
-                [](int NumberCount) -> TLxChartValue * { return new (TLxValueNumberRoom{NumberCount}) T(); }};
+        return {&T::staticMetaObject, sizeof(T), [](void *At) -> TLxChartValue * { return ::new (At) T(); }};
     }
 };
 
@@ -137,7 +142,8 @@ protected:
     void AssignTo(TPersistent *Dest) const override;
     // For the constructors of subclasses, while the collection is empty.
     void SetDimensionCount(int N);
-    std::unique_ptr<TGCollectionItem> CreateItem() override;
+    // Items are of ItemClass; a subclass chooses its item class there.
+    std::unique_ptr<TGCollectionItem> CreateItem() final;
     void Notify(TGCollectionItem *Item, TCollectionNotification Action) override;
     void Update(TGCollectionItem *Item) override;
     // The number of an item in the sort dimension (without index checks).
@@ -146,14 +152,19 @@ protected:
 private:
     friend class TLxChartValue;
 
+    void FinishAdd();
     void CheckDimension(int Dim) const;
     void EnsureMetaData();
     bool OutOfPlace(int Index, double V) const;
     int SortedPosition(int Skip, double V) const;
+    int NearSortedPosition(int Skip, double V) const;
     void MoveIntoPlace(TLxChartValue *Item);
     void QuickSort(TValuesSortCompare Compare, int L, int R);
 
     TLxChartValueClass FItemClass;
+    // Where new items come from, and the room for numbers they get (DimensionCount).
+    TLxValuePool *FItemPool = nullptr;
+    int FItemRoom = 1;
     ILxChartValuesOwner *FChart = nullptr;
     int FLimit = 0;
     TSortOrder FSortOrder = LxCommonConsts::soAscending;
@@ -165,6 +176,9 @@ private:
     bool FDoNotNotify = false;
     bool FHasCaptions = false;
     bool FSorted = false;
+    // Depth of Add calls under way: they hold back Update like an update bracket, which
+    // costs less than the collection's own bracket on a path run a million times.
+    int FAddDepth = 0;
     TLxChartValueNotifyEvent FOnNotify;
     TLxChartValueTypeArray FMinValue, FMaxValue, FSum, FAbsSum;
 };

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
@@ -13,23 +12,9 @@
 
 namespace lx {
 
-struct TLxValuePool::Chunk
-{
-    TLxValuePool *Pool;
-    void *FreeList;
-    std::uint32_t Live;
-    std::uint32_t Bumped;
-    Chunk *Prev;
-    Chunk *Next;
-    bool Listed;
-
-    static constexpr std::size_t HeaderSize = 64;
-    char *Data() { return reinterpret_cast<char *>(this) + HeaderSize; }
-};
-
 namespace {
 
-void *MapAlignedChunk()
+void *MapAlignedChunk(bool HugePages)
 {
     constexpr std::size_t size = TLxValuePool::ChunkSize;
 #ifdef LX_POOL_MMAP
@@ -44,12 +29,29 @@ void *MapAlignedChunk()
     const std::uintptr_t end = start + 2 * size;
     if (end > aligned + size)
         munmap(reinterpret_cast<void *>(aligned + size), end - aligned - size);
+#ifdef MADV_HUGEPAGE
+    if (HugePages)
+        madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE);
+#endif
     return reinterpret_cast<void *>(aligned);
 #else
+    (void)HugePages;
     void *chunk = std::aligned_alloc(size, size);
     if (!chunk)
         throw std::bad_alloc();
     return chunk;
+#endif
+}
+
+// The system may take the chunk's pages when it needs them; the first page, which holds the
+// header, stays.
+void OfferPages(void *C)
+{
+#if defined(LX_POOL_MMAP) && defined(MADV_FREE)
+    constexpr std::size_t page = 4096;
+    madvise(static_cast<char *>(C) + page, TLxValuePool::ChunkSize - page, MADV_FREE);
+#else
+    (void)C;
 #endif
 }
 
@@ -70,17 +72,12 @@ TLxValuePool::TLxValuePool(std::size_t SlotSize)
 {
 }
 
-TLxValuePool &TLxValuePool::ForSize(std::size_t SlotSize)
+TLxValuePool &TLxValuePool::CreateForSize(std::size_t SlotSize)
 {
-    // Pools live as long as the program: slots may be given back during static destruction.
-    static auto *pools = new std::vector<TLxValuePool *>();
     const std::size_t rounded = (std::max<std::size_t>(SlotSize, sizeof(void *)) + 7) / 8 * 8;
-    if (rounded > ChunkSize / 4)
+    if (rounded > MaxSlotSize)
         throw std::bad_alloc();
-    const std::size_t key = rounded / 8;
-    if (pools->size() <= key)
-        pools->resize(key + 1, nullptr);
-    TLxValuePool *&pool = (*pools)[key];
+    TLxValuePool *&pool = FPools[rounded / 8];
     if (!pool)
         pool = new TLxValuePool(rounded);
     return *pool;
@@ -88,7 +85,7 @@ TLxValuePool &TLxValuePool::ForSize(std::size_t SlotSize)
 
 TLxValuePool::Chunk *TLxValuePool::NewChunk()
 {
-    auto *c = static_cast<Chunk *>(MapAlignedChunk());
+    auto *c = static_cast<Chunk *>(MapAlignedChunk(FChunkCount > 0));
     *c = Chunk{this, nullptr, 0, 0, nullptr, nullptr, false};
     ++FChunkCount;
     return c;
@@ -122,11 +119,16 @@ void TLxValuePool::UnlinkAvailable(Chunk *C)
     C->Listed = false;
 }
 
-void *TLxValuePool::Allocate()
+void *TLxValuePool::AllocateSlow()
 {
     if (!FAvailable) {
-        Chunk *c = FSpare ? FSpare : NewChunk();
-        FSpare = nullptr;
+        Chunk *c = FSpare;
+        if (c) {
+            FSpare = c->Next;
+            --FSpareCount;
+        } else {
+            c = NewChunk();
+        }
         LinkAvailable(c);
     }
     Chunk *c = FAvailable;
@@ -152,11 +154,17 @@ void TLxValuePool::Release(Chunk *C, void *Slot)
     if (C->Live == 0) {
         if (C->Listed)
             UnlinkAvailable(C);
-        if (FSpare)
-            FreeChunk(FSpare);
+        if (FSpareCount == SpareChunks + LazySpareChunks) {
+            FreeChunk(C);
+            return;
+        }
+        if (FSpareCount >= SpareChunks)
+            OfferPages(C);
         C->FreeList = nullptr;
         C->Bumped = 0;
+        C->Next = FSpare;
         FSpare = C;
+        ++FSpareCount;
         return;
     }
     if (!C->Listed)

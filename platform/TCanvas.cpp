@@ -717,7 +717,7 @@ int TCanvas::DrawText(const QString &Text, TRect &Rect, unsigned Format)
         else if (Format & DT_CENTER)
             x = r.Left + (r.Width() - w) / 2;
         if (background)
-            p->fillRect(QRect(x, y, w, lineHeight), ColorToQColor(FBrush.Color()));
+            p->fillRect(Bounds(x, y, w, lineHeight).ToQRect(), ColorToQColor(FBrush.Color()));
         p->drawText(QPointF(x, y + fm.ascent()), line);
         y = SaturatedAdd(y, lineHeight);
     }

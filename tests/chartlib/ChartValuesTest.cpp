@@ -2,12 +2,15 @@
 #include "LxChartValueCompare.h"
 #include "TLxChartValue.h"
 #include "TLxChartValues.h"
+#include "TLxValuePool.h"
 #include "TStringList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -631,4 +634,152 @@ TEST_F(ChartValues, InsertMoveAndDeleteKeepIndexes)
     delete outside;
     EXPECT_EQ(Numbers(Values), (std::vector<double>{1, 9, 4, 6, 7, 0}));
     EXPECT_EQ(Values.Items(2)->Index(), 2);
+}
+
+TEST_F(ChartValues, AddWithCaptionColourOrderAndLimitSendsOneChange)
+{
+    Values.SetSorted(true);
+    Values.SetLimit(2);
+    for (double v : {5.0, 1.0, 3.0}) {
+        Chart.Forget();
+        TLxChartValue *item = Values.Add(v, QStringLiteral("v"), 7);
+        EXPECT_EQ(Chart.Changes, (std::vector<TLxChartValue *>{nullptr})) << v;
+        EXPECT_EQ(item->Caption(), QStringLiteral("v"));
+        EXPECT_EQ(item->Color(), 7);
+    }
+    // The limit drops the item at index 0, which in a sorted collection is the smallest (1);
+    // then 3 moves before 5.
+    EXPECT_EQ(Numbers(Values), (std::vector<double>{3, 5}));
+
+    Chart.Forget();
+    Values.BeginUpdate();
+    Values.Add(4, QString());
+    EXPECT_TRUE(Chart.Changes.empty());
+    Values.EndUpdate();
+    EXPECT_EQ(Chart.Changes, (std::vector<TLxChartValue *>{nullptr}));
+}
+
+TEST_F(ChartValues, AnAddInsideANotificationKeepsBothChangesTogether)
+{
+    bool nested = false;
+    Values.SetOnNotify([&](TLxChartValue *, TCollectionNotification Action) {
+        if (Action == cnAdded && !nested) {
+            nested = true;
+            Values.Add(9, QString());
+        }
+    });
+    Values.Add(1, QStringLiteral("outer"));
+    EXPECT_EQ(Values.Count(), 2);
+    EXPECT_EQ(Chart.Changes, (std::vector<TLxChartValue *>{nullptr}));
+}
+
+TEST(ValuePool, EmptiedChunksServeTheNextValues)
+{
+    // A slot size no other test uses, so that the pool is this test's alone.
+    TLxValuePool &pool = TLxValuePool::ForSize(1000);
+    const int n = 5000;
+    std::vector<void *> taken;
+    for (int i = 0; i < n; ++i)
+        taken.push_back(pool.Allocate());
+    const std::size_t reserved = pool.ReservedBytes();
+    EXPECT_GE(reserved, std::size_t(n) * 1000);
+    std::vector<void *> sorted = taken;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    for (void *place : taken)
+        TLxValuePool::ReleaseSlotAt(static_cast<char *>(place) + 17);
+    for (int i = 0; i < n; ++i)
+        taken[size_t(i)] = pool.Allocate();
+    EXPECT_EQ(pool.ReservedBytes(), reserved);
+    for (void *place : taken)
+        TLxValuePool::ReleaseSlotAt(place);
+}
+
+TEST(ValuePool, ValuesOfEveryRoomAreMadeAndFreed)
+{
+    for (int room : {1, 2, 3, 4, 5, 8, 63}) {
+        std::unique_ptr<TLxChartValue> value(TLxChartValueClass::Of<TLxChartValue>().Create(room));
+        ASSERT_EQ(value->ValueCount(), room);
+        for (int i = 0; i < room; ++i)
+            EXPECT_EQ(value->GetValue(i), 0.0);
+        value->SetValue(room - 1, 2.5);
+        EXPECT_EQ(value->GetValue(room - 1), 2.5);
+    }
+}
+
+namespace {
+
+// The re-sorting of one changed item as a plain list would do it: out of place against a
+// neighbour, the item leaves, a binary search over the others (stopping at an equal number)
+// finds its place. Items are (number, ID) pairs, so that the place among equal numbers shows.
+using ModelItem = std::pair<double, int>;
+
+void ResortReference(std::vector<ModelItem> &List, int Index, bool Ascending)
+{
+    const ModelItem item = List[size_t(Index)];
+    const double v = item.first;
+    auto before = [&](double A, double B) { return Ascending ? A < B : A > B; };
+    const bool outOfPlace = (Index > 0 && before(v, List[size_t(Index - 1)].first))
+        || (Index + 1 < int(List.size()) && before(List[size_t(Index + 1)].first, v));
+    if (!outOfPlace)
+        return;
+    List.erase(List.begin() + Index);
+    int lo = 0;
+    int hi = int(List.size()) - 1;
+    while (lo <= hi) {
+        const int m = (lo + hi) / 2;
+        if (List[size_t(m)].first == v) {
+            lo = m;
+            break;
+        }
+        if (before(List[size_t(m)].first, v))
+            lo = m + 1;
+        else
+            hi = m - 1;
+    }
+    List.insert(List.begin() + lo, item);
+}
+
+std::vector<ModelItem> NumbersAndIDs(const TLxChartValues &Values)
+{
+    std::vector<ModelItem> result;
+    for (int i = 0; i < Values.Count(); ++i)
+        result.emplace_back(Values.Items(i)->GetValue(0), Values.Items(i)->ID());
+    return result;
+}
+
+} // namespace
+
+TEST(ChartValuesResort, MovesLandWhereTheWholeSearchPutsThem)
+{
+    for (bool ascending : {true, false}) {
+        for (int distinctNumbers : {20, 100000}) {
+            SCOPED_TRACE(testing::Message() << "ascending " << ascending << ", numbers " << distinctNumbers);
+            std::mt19937 random(7);
+            std::uniform_int_distribution<int> number(0, distinctNumbers);
+            std::vector<double> start;
+            for (int i = 0; i < 300; ++i)
+                start.push_back(number(random));
+            std::sort(start.begin(), start.end());
+            if (!ascending)
+                std::reverse(start.begin(), start.end());
+            TLxChartValues values;
+            values.SetSortOrder(ascending ? LxCommonConsts::soAscending : LxCommonConsts::soDescending);
+            for (double v : start)
+                values.Add(v, QString());
+            values.SetSorted(true);
+            std::vector<ModelItem> model = NumbersAndIDs(values);
+            std::uniform_int_distribution<int> index(0, int(model.size()) - 1);
+            for (int step = 0; step < 2000; ++step) {
+                const int i = index(random);
+                const double v = number(random);
+                if (model[size_t(i)].first == v)
+                    continue;
+                model[size_t(i)].first = v;
+                ResortReference(model, i, ascending);
+                values.Items(i)->SetDefValue(v);
+                ASSERT_EQ(NumbersAndIDs(values), model) << "step " << step;
+            }
+        }
+    }
 }
