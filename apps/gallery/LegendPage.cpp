@@ -1,6 +1,11 @@
 #include "GalleryPage.h"
 
-#include "ILxChartLegendOwner.h"
+#include "TLxChartAxis.h"
+#include "TLxChartLegendCharts.h"
+#include "TLxChartList.h"
+#include "TLxChartPanel.h"
+#include "TLxChartValues.h"
+#include "TLxCustomChart.h"
 #include "TCanvas.h"
 #include "TLxChartLabel.h"
 #include "TLxChartLegend.h"
@@ -19,31 +24,14 @@ constexpr int Left = 12;
 constexpr int Gap = 8;
 constexpr int CaptionHeight = 16;
 
-// A stand-in for a chart panel with a few charts, so that legends have lines to list.
-class SampleCharts : public ILxChartLegendOwner
+// A legend owner that lists the charts of a panel that is not shown; the page draws the
+// legends itself.
+class PanelCharts : public TLxChartLegendCharts
 {
 public:
-    struct Chart
-    {
-        TLxLegendChart Info;
-        std::vector<std::pair<double, TColor>> Values;
-    };
+    explicit PanelCharts(const TLxCustomChartPanel *Panel) : FPanel(Panel) { }
 
-    std::vector<Chart> Charts;
     std::function<void(TStrings *)> OwnLines;
-
-    void Add(const QString &Caption, TColor Color, std::vector<std::pair<double, TColor>> Values)
-    {
-        Chart chart;
-        chart.Info.Visible = true;
-        chart.Info.ShowInLegend = true;
-        chart.Info.Caption = Caption;
-        chart.Info.ClassName = QStringLiteral("TLxLineChart");
-        chart.Info.Color = Color;
-        chart.Info.ValueCount = int(Values.size());
-        chart.Values = std::move(Values);
-        Charts.push_back(std::move(chart));
-    }
 
     // The legends keep their own font here.
     const TFont *LegendOwnerFont() const override { return nullptr; }
@@ -54,52 +42,51 @@ public:
         if (OwnLines)
             OwnLines(Strings);
     }
-    int LegendChartCount() const override { return int(Charts.size()); }
-    int LegendVisibleChartCount() const override
-    {
-        int count = 0;
-        for (const Chart &chart : Charts)
-            count += chart.Info.Visible ? 1 : 0;
-        return count;
-    }
-    TLxLegendChart LegendChart(int Index) const override { return Charts.at(Index).Info; }
-    int LegendActiveChart() const override
-    {
-        for (int i = 0; i < int(Charts.size()); ++i)
-            if (Charts[i].Info.Visible)
-                return i;
-        return -1;
-    }
-    TLxLegendValue LegendValue(int ChartIndex, int Index) const override
-    {
-        return TLxLegendValue{true, Charts.at(ChartIndex).Values.at(Index).second};
-    }
-    QString LegendFormatValue(int ChartIndex, int Index, TLxLegendTextStyle) const override
-    {
-        return QString::number(Charts.at(ChartIndex).Values.at(Index).first, 'f', 1);
-    }
+
+protected:
+    const TLxChartList *LegendChartList() const override { return FPanel->Charts(); }
+
+private:
+    const TLxCustomChartPanel *FPanel;
 };
 
-SampleCharts FourCharts()
+// A chart of Panel with a box colour of its own in the legend.
+TLxCustomChart *AddChart(TLxCustomChartPanel *Panel, const QString &Caption, TColor Color,
+                         std::initializer_list<double> Numbers)
 {
-    SampleCharts charts;
-    charts.Add(QStringLiteral("Research"), RGB(220, 40, 40), {{12, 0}, {14.5, 0}});
-    charts.Add(QStringLiteral("Purchases"), RGB(40, 140, 40), {{8, 0}});
-    charts.Add(QStringLiteral("Manufacturing"), RGB(40, 70, 220), {{21, 0}});
-    charts.Add(QStringLiteral("Marketing"), RGB(200, 120, 20), {{5.25, 0}});
-    return charts;
+    auto *chart = Create<TLxCustomChart>(Panel);
+    chart->SetCaption(Caption);
+    chart->SetColor(Color);
+    TChartOptions options = chart->Options();
+    options.Exclude(coColorEachPoint);
+    chart->SetOptions(options);
+    for (double number : Numbers)
+        chart->Values()->Add(number, QString());
+    return chart;
 }
 
-SampleCharts OneChartOfValues()
+std::unique_ptr<TLxChartPanel> FourCharts()
 {
-    SampleCharts charts;
-    charts.Add(QStringLiteral("Quarters"), RGB(220, 40, 40),
-               {{120, RGB(220, 40, 40)},
-                {95.5, RGB(40, 140, 40)},
-                {143, clBlack}, // black: no box
-                {80, RGB(40, 70, 220)},
-                {60, RGB(150, 60, 170)}});
-    return charts;
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    AddChart(panel.get(), QStringLiteral("Research"), RGB(220, 40, 40), {12, 14.5});
+    AddChart(panel.get(), QStringLiteral("Purchases"), RGB(40, 140, 40), {8});
+    AddChart(panel.get(), QStringLiteral("Manufacturing"), RGB(40, 70, 220), {21});
+    AddChart(panel.get(), QStringLiteral("Marketing"), RGB(200, 120, 20), {5.25});
+    return panel;
+}
+
+std::unique_ptr<TLxChartPanel> OneChartOfValues()
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    panel->LeftAxis()->SetFormat(QStringLiteral("0.0"));
+    auto *chart = Create<TLxCustomChart>(panel.get());
+    chart->SetCaption(QStringLiteral("Quarters"));
+    chart->Values()->Add(120, QString(), RGB(220, 40, 40));
+    chart->Values()->Add(95.5, QString(), RGB(40, 140, 40));
+    chart->Values()->Add(143, QString(), clBlack); // black: no box
+    chart->Values()->Add(80, QString(), RGB(40, 70, 220));
+    chart->Values()->Add(60, QString(), RGB(150, 60, 170));
+    return panel;
 }
 
 // Labels, and legends on sample charts in each side, style and limit.
@@ -236,7 +223,8 @@ private:
 
     void DrawSides(TCanvas *Canvas, int Top)
     {
-        SampleCharts charts = FourCharts();
+        const std::unique_ptr<TLxChartPanel> panel = FourCharts();
+        PanelCharts charts(panel.get());
         const struct
         {
             TLxLegendAlignment Align;
@@ -254,9 +242,11 @@ private:
 
     void DrawStyles(TCanvas *Canvas, int Top)
     {
-        SampleCharts charts = FourCharts();
-        SampleCharts values = OneChartOfValues();
-        SampleCharts withOwnLines = FourCharts();
+        const std::unique_ptr<TLxChartPanel> fourCharts = FourCharts();
+        const std::unique_ptr<TLxChartPanel> oneChart = OneChartOfValues();
+        PanelCharts charts(fourCharts.get());
+        PanelCharts values(oneChart.get());
+        PanelCharts withOwnLines(fourCharts.get());
         withOwnLines.OwnLines = [](TStrings *Strings) {
             Strings->AddObject(QStringLiteral("Target"), TLxChartLegend::ColorObject(RGB(0, 170, 170)));
             Strings->Add(QStringLiteral("(application line)"));
