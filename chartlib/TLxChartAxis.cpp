@@ -24,8 +24,8 @@ void TLxChartAxis::RegisterClasses()
     RegisterSetType<TFontStyles>();
     RegisterClass<TLxChartAxis>();
     RegisterClass<TLxAxisGrid>();
-    RegisterClass<TLxAxisLabelStyle>();
-    RegisterClass<TLxAxisTitle>();
+    RegisterClass<TLxChartLabelMetaData>();
+    RegisterClass<TLxChartLabel>();
     RegisterClass<TLxDeltaFont>();
 }
 
@@ -68,8 +68,8 @@ void TLxChartAxis::OwnerFontChanged()
 void TLxChartAxis::Initialize()
 {
     TLxChartGraphicArea::Initialize();
-    FTitle = CreateUnique<TLxAxisTitle>();
-    FLabels = CreateUnique<TLxAxisLabelStyle>();
+    FTitle = CreateUnique<TLxChartLabel>();
+    FLabels = CreateUnique<TLxChartLabelMetaData>();
     FGrid = CreateUnique<TLxAxisGrid>(this);
     FScale.SetOptionsField(DefaultOptions);
     FFormat = DefaultFormat();
@@ -165,13 +165,13 @@ void TLxChartAxis::SetGrid(const TLxAxisGrid *Value)
         FGrid->Assign(Value);
 }
 
-void TLxChartAxis::SetLabels(const TLxAxisLabelStyle *Value)
+void TLxChartAxis::SetLabels(const TLxChartLabelMetaData *Value)
 {
     if (Value && Value != FLabels.get())
         FLabels->Assign(Value);
 }
 
-void TLxChartAxis::SetTitle(const TLxAxisTitle *Value)
+void TLxChartAxis::SetTitle(const TLxChartLabel *Value)
 {
     if (Value && Value != FTitle.get())
         FTitle->Assign(Value);

@@ -16,11 +16,11 @@
 #include "LxGeometry.h"
 #include "TBrush.h"
 #include "TLxAxisGrid.h"
-#include "TLxAxisLabelStyle.h"
+#include "TLxChartLabelMetaData.h"
 #include "TLxAxisMapping.h"
 #include "TLxAxisScale.h"
 #include "TLxAxisSpacing.h"
-#include "TLxAxisTitle.h"
+#include "TLxChartLabel.h"
 #include "TLxChartGraphicArea.h"
 #include "TPen.h"
 
@@ -38,7 +38,7 @@ public:
     Q_PROPERTY(QString Format READ Format WRITE SetFormat)
     Q_PROPERTY(QString DateTimeFormat READ DateTimeFormat WRITE SetDateTimeFormat)
     Q_PROPERTY(lx::TLxAxisGrid *Grid READ Grid WRITE SetGrid)
-    Q_PROPERTY(lx::TLxAxisLabelStyle *Labels READ Labels WRITE SetLabels)
+    Q_PROPERTY(lx::TLxChartLabelMetaData *Labels READ Labels WRITE SetLabels)
     Q_PROPERTY(double LabelIncrement READ LabelIncrement WRITE SetLabelIncrement)
     Q_PROPERTY(lx::LxChartConsts::TAxisLabelStyle LabelStyle READ LabelStyle WRITE SetLabelStyle)
     Q_PROPERTY(int LogBase READ LogBase WRITE SetLogBase)
@@ -56,7 +56,7 @@ public:
     Q_PROPERTY(int InwardPosition READ InwardPosition WRITE SetInwardPosition)
     Q_PROPERTY(int MinSeparationPct READ MinSeparationPct WRITE SetMinSeparationPct)
     Q_PROPERTY(bool SnapGrid READ SnapGrid WRITE SetSnapGrid)
-    Q_PROPERTY(lx::TLxAxisTitle *Title READ Title WRITE SetTitle)
+    Q_PROPERTY(lx::TLxChartLabel *Title READ Title WRITE SetTitle)
     Q_PROPERTY(int TitleMargin READ TitleMargin WRITE SetTitleMargin)
     Q_PROPERTY(lx::TBrush *Brush READ Brush WRITE SetBrush)
     Q_PROPERTY(lx::TPen *Pen READ Pen WRITE SetPen)
@@ -87,10 +87,10 @@ public:
     void SetDateTimeFormat(const QString &Value);
     TLxAxisGrid *Grid() const { return FGrid.get(); }
     void SetGrid(const TLxAxisGrid *Value);
-    TLxAxisLabelStyle *Labels() const { return FLabels.get(); }
-    void SetLabels(const TLxAxisLabelStyle *Value);
-    TLxAxisTitle *Title() const { return FTitle.get(); }
-    void SetTitle(const TLxAxisTitle *Value);
+    TLxChartLabelMetaData *Labels() const { return FLabels.get(); }
+    void SetLabels(const TLxChartLabelMetaData *Value);
+    TLxChartLabel *Title() const { return FTitle.get(); }
+    void SetTitle(const TLxChartLabel *Value);
     double LabelIncrement() const { return FScale.LabelIncrement(); }
     void SetLabelIncrement(double Value) { FScale.SetLabelIncrement(Value); }
     TAxisLabelStyle LabelStyle() const { return FLabelStyle; }
@@ -258,8 +258,8 @@ private:
     TLxAxisSpacing FSpacing;
     QString FFormat;
     QString FDateTimeFormat;
-    std::unique_ptr<TLxAxisTitle> FTitle;
-    std::unique_ptr<TLxAxisLabelStyle> FLabels;
+    std::unique_ptr<TLxChartLabel> FTitle;
+    std::unique_ptr<TLxChartLabelMetaData> FLabels;
     std::unique_ptr<TLxAxisGrid> FGrid;
     int FInwardPosition = 0;
     int FHeight = 0;

@@ -78,6 +78,25 @@ void TLxCustomChartLabel::SetFont(const TFont *Value)
         ApplyAngle();
 }
 
+void TLxCustomChartLabel::SetFontBase(const TFont *Base)
+{
+    if (!Base)
+        return;
+    FFont.Assign(Base);
+    FFont.SetDeltaBase(Base);
+    if (FAngle != 0)
+        ApplyAngle();
+}
+
+void TLxCustomChartLabel::FontBaseChanged(const TFont *Base)
+{
+    if (!Base)
+        return;
+    FFont.BaseChanged(Base);
+    if (FAngle != 0)
+        ApplyAngle();
+}
+
 void TLxCustomChartLabel::SetAlignment(TAlignment Value)
 {
     if (Value == FAlignment)

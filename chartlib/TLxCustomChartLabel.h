@@ -33,6 +33,10 @@ public:
     const TLxDeltaFont *Font() const { return &FFont; }
     // Copies Value into the font and turns it to the label's angle.
     virtual void SetFont(const TFont *Value);
+    // Takes Base (the owner's font) as the font's base: a copy of it with no differences yet.
+    void SetFontBase(const TFont *Base);
+    // The base font changed: the font follows it, keeping its own differences and its angle.
+    void FontBaseChanged(const TFont *Base);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
 

@@ -5,7 +5,7 @@
 #include "TClipScope.h"
 #include "TFont.h"
 #include "TLxAxisCharts.h"
-#include "TLxAxisTitle.h"
+#include "TLxChartLabel.h"
 #include "TLxChartAxis.h"
 #include "TLxChartList.h"
 #include "TLxChartValue.h"
