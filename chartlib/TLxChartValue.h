@@ -167,7 +167,7 @@ private:
     {
         double *numbers = InlineNumbers();
         if (OnHeap())
-            std::memcpy(&numbers, numbers, sizeof(numbers));
+            std::memcpy(static_cast<void *>(&numbers), static_cast<const void *>(numbers), sizeof(double *));
         return numbers;
     }
     const double *Numbers() const { return const_cast<TLxChartValue *>(this)->Numbers(); }

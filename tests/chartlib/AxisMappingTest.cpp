@@ -15,7 +15,7 @@ const TLxPixelExtent Extent100{0, 100};
 class AxisMappingTest : public ::testing::Test
 {
 protected:
-    void SetUp(TLxChartAxisLocation Location, TAxisOptions Options, double Min, double Max)
+    void Arrange(TLxChartAxisLocation Location, TAxisOptions Options, double Min, double Max)
     {
         SetUpScale(scale, Location, Options, Min, Max);
     }
@@ -41,7 +41,7 @@ TEST_F(AxisMappingTest, LinearMappingByLocation)
         {caBottom, {}, 20, 200}, {caBottom, {}, -10, -100}, // outside the range: not clamped
     };
     for (const Row &row : rows) {
-        SetUp(row.location, row.options, 0, 10);
+        Arrange(row.location, row.options, 0, 10);
         EXPECT_EQ(mapping.AxisToPixel(row.value, Extent100), row.pixel)
             << row.location << " " << row.value;
     }
@@ -49,7 +49,7 @@ TEST_F(AxisMappingTest, LinearMappingByLocation)
 
 TEST_F(AxisMappingTest, PositionsNarrowTheSpan)
 {
-    SetUp(caBottom, {}, 0, 10);
+    Arrange(caBottom, {}, 0, 10);
     scale.SetStartPosition(20);
     scale.SetEndPosition(80);
     EXPECT_EQ(mapping.AxisToPixel(0, Extent100), 20);
@@ -59,7 +59,7 @@ TEST_F(AxisMappingTest, PositionsNarrowTheSpan)
 
 TEST_F(AxisMappingTest, RoundingTakesHalvesToEven)
 {
-    SetUp(caBottom, {}, 0, 8);
+    Arrange(caBottom, {}, 0, 8);
     // 1 / 8 of 100 pixels is 12.5, 3 / 8 is 37.5
     EXPECT_EQ(mapping.AxisToPixel(1, Extent100), 12);
     EXPECT_EQ(mapping.AxisToPixel(3, Extent100), 38);
@@ -69,7 +69,7 @@ TEST_F(AxisMappingTest, PixelsOutsideTheSpanGiveTheRangeEnds)
 {
     for (const TLxChartAxisLocation location : {caBottom, caLeft}) {
         for (const TAxisOptions options : {TAxisOptions{}, TAxisOptions{axLogarithmic}}) {
-            SetUp(location, options, 2, 12);
+            Arrange(location, options, 2, 12);
             scale.SetStartPosition(10);
             scale.SetEndPosition(90);
             const double low = mapping.PixelToAxis(-50, Extent100, false);
@@ -87,7 +87,7 @@ TEST_F(AxisMappingTest, PixelsOutsideTheSpanGiveTheRangeEnds)
 
 TEST_F(AxisMappingTest, UseFullRangeConvertsOverMinimumToMaximum)
 {
-    SetUp(caBottom, {}, 0, 100);
+    Arrange(caBottom, {}, 0, 100);
     scale.Zoom(20, 40);
     EXPECT_DOUBLE_EQ(mapping.PixelToAxis(50, Extent100, false), 30);
     EXPECT_DOUBLE_EQ(mapping.PixelToAxis(50, Extent100, true), 50);
@@ -95,7 +95,7 @@ TEST_F(AxisMappingTest, UseFullRangeConvertsOverMinimumToMaximum)
 
 TEST_F(AxisMappingTest, EmptyZoomRangeUsesTheOffsetAlone)
 {
-    SetUp(caBottom, {axLogarithmic}, 0, 10);
+    Arrange(caBottom, {axLogarithmic}, 0, 10);
     scale.Zoom(5, 5);
     EXPECT_EQ(mapping.AxisToPixel(5, Extent100), 0);
     EXPECT_EQ(mapping.AxisToPixel(6, Extent100), 100);
@@ -104,7 +104,7 @@ TEST_F(AxisMappingTest, EmptyZoomRangeUsesTheOffsetAlone)
 
 TEST_F(AxisMappingTest, OneSidedLogarithmicShapes)
 {
-    SetUp(caBottom, {axLogarithmic}, 0, 100);
+    Arrange(caBottom, {axLogarithmic}, 0, 100);
     scale.SetLogarithmicType(ltCompressRight);
     EXPECT_EQ(mapping.AxisToPixel(10, Extent100), 29); // Round(100 ln 2 / ln 11)
     scale.SetLogarithmicType(ltCompressLeft);
@@ -113,7 +113,7 @@ TEST_F(AxisMappingTest, OneSidedLogarithmicShapes)
 
 TEST_F(AxisMappingTest, LogBaseDoesNotChangeTheShape)
 {
-    SetUp(caBottom, {axLogarithmic}, 0, 100);
+    Arrange(caBottom, {axLogarithmic}, 0, 100);
     for (const int base : {10, 2, 1, 0, -7}) {
         scale.SetLogBase(base);
         EXPECT_EQ(mapping.AxisToPixel(10, Extent100), 29) << base;
@@ -130,7 +130,7 @@ TEST_F(AxisMappingTest, FishEyeAndHourGlassMapEachHalfWithItsOwnType)
     const Row rows[] = {{ltFishEye, ltCompressLeft, ltCompressRight},
                         {ltHourGlass, ltCompressRight, ltCompressLeft}};
     for (const Row &row : rows) {
-        SetUp(caBottom, {axLogarithmic}, 0, 100);
+        Arrange(caBottom, {axLogarithmic}, 0, 100);
         scale.SetLogarithmicType(row.type);
         EXPECT_EQ(mapping.AxisToPixel(50, Extent100), 50);
         for (const double v : {5.0, 20.0, 45.0}) {
@@ -151,7 +151,7 @@ TEST_F(AxisMappingTest, FishEyeAndHourGlassMapEachHalfWithItsOwnType)
 
 TEST_F(AxisMappingTest, HalvesOfARectangle)
 {
-    SetUp(caBottom, {}, 0, 1);
+    Arrange(caBottom, {}, 0, 1);
     EXPECT_EQ(mapping.GetHalfRect({10, 101}, true), (TLxPixelExtent{10, 50}));
     EXPECT_EQ(mapping.GetHalfRect({10, 101}, false), (TLxPixelExtent{60, 51}));
     scale.SetLocation(caLeft); // the first half of a vertical axis is the lower one
@@ -161,7 +161,7 @@ TEST_F(AxisMappingTest, HalvesOfARectangle)
 
 TEST_F(AxisMappingTest, UnboundPixelToAxisIsADistance)
 {
-    SetUp(caLeft, {axInverted}, 0, 100);
+    Arrange(caLeft, {axInverted}, 0, 100);
     scale.Zoom(10, 60);
     EXPECT_DOUBLE_EQ(mapping.UnboundPixelToAxis(10, Extent100), 5);
     EXPECT_DOUBLE_EQ(mapping.UnboundPixelToAxis(-20, Extent100), -10);
@@ -170,7 +170,7 @@ TEST_F(AxisMappingTest, UnboundPixelToAxisIsADistance)
 
 TEST_F(AxisMappingTest, LogCyclesGiveEachCycleItsShare)
 {
-    SetUp(caBottom, {axLogarithmic}, 1, 1000);
+    Arrange(caBottom, {axLogarithmic}, 1, 1000);
     scale.SetLogCycles(true);
     const TLxPixelExtent extent{0, 300};
     EXPECT_EQ(mapping.AxisToPixel(1, extent), 0);
@@ -196,7 +196,7 @@ TEST_F(AxisMappingTest, LogCyclesFollowTheDirectionOfTheValues)
                         {caLeft, {axLogarithmic}, 200},
                         {caLeft, {axLogarithmic, axInverted}, 100}};
     for (const Row &row : rows) {
-        SetUp(row.location, row.options, 1, 1000);
+        Arrange(row.location, row.options, 1, 1000);
         scale.SetLogCycles(true);
         EXPECT_EQ(mapping.AxisToPixel(10, {0, 300}), row.pixelOf10) << row.location;
         EXPECT_EQ(mapping.PixelToAxis(row.pixelOf10, {0, 300}, false), 10) << row.location;
@@ -206,7 +206,7 @@ TEST_F(AxisMappingTest, LogCyclesFollowTheDirectionOfTheValues)
 TEST_F(AxisMappingTest, LogCyclesOfUnusableRangesFallBackToThePlainShape)
 {
     for (const double min : {-5.0, 0.0}) {
-        SetUp(caBottom, {axLogarithmic}, min, 100);
+        Arrange(caBottom, {axLogarithmic}, min, 100);
         scale.SetLogCycles(true);
         EXPECT_FALSE(mapping.UsesLogCycles(scale.ZoomMinimum(), scale.ZoomMaximum()));
         scale.SetLogCycles(false);
@@ -267,7 +267,7 @@ TEST(AxisLogCycles, IllegalRangesAndBasesRaise)
 
 TEST_F(AxisMappingTest, CalcLogCyclesUsesTheScalesBase)
 {
-    SetUp(caBottom, {axLogarithmic}, 1, 100);
+    Arrange(caBottom, {axLogarithmic}, 1, 100);
     scale.SetLogBase(2);
     EXPECT_EQ(mapping.CalcLogCycles(1, 8).size(), 4u);
     EXPECT_THROW(mapping.CalcLogCycles(0, 8), Exception);
