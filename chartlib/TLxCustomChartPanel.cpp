@@ -231,7 +231,11 @@ void TLxCustomChartPanel::SetScreenCursor(TCursor Cursor)
 void TLxCustomChartPanel::Invalidate()
 {
     FPictureValid = false;
-    update();
+    // One request until the paint that answers it: a million changes in a row ask once.
+    if (!FPaintRequested) {
+        FPaintRequested = true;
+        update();
+    }
 }
 
 void TLxCustomChartPanel::Changed()
@@ -396,6 +400,7 @@ const QImage &TLxCustomChartPanel::Picture()
 
 void TLxCustomChartPanel::paintEvent(QPaintEvent *Event)
 {
+    FPaintRequested = false;
     // Nothing may leave a paint event: drawing reports its failures and stops.
     try {
         const QImage &picture = Picture();
