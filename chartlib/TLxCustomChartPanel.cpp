@@ -256,10 +256,8 @@ void TLxCustomChartPanel::SenderChanged(TObject *Sender)
 {
     if (Sender && Sender == FFont.get())
         for (TLxChartAxis *axis : {FLeftAxis.get(), FTopAxis.get(), FRightAxis.get(), FBottomAxis.get()})
-            if (axis) {
-                axis->Title()->SetFont(FFont.get());
-                axis->Labels()->SetFont(FFont.get());
-            }
+            if (axis)
+                axis->OwnerFontChanged();
     Invalidate();
     Changed();
 }
