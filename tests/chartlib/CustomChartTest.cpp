@@ -414,6 +414,7 @@ TEST_F(ChartOnPanel, DrawWithOtherAxesPutsTheOwnAxesBack)
         EXPECT_EQ(chart->HorizontalAxis(), Panel->BottomAxis());
         EXPECT_EQ(chart->VerticalAxis(), Panel->LeftAxis());
         EXPECT_FALSE(vertical->Visible());
+        EXPECT_TRUE(horizontal->Visible());
         EXPECT_EQ(TLxAxisCharts::Find(horizontal.get()), nullptr);
         // The visible horizontal axis took its band; the hidden vertical one left 10 pixels.
         const TRect drawn = chart->DrawnRects.back();
@@ -422,6 +423,12 @@ TEST_F(ChartOnPanel, DrawWithOtherAxesPutsTheOwnAxesBack)
         horizontal->CalculateBounds(&canvas, TRect(0, 0, 300, 200));
         EXPECT_EQ(drawn.Bottom, 200 - horizontal->Height());
     }
+    chart->ThrowWhileDrawing = true;
+    EXPECT_THROW(chart->Draw(&canvas, TRect(0, 0, 300, 200), vertical.get(), horizontal.get(), false, false),
+                 std::runtime_error);
+    EXPECT_EQ(chart->HorizontalAxis(), Panel->BottomAxis());
+    EXPECT_EQ(chart->VerticalAxis(), Panel->LeftAxis());
+    EXPECT_EQ(chart->State(), csNone);
     ASSERT_TRUE(chart->OnChange());
     chart->SetCaption(QStringLiteral("c"));
     EXPECT_GE(changes, 1);
