@@ -4,6 +4,9 @@
 #include "LxCommonConsts.h"
 #include "TLxChartGradient.h"
 #include "TLxChartHeader.h"
+#include "TLxChartLabel.h"
+#include "TLxChartLabelMetaData.h"
+#include "TLxChartLegend.h"
 #include "TLxChartLayer.h"
 #include "TLxChartShadow.h"
 #include "TPersistentClass.h"
@@ -20,6 +23,9 @@ void RegisterAll()
     RegisterClass<TLxChartGradient>();
     RegisterClass<TLxChartShadow>();
     RegisterClass<TLxChartHeader>();
+    RegisterClass<TLxChartLabelMetaData>();
+    RegisterClass<TLxChartLabel>();
+    RegisterClass<TLxChartLegend>();
 }
 
 } // namespace

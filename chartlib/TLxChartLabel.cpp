@@ -1,0 +1,7 @@
+#include "TLxChartLabel.h"
+
+namespace lx {
+
+TLxChartLabel::TLxChartLabel() = default;
+
+} // namespace lx

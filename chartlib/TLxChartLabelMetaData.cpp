@@ -1,0 +1,7 @@
+#include "TLxChartLabelMetaData.h"
+
+namespace lx {
+
+TLxChartLabelMetaData::TLxChartLabelMetaData() = default;
+
+} // namespace lx
