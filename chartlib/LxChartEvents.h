@@ -18,6 +18,9 @@ class TLxChartGraphic;
 class TLxChartValue;
 class TLxChartValues;
 class TLxCustomChart;
+class TLx2DChartValue;
+class TLx3DChartValue;
+class TLx2DImageChartValue;
 
 using TLxChartEvent = std::function<void(TObject *Sender, TLxCustomChart *Chart)>;
 // Raised before a part is drawn; a handler that clears DoDraw suppresses the part's drawing
@@ -28,6 +31,10 @@ using TLxChartDrawEvent = std::function<void(TObject *Sender, TCanvas *Canvas, c
 using TLxChartValueEvent =
     std::function<void(TObject *Sender, TLxCustomChart *Chart, TLxChartValue *Value)>;
 using TLxChartValueEvent2 = std::function<void(TObject *Sender, TLxChartValue *Value)>;
+using TLx2DChartValueEvent = std::function<void(TObject *Sender, TLx2DChartValue *Value)>;
+using TLx3DChartValueEvent = std::function<void(TObject *Sender, TLx3DChartValue *Value)>;
+using TLx2DImageChartValueEvent =
+    std::function<void(TObject *Sender, TLx2DImageChartValue *Value)>;
 using TLxChartAxisEvent = std::function<void(TObject *Sender, TLxChartAxis *Axis)>;
 using TLxChartAxisUpdateEvent =
     std::function<void(TObject *Sender, TLxChartAxis *Axis, bool &Handled)>;

@@ -11,31 +11,42 @@ namespace lx {
 
 TLxAxisGrid::TLxAxisGrid() : TLxAxisGrid(nullptr) {}
 
-TLxAxisGrid::TLxAxisGrid(TLxChartAxis *Axis)
-    : FMinorGridPen(std::make_unique<TPen>()), FGridPen(std::make_unique<TPen>()), FAxis(Axis),
-      FTicksPen(std::make_unique<TPen>())
+TLxAxisGrid::TLxAxisGrid(TLxChartAxis *Axis) : FAxis(Axis) {}
+
+TLxAxisGrid::~TLxAxisGrid()
 {
-    InitializePens();
+    SetOnChange(nullptr);
 }
 
-TLxAxisGrid::~TLxAxisGrid() = default;
-
-void TLxAxisGrid::InitializePens()
+void TLxAxisGrid::Initialize()
 {
+    TLxChartGraphic::Initialize();
+    FMinorTickCount = 3;
+    FDrawOptions = DefaultDrawOptions;
+    FTickLength = 4;
+    FMinorTickLength = 2;
+    FInnerLength = 0;
+    FGridPen = std::make_unique<TPen>();
+    FMinorGridPen = std::make_unique<TPen>();
+    FTicksPen = std::make_unique<TPen>();
     FGridPen->SetStyle(psDot);
     FMinorGridPen->SetColor(clInactiveBorder);
     FTicksPen->SetColor(clGray);
-    const TNotifyEvent penChanged = [this](TObject *) { Changed(); };
-    FGridPen->SetOnChange(penChanged);
-    FMinorGridPen->SetOnChange(penChanged);
-    FTicksPen->SetOnChange(penChanged);
+}
+
+void TLxAxisGrid::InitializeEvents()
+{
+    TLxChartGraphic::InitializeEvents();
+    FGridPen->SetOnChange(SenderChangedEvent());
+    FMinorGridPen->SetOnChange(SenderChangedEvent());
+    FTicksPen->SetOnChange(SenderChangedEvent());
 }
 
 void TLxAxisGrid::Assign(const TPersistent *Source)
 {
     const auto *source = dynamic_cast<const TLxAxisGrid *>(Source);
     if (!source) {
-        TPersistent::Assign(Source);
+        TLxChartGraphic::Assign(Source);
         return;
     }
     FMinorTickCount = source->FMinorTickCount;
@@ -46,14 +57,10 @@ void TLxAxisGrid::Assign(const TPersistent *Source)
     FGridPen->Assign(source->FGridPen.get());
     FMinorGridPen->Assign(source->FMinorGridPen.get());
     FTicksPen->Assign(source->FTicksPen.get());
-    SetVisible(source->FVisible);
+    TLxChartGraphic::Assign(Source);
+    if (FAxis)
+        FAxis->SetOptions(FAxis->Options().Set(axShowGrid, Visible()));
     Changed();
-}
-
-void TLxAxisGrid::Changed()
-{
-    if (FOnChange)
-        FOnChange(this);
 }
 
 void TLxAxisGrid::StoreLength(int &Field, int Value)
@@ -111,25 +118,22 @@ void TLxAxisGrid::SetTicksPen(const TPen *Value)
         FTicksPen->Assign(Value);
 }
 
-void TLxAxisGrid::SetVisible(bool Value)
+void TLxAxisGrid::VisibleChanged()
 {
-    if (Value == FVisible)
-        return;
-    FVisible = Value;
-    Changed();
+    TLxChartGraphic::VisibleChanged();
     if (FAxis)
-        FAxis->SetOptions(FAxis->Options().Set(axShowGrid, Value));
+        FAxis->SetOptions(FAxis->Options().Set(axShowGrid, Visible()));
 }
 
 bool TLxAxisGrid::ShouldDrawMajorTicks() const
 {
-    return FVisible && (FTickLength > 0 || FInnerLength > 0)
+    return Visible() && (FTickLength > 0 || FInnerLength > 0)
            && FDrawOptions.Contains(goDrawTickMarks);
 }
 
 bool TLxAxisGrid::ShouldDrawMinorTicks() const
 {
-    return FVisible && FMinorTickLength > 0 && FMinorTickCount > 0
+    return Visible() && FMinorTickLength > 0 && FMinorTickCount > 0
            && FDrawOptions.Contains(goDrawTickMarks);
 }
 
@@ -145,18 +149,6 @@ TPoint Plus(TPoint A, TPoint B)
 }
 
 } // namespace
-
-void TLxAxisGrid::Draw(TCanvas *Canvas, const TRect &Rect)
-{
-    bool doDraw = true;
-    if (FOnDrawing)
-        FOnDrawing(this, Canvas, Rect, doDraw);
-    if (!doDraw)
-        return;
-    InternalDraw(Canvas, Rect);
-    if (FOnDraw)
-        FOnDraw(this, Canvas, Rect);
-}
 
 TLxAxisGrid::TGeometry TLxAxisGrid::GeometryOf(const TRect &R) const
 {

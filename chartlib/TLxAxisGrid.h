@@ -1,13 +1,14 @@
 #pragma once
 
 // The grid and tick marks of an axis: major grid lines at the labels, minor grid lines and
-// ticks between them, drawn with three pens.
+// ticks between them, drawn with three pens. Made with Create<TLxAxisGrid>(Axis) or
+// CreateUnique, like every decoration.
 
 #include "LxChartConsts.h"
 #include "LxChartEvents.h"
 #include "TLxAxisSpacing.h"
+#include "TLxChartGraphic.h"
 #include "TPen.h"
-#include "TPersistent.h"
 #include "TPoint.h"
 #include "TRect.h"
 
@@ -20,7 +21,7 @@ namespace lx {
 class TCanvas;
 class TLxChartAxis;
 
-class TLxAxisGrid : public TPersistent
+class TLxAxisGrid : public TLxChartGraphic
 {
     Q_GADGET
     LX_PERSISTENT
@@ -33,7 +34,6 @@ public:
     Q_PROPERTY(int TickLength READ TickLength WRITE SetTickLength)
     Q_PROPERTY(int MinorTickLength READ MinorTickLength WRITE SetMinorTickLength)
     Q_PROPERTY(int InnerLength READ InnerLength WRITE SetInnerLength)
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
 
     static constexpr TAxisDrawGridOptions DefaultDrawOptions{goDrawMajorGrid, goDrawTickMarks};
 
@@ -62,11 +62,6 @@ public:
     void SetMinorTickLength(int Value);
     int InnerLength() const { return FInnerLength; }
     void SetInnerLength(int Value);
-    bool Visible() const { return FVisible; }
-    // Also adds axShowGrid to the axis's Options, or removes it.
-    void SetVisible(bool Value);
-    // Stores the flag without telling the axis (the axis's Options setter uses it).
-    void SetVisibleField(bool Value) { FVisible = Value; }
 
     bool ShouldDrawMajorTicks() const;
     bool ShouldDrawMinorTicks() const;
@@ -79,16 +74,9 @@ public:
     int AxisLine() const { return FAxisLine; }
     void SetAxisLine(int Value) { FAxisLine = Value; }
 
-    const TNotifyEvent &OnChange() const { return FOnChange; }
-    void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
-    const TLxChartDrawingEvent &OnDrawing() const { return FOnDrawing; }
-    void SetOnDrawing(TLxChartDrawingEvent Value) { FOnDrawing = std::move(Value); }
-    const TLxChartDrawEvent &OnDraw() const { return FOnDraw; }
-    void SetOnDraw(TLxChartDrawEvent Value) { FOnDraw = std::move(Value); }
-
-    // Raises OnDrawing and, unless a handler declines, draws the grid and ticks in Rect (from
-    // just outside the tick strip to the far side of the chart area) and raises OnDraw.
-    void Draw(TCanvas *Canvas, const TRect &Rect);
+    // Draw (of the base) raises OnDrawing and, unless a handler declines, draws the grid and
+    // ticks in Rect (from just outside the tick strip to the far side of the chart area) and
+    // raises OnDraw.
 
 protected:
     // Where the lines of one value start and end, relative to the point on the axis line.
@@ -100,14 +88,16 @@ protected:
         TPoint GridVector;
     };
 
-    void Changed();
-    virtual void InternalDraw(TCanvas *Canvas, const TRect &Rect);
+    void Initialize() override;
+    void InitializeEvents() override;
+    // Visible changed: also adds axShowGrid to the axis's Options, or removes it.
+    void VisibleChanged() override;
+    void InternalDraw(TCanvas *Canvas, const TRect &Rect) override;
     virtual void DrawSegment(TCanvas *Canvas, const TRect &Rect, const TGeometry &Geometry,
                              const std::vector<TLxGridLine> &Lines);
     TGeometry GeometryOf(const TRect &Rect) const;
 
 private:
-    void InitializePens();
     TPoint PointAt(const TGeometry &Geometry, const TRect &Rect, double Value) const;
     void Line(TCanvas *Canvas, const TPen *Pen, TPoint From, TPoint To) const;
     static int NotNegative(int Value) { return Value < 0 ? 0 : Value; }
@@ -125,10 +115,6 @@ private:
     TAxisDrawGridOptions FDrawOptions = DefaultDrawOptions;
     std::unique_ptr<TPen> FTicksPen;
     double FMajorGridStart = 0;
-    bool FVisible = true;
-    TNotifyEvent FOnChange;
-    TLxChartDrawingEvent FOnDrawing;
-    TLxChartDrawEvent FOnDraw;
 };
 
 } // namespace lx

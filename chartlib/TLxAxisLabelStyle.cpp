@@ -1,44 +1,56 @@
 #include "TLxAxisLabelStyle.h"
 
+#include "LxGraphics.h"
+#include "TCanvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace lx {
 
-TLxAxisLabelStyle::TLxAxisLabelStyle() : FFont(std::make_unique<TFont>())
+TLxAxisLabelStyle::~TLxAxisLabelStyle()
 {
+    SetOnChange(nullptr);
+}
+
+void TLxAxisLabelStyle::Initialize()
+{
+    TLxChartGraphic::Initialize();
+    FAlignment = taCenter;
+    FFont = std::make_unique<TLxDeltaFont>();
+}
+
+void TLxAxisLabelStyle::InitializeEvents()
+{
+    TLxChartGraphic::InitializeEvents();
     FFont->SetOnChange([this](TObject *) {
         if (!FRotating)
             Changed();
     });
 }
 
-TLxAxisLabelStyle::~TLxAxisLabelStyle() = default;
-
 void TLxAxisLabelStyle::Assign(const TPersistent *Source)
 {
     const auto *source = dynamic_cast<const TLxAxisLabelStyle *>(Source);
     if (!source) {
-        TPersistent::Assign(Source);
+        TLxChartGraphic::Assign(Source);
         return;
     }
     FAlignment = source->FAlignment;
     FAngle = source->FAngle;
-    FVisible = source->FVisible;
     FRotating = true;
     FFont->Assign(source->FFont.get());
     FRotating = false;
     ApplyAngleToFont();
+    TLxChartGraphic::Assign(Source);
     Changed();
-}
-
-void TLxAxisLabelStyle::Changed()
-{
-    if (FOnChange)
-        FOnChange(this);
 }
 
 void TLxAxisLabelStyle::ApplyAngleToFont()
 {
     FRotating = true;
-    FFont->SetOrientation(FAngle * 10);
+    RotateFont(FFont.get(), FAngle);
     FRotating = false;
 }
 
@@ -58,6 +70,23 @@ void TLxAxisLabelStyle::SetFont(const TFont *Value)
     ApplyAngleToFont();
 }
 
+void TLxAxisLabelStyle::SetFontBase(const TFont *Base)
+{
+    if (!Base)
+        return;
+    FFont->Assign(Base);
+    FFont->SetDeltaBase(Base);
+    ApplyAngleToFont();
+}
+
+void TLxAxisLabelStyle::FontBaseChanged(const TFont *Base)
+{
+    if (!Base)
+        return;
+    FFont->BaseChanged(Base);
+    ApplyAngleToFont();
+}
+
 void TLxAxisLabelStyle::SetAngle(int Value)
 {
     Value %= 360;
@@ -72,12 +101,20 @@ void TLxAxisLabelStyle::SetAngle(int Value)
     Changed();
 }
 
-void TLxAxisLabelStyle::SetVisible(bool Value)
+void TLxAxisLabelStyle::InternalDraw(TCanvas *Canvas, const TRect &Rect)
 {
-    if (Value == FVisible)
+    const QString text = GetText();
+    if (text.isEmpty())
         return;
-    FVisible = Value;
-    Changed();
+    Canvas->SetFont(FFont.get());
+    TPoint offset;
+    const TSize size = GetRotatedTextExtent(Canvas, FAngle, text, offset);
+    TPoint anchor(Rect.Left, Rect.Top);
+    if (FAlignment == taRightJustify)
+        anchor.X = int(std::max<std::int64_t>(std::int64_t(Rect.Right) - size.cx, INT_MIN));
+    else if (FAlignment == taCenter)
+        anchor = TPoint(Rect.CenterPoint().X - size.cx / 2, Rect.CenterPoint().Y - size.cy / 2);
+    Canvas->TextOut(anchor.X + offset.X, anchor.Y + offset.Y, text);
 }
 
 } // namespace lx

@@ -1,10 +1,10 @@
 #include "TLxChartAxis.h"
 
 #include "FormatDateTime.h"
-#include "LxAxisText.h"
-#include "LxAxisMath.h"
-#include "TBitmap.h"
 #include "FormatFloat.h"
+#include "LxAxisMath.h"
+#include "LxGraphics.h"
+#include "TBitmap.h"
 #include "TCanvas.h"
 #include "TPersistentClass.h"
 
@@ -14,7 +14,7 @@
 namespace lx {
 
 TLxChartAxis::TLxChartAxis(ILxChartAxisOwner *Owner)
-    : FOwner(Owner), FSpacing(FMapping, [this](double Value) { return FormatValue(Value); })
+    : FOwner(Owner), FSpacing(FMapping, [this](double Value) { return SafeFormatValue(Value); })
 {
 }
 
@@ -26,6 +26,7 @@ void TLxChartAxis::RegisterClasses()
     RegisterClass<TLxAxisGrid>();
     RegisterClass<TLxAxisLabelStyle>();
     RegisterClass<TLxAxisTitle>();
+    RegisterClass<TLxDeltaFont>();
 }
 
 TLxChartAxis::~TLxChartAxis()
@@ -39,52 +40,58 @@ TLxChartAxis::~TLxChartAxis()
         FLabels->SetOnChange(nullptr);
     if (FGrid)
         FGrid->SetOnChange(nullptr);
+    SetOnChange(nullptr);
 }
 
 void TLxChartAxis::AfterConstruction()
 {
-    TPersistent::AfterConstruction();
-    Initialize();
-    InitializeEvents();
+    TLxChartGraphicArea::AfterConstruction();
     if (FOwner) {
         if (const TFont *font = FOwner->AxisFont(*this)) {
             FSyncingParts = true;
-            FTitle->SetFont(font);
-            FLabels->SetFont(font);
+            FTitle->SetFontBase(font);
+            FLabels->SetFontBase(font);
             FSyncingParts = false;
         }
     }
 }
 
+void TLxChartAxis::OwnerFontChanged()
+{
+    const TFont *font = FOwner ? FOwner->AxisFont(*this) : nullptr;
+    if (!font)
+        return;
+    FTitle->FontBaseChanged(font);
+    FLabels->FontBaseChanged(font);
+}
+
 void TLxChartAxis::Initialize()
 {
-    FTitle = std::make_unique<TLxAxisTitle>();
-    FLabels = std::make_unique<TLxAxisLabelStyle>();
-    FGrid = std::make_unique<TLxAxisGrid>(this);
-    FBrush = std::make_unique<TBrush>();
-    FPen = std::make_unique<TPen>();
+    TLxChartGraphicArea::Initialize();
+    FTitle = CreateUnique<TLxAxisTitle>();
+    FLabels = CreateUnique<TLxAxisLabelStyle>();
+    FGrid = CreateUnique<TLxAxisGrid>(this);
     FScale.SetOptionsField(DefaultOptions);
     FFormat = DefaultFormat();
     FTitleMargin = 3;
-    FBrush->SetStyle(bsClear);
+    Brush()->SetStyle(bsClear);
 }
 
 void TLxChartAxis::InitializeEvents()
 {
+    TLxChartGraphicArea::InitializeEvents();
     FScale.SetOnChange([this] { Changed(); });
     FScale.SetOnOptionsChange([this](TAxisOptions NewOptions) { OptionsChanged(NewOptions); });
-    FTitle->SetOnChange([this](TObject *Sender) { Changed(Sender); });
-    FLabels->SetOnChange([this](TObject *Sender) { Changed(Sender); });
-    FGrid->SetOnChange([this](TObject *Sender) { Changed(Sender); });
-    FBrush->SetOnChange([this](TObject *Sender) { Changed(Sender); });
-    FPen->SetOnChange([this](TObject *Sender) { Changed(Sender); });
+    FTitle->SetOnChange(SenderChangedEvent());
+    FLabels->SetOnChange(SenderChangedEvent());
+    FGrid->SetOnChange(SenderChangedEvent());
 }
 
 void TLxChartAxis::Assign(const TPersistent *Source)
 {
     const auto *source = dynamic_cast<const TLxChartAxis *>(Source);
     if (!source) {
-        TPersistent::Assign(Source);
+        TLxChartGraphicArea::Assign(Source);
         return;
     }
     FScale.AssignFrom(source->FScale);
@@ -97,26 +104,23 @@ void TLxChartAxis::Assign(const TPersistent *Source)
     FTitle->Assign(source->FTitle.get());
     FLabels->Assign(source->FLabels.get());
     FGrid->Assign(source->FGrid.get());
-    FBrush->Assign(source->FBrush.get());
-    FPen->Assign(source->FPen.get());
+    TLxChartGraphicArea::Assign(Source);
     FSyncingParts = false;
     // The parts' visibility follows the copied options, as the Options setter would make it.
     OptionsChanged(FScale.Options());
-    SetVisible(source->FVisible);
     Changed();
 }
 
 void TLxChartAxis::Changed()
 {
-    if (FOnChange)
-        FOnChange(this);
+    TLxChartGraphicArea::Changed();
     if (FOwner)
         FOwner->AxisChanged(*this);
     UpdateChartAxisInfo();
 }
 
 // The title's and the labels' visibility and the options are kept equal in both directions.
-void TLxChartAxis::Changed(TObject *Sender)
+void TLxChartAxis::SenderChanged(TObject *Sender)
 {
     if (FSyncingParts)
         return;
@@ -135,7 +139,7 @@ void TLxChartAxis::OptionsChanged(TAxisOptions NewOptions)
     FSyncingParts = true;
     FTitle->SetVisible(NewOptions.Contains(axShowTitle));
     FLabels->SetVisible(NewOptions.Contains(axShowLabels));
-    FGrid->SetVisibleField(NewOptions.Contains(axShowGrid));
+    FGrid->SetVisible(NewOptions.Contains(axShowGrid));
     FSyncingParts = syncing;
 }
 
@@ -173,18 +177,6 @@ void TLxChartAxis::SetTitle(const TLxAxisTitle *Value)
         FTitle->Assign(Value);
 }
 
-void TLxChartAxis::SetBrush(const TBrush *Value)
-{
-    if (Value && Value != FBrush.get())
-        FBrush->Assign(Value);
-}
-
-void TLxChartAxis::SetPen(const TPen *Value)
-{
-    if (Value && Value != FPen.get())
-        FPen->Assign(Value);
-}
-
 void TLxChartAxis::SetLabelStyle(TAxisLabelStyle Value)
 {
     if (Value == FLabelStyle)
@@ -208,17 +200,6 @@ void TLxChartAxis::SetTitleMargin(int Value)
     FTitleMargin = Value;
     Changed();
 }
-
-void TLxChartAxis::SetVisible(bool Value)
-{
-    if (Value == FVisible)
-        return;
-    FVisible = Value;
-    VisibleChanged();
-    Changed();
-}
-
-void TLxChartAxis::VisibleChanged() {}
 
 TRect TLxChartAxis::DefaultRect() const
 {
@@ -428,10 +409,6 @@ TAxisLabelStyle TLxChartAxis::GetAxisLabelStyle() const
     return captions ? alsCaption : alsValue;
 }
 
-} // namespace lx
-
-namespace lx {
-
 namespace {
 
 // Sets a flag for the life of a scope, also when an exception passes.
@@ -469,23 +446,10 @@ struct TLxChartAxis::TLabelCursor
     int Index = -1;
 };
 
-void TLxChartAxis::Draw(TCanvas *Canvas, const TRect &Rect)
-{
-    bool doDraw = true;
-    if (FOnDrawing)
-        FOnDrawing(this, Canvas, Rect, doDraw);
-    if (!doDraw)
-        return;
-    InternalDraw(Canvas, Rect);
-    if (FOnDraw)
-        FOnDraw(this, Canvas, Rect);
-}
-
 void TLxChartAxis::InternalDraw(TCanvas *Canvas, const TRect &Rect)
 {
     const TFlagScope drawing(FIsDrawing, true);
-    Canvas->SetBrush(FBrush.get());
-    Canvas->SetPen(FPen.get());
+    TLxChartGraphicArea::InternalDraw(Canvas, Rect);
     DrawAxis(Canvas, Rect);
 }
 
@@ -541,7 +505,7 @@ void TLxChartAxis::DrawTitle(TCanvas *Canvas, const TRect &Rect, TRect &Remainin
     TRect box = Rect;
     Canvas->SetFont(FTitle->Font());
     TPoint offset;
-    const TSize size = AxisRotatedTextExtent(Canvas, FTitle->Angle(), FTitle->Text(), offset);
+    const TSize size = GetRotatedTextExtent(Canvas, FTitle->Angle(), FTitle->Text(), offset);
     const std::int64_t m = FTitleMargin;
     switch (Location()) {
     case caLeft:
@@ -569,10 +533,10 @@ void TLxChartAxis::DrawTitle(TCanvas *Canvas, const TRect &Rect, TRect &Remainin
 // On vertical axes the title's alignment places its box at the lower or upper end.
 void TLxChartAxis::AlignTitleBox(TRect &Box, int Height) const
 {
-    const TAxisTextAlignment alignment = FTitle->Alignment();
-    if (alignment == TLxAxisLabelStyle::taCenter || IsHorizontal())
+    const TAlignment alignment = FTitle->Alignment();
+    if (alignment == taCenter || IsHorizontal())
         return;
-    const bool lowerEnd = (Location() == caLeft) == (alignment == TLxAxisLabelStyle::taLeftJustify);
+    const bool lowerEnd = (Location() == caLeft) == (alignment == taLeftJustify);
     if (lowerEnd)
         Box.Top = Moved(Box.Bottom, -std::int64_t(Height));
     else
@@ -622,11 +586,11 @@ TRect TLxChartAxis::LabelBox(TPoint Anchor, int CX, int CY) const
 {
     const std::int64_t x = Anchor.X, y = Anchor.Y;
     switch (FLabels->Alignment()) {
-    case TLxAxisLabelStyle::taLeftJustify:
+    case taLeftJustify:
         return TRect(AxisPixel(x - CX), AxisPixel(y - CY), Anchor.X, Anchor.Y);
-    case TLxAxisLabelStyle::taRightJustify:
+    case taRightJustify:
         return TRect(Anchor.X, Anchor.Y, AxisPixel(x + CX), AxisPixel(y + CY));
-    case TLxAxisLabelStyle::taCenter: break;
+    case taCenter: break;
     }
     return TRect(AxisPixel(x - CX / 2), AxisPixel(y - CY / 2), AxisPixel(x + CX / 2),
                  AxisPixel(y + CY / 2));
@@ -733,7 +697,7 @@ void TLxChartAxis::DrawLabelText(TCanvas *Canvas, int X, int Y, const QString &T
 void TLxChartAxis::DrawAxisLine(TCanvas *Canvas, const TRect &Rect, TRect &Remaining)
 {
     Remaining = Rect;
-    Canvas->SetPen(FPen.get());
+    Canvas->SetPen(Pen());
     const int t = FGrid->ShouldDrawMajorTicks() ? FGrid->TickLength() : 0;
     FGrid->SetAxisLine(t);
     TPoint from, to;

@@ -6,7 +6,9 @@
 // labels, axis line, grid and ticks).
 //
 // Construction runs in two phases: make an axis with Create<TLxChartAxis>(Owner) or
-// CreateUnique, so that Initialize and InitializeEvents of a subclass run.
+// CreateUnique, so that Initialize and InitializeEvents of a subclass run. Visible, the
+// change callback OnChange and the drawing events OnDrawing and OnDraw come from the
+// decoration base.
 
 #include "ILxChartAxisOwner.h"
 #include "LxChartConsts.h"
@@ -19,8 +21,8 @@
 #include "TLxAxisScale.h"
 #include "TLxAxisSpacing.h"
 #include "TLxAxisTitle.h"
+#include "TLxChartGraphicArea.h"
 #include "TPen.h"
-#include "TPersistent.h"
 
 #include <memory>
 
@@ -28,7 +30,7 @@ namespace lx {
 
 class TCanvas;
 
-class TLxChartAxis : public TPersistent
+class TLxChartAxis : public TLxChartGraphicArea
 {
     Q_GADGET
     LX_PERSISTENT
@@ -58,7 +60,6 @@ public:
     Q_PROPERTY(int TitleMargin READ TitleMargin WRITE SetTitleMargin)
     Q_PROPERTY(lx::TBrush *Brush READ Brush WRITE SetBrush)
     Q_PROPERTY(lx::TPen *Pen READ Pen WRITE SetPen)
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
 
     static constexpr TAxisOptions DefaultOptions = TLxAxisScale::DefaultOptions;
     static QString DefaultFormat() { return QStringLiteral("#,##0.###"); }
@@ -74,6 +75,9 @@ public:
     void Assign(const TPersistent *Source) override;
 
     ILxChartAxisOwner *Owner() const { return FOwner; }
+    // The owner's font changed: the title's and the labels' fonts follow it, keeping what was
+    // set on them apart from it.
+    void OwnerFontChanged();
 
     // Properties.
     QString Format() const { return FFormat; }
@@ -124,13 +128,6 @@ public:
     void SetSnapGrid(bool Value) { FScale.SetSnapGrid(Value); }
     int TitleMargin() const { return FTitleMargin; }
     void SetTitleMargin(int Value);
-    TBrush *Brush() const { return FBrush.get(); }
-    void SetBrush(const TBrush *Value);
-    TPen *Pen() const { return FPen.get(); }
-    void SetPen(const TPen *Value);
-    bool Visible() const { return FVisible; }
-    void SetVisible(bool Value);
-    Q_INVOKABLE bool VisibleIsStored() const { return true; }
 
     // Public, not streamed.
     TLxChartAxisLocation Location() const { return FScale.Location(); }
@@ -148,14 +145,6 @@ public:
     bool IsDrawing() const { return FIsDrawing; }
     double SizeUnzoomed() const { return FScale.SizeUnzoomed(); }
     double SizeZoomed() const { return FScale.SizeZoomed(); }
-
-    // Events.
-    const TNotifyEvent &OnChange() const { return FOnChange; }
-    void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
-    const TLxChartDrawingEvent &OnDrawing() const { return FOnDrawing; }
-    void SetOnDrawing(TLxChartDrawingEvent Value) { FOnDrawing = std::move(Value); }
-    const TLxChartDrawEvent &OnDraw() const { return FOnDraw; }
-    void SetOnDraw(TLxChartDrawEvent Value) { FOnDraw = std::move(Value); }
 
     // Value to pixel on Rect, or on the owner's chart rectangle ((0, 0, 100, 100) without an
     // owner). Values outside the zoom range give pixels outside the span; nothing is clamped.
@@ -218,12 +207,12 @@ public:
     QString FormatValue(double Value) const;
     TAxisLabelStyle GetAxisLabelStyle() const;
 
-    // Drawing. Draw raises OnDrawing and, unless a handler declines, draws the axis in Rect
-    // and raises OnDraw. CalculateBounds runs the same passes without drawing and leaves in
-    // Width (left and right axes) and Height (bottom and top axes) the pixels the band takes.
-    // Neither raises for an unusable range, step, base or font: the labels and the grid are
-    // then left out.
-    void Draw(TCanvas *Canvas, const TRect &Rect);
+    // Drawing. Draw (of the base) raises OnDrawing and, unless a handler declines, draws the
+    // axis in Rect and raises OnDraw. CalculateBounds runs the same passes without drawing and
+    // leaves in Width (left and right axes) and Height (bottom and top axes) the pixels the
+    // band takes. Neither raises for an unusable range, step, base or font: the labels and the
+    // grid are then left out.
+    using TLxChartGraphicArea::Draw;
     virtual void CalculateBounds(TCanvas *Canvas, const TRect &Rect);
 
     const TLxAxisScale &Scale() const { return FScale; }
@@ -231,7 +220,7 @@ public:
     const TLxAxisSpacing &Spacing() const { return FSpacing; }
 
 protected:
-    virtual void InternalDraw(TCanvas *Canvas, const TRect &Rect);
+    void InternalDraw(TCanvas *Canvas, const TRect &Rect) override;
     virtual void DrawAxis(TCanvas *Canvas, const TRect &Rect);
     virtual void DrawAxisLine(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
     virtual void DrawGrid(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
@@ -239,13 +228,13 @@ protected:
     virtual void DrawLabels(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);
     // Writes one value label with its top-left corner at (X, Y).
     virtual void DrawLabelText(TCanvas *Canvas, int X, int Y, const QString &Text);
-    virtual void Initialize();
-    virtual void InitializeEvents();
-    virtual void VisibleChanged();
+    void Initialize() override;
+    void InitializeEvents() override;
+    using TLxChartGraphicArea::VisibleChanged;
     // The change notification: OnChange, the owner's AxisChanged, then UpdateChartAxisInfo.
-    virtual void Changed();
-    // A change of the title, the labels or the grid.
-    void Changed(TObject *Sender);
+    void Changed() override;
+    // A change of the title, the labels, the grid, the brush or the pen.
+    void SenderChanged(TObject *Sender) override;
 
 private:
     struct TLabelCursor;
@@ -253,6 +242,7 @@ private:
     TRect InwardRect(const TRect &Rect) const;
     void AlignTitleBox(TRect &Box, int Height) const;
     QString LabelText(TLabelCursor &Cursor, double Value) const;
+    // FormatValue, or no text when the formatter refuses the value or the pattern.
     QString SafeFormatValue(double Value) const;
     TPoint LabelAnchor(const TRect &Rect, double Value, int TextHeightOfA) const;
     TRect LabelBox(TPoint Anchor, int CX, int CY) const;
@@ -271,8 +261,6 @@ private:
     std::unique_ptr<TLxAxisTitle> FTitle;
     std::unique_ptr<TLxAxisLabelStyle> FLabels;
     std::unique_ptr<TLxAxisGrid> FGrid;
-    std::unique_ptr<TBrush> FBrush;
-    std::unique_ptr<TPen> FPen;
     int FInwardPosition = 0;
     int FHeight = 0;
     int FWidth = 0;
@@ -280,11 +268,7 @@ private:
     int FTitleMargin = 3;
     bool FIsDrawing = false;
     int FMaxLabelWidth = 0;
-    bool FVisible = true;
     bool FSyncingParts = false;
-    TNotifyEvent FOnChange;
-    TLxChartDrawingEvent FOnDrawing;
-    TLxChartDrawEvent FOnDraw;
 };
 
 } // namespace lx

@@ -27,27 +27,34 @@ TIEValue TFact::SlotValue(const QString &Slot) const
     return index < 0 ? TIEValue() : FValues[index];
 }
 
-static QString FieldsText(const TIEValueList &Items)
+static QString FieldText(const TIEValue &Value, bool Escaped)
+{
+    if (Value.Type() == ietString && !Escaped)
+        return QLatin1Char('"') + Value.Text() + QLatin1Char('"');
+    return Value.ToString();
+}
+
+static QString FieldsText(const TIEValueList &Items, bool Escaped)
 {
     QString text;
     for (const TIEValue &item : Items)
-        text += QLatin1Char(' ') + item.ToString();
+        text += QLatin1Char(' ') + FieldText(item, Escaped);
     return text;
 }
 
-QString TFact::ToString() const
+QString TFact::ToString(bool Escaped) const
 {
     QString text = QLatin1Char('(') + Name();
     if (IsOrdered()) {
-        text += FieldsText(FValues[0].Items());
+        text += FieldsText(FValues[0].Items(), Escaped);
     } else {
         for (int i = 0; i < FTemplate->SlotCount(); ++i) {
             const IFactSlot &slot = FTemplate->Slot(i);
             text += QStringLiteral(" (") + slot->Name;
             if (slot->Multislot)
-                text += FieldsText(FValues[i].Items());
+                text += FieldsText(FValues[i].Items(), Escaped);
             else
-                text += QLatin1Char(' ') + FValues[i].ToString();
+                text += QLatin1Char(' ') + FieldText(FValues[i], Escaped);
             text += QLatin1Char(')');
         }
     }

@@ -10,7 +10,7 @@ class TFactTemplate;
 
 // A fact: a template (implied for ordered facts) and one value per slot. An ordered fact has
 // one multislot holding its fields. The fact index is 0 until the fact is asserted.
-class TFact
+class TFact : public std::enable_shared_from_this<TFact>
 {
 public:
     TFact(std::shared_ptr<TFactTemplate> Template, TIEValueList Values);
@@ -30,7 +30,8 @@ public:
     void SetAsserted(bool Asserted) { FAsserted = Asserted; }
 
     // The fact as the facts command prints it: "(name (slot value) ...)" or "(name f1 f2)".
-    QString ToString() const;
+    // The facts command writes strings without escapes; save-facts escapes them (Escaped).
+    QString ToString(bool Escaped = false) const;
     bool SameContents(const TFact &Other) const;
     size_t ContentHash() const;
 

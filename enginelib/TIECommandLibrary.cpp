@@ -14,6 +14,8 @@ void PrintOut(TIEArguments &Args, const QString &Text)
 
 void PrintTotal(TIEArguments &Args, int Count, const QString &Noun)
 {
+    if (Count == 0)
+        return;
     PrintOut(Args, QStringLiteral("For a total of %1 %2%3.\n").arg(Count).arg(Noun,
                                                                        Count == 1 ? QString() : QStringLiteral("s")));
 }

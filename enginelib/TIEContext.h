@@ -22,6 +22,8 @@ public:
     const QString &LocalName(int Index) const;
     int LocalCount() const { return int(FLocals.size()); }
     void Reserve(int Count);
+    // The local variables by index, for code that fills them in bulk.
+    std::vector<TIEValue> &Locals() { return FLocals; }
     // The value of the local variable named Name (without "?"), void when not bound.
     TIEValue Resolve(const QString &Name) const;
 

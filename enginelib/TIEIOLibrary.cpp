@@ -125,7 +125,10 @@ TIEValue Format(TIEArguments &Args)
 TIEValue ReadLineFunction(TIEArguments &Args)
 {
     QString line;
-    if (!Args.Engine().ReadLine(line))
+    QString router = Args.Count() ? RouterName(Args.Value(0)) : QStringLiteral("t");
+    if (router == QLatin1String("stdin"))
+        router = QStringLiteral("t");
+    if (!Args.Engine().ReadLine(line, router))
         return TIEValue::Symbol(QStringLiteral("EOF"));
     return TIEValue::String(line);
 }
@@ -133,7 +136,10 @@ TIEValue ReadLineFunction(TIEArguments &Args)
 TIEValue Read(TIEArguments &Args)
 {
     QString line;
-    while (Args.Engine().ReadLine(line)) {
+    QString router = Args.Count() ? RouterName(Args.Value(0)) : QStringLiteral("t");
+    if (router == QLatin1String("stdin"))
+        router = QStringLiteral("t");
+    while (Args.Engine().ReadLine(line, router)) {
         TIEValueList fields = TIEMultifieldLibrary::Explode(line);
         if (!fields.empty())
             return fields.front();

@@ -18,6 +18,11 @@ bool TIEParser::IsConstructKeyword(const QString &Name)
     return keywords.contains(Name);
 }
 
+QString TIEParser::ConstructName(const QString &Name)
+{
+    return Name.startsWith(QLatin1String("MAIN::")) ? Name.mid(6) : Name;
+}
+
 // --- Tokens and construct text -------------------------------------------------------------
 
 TIEStreamToken TIEParser::Next()
@@ -70,6 +75,18 @@ void TIEParser::AppendText(const QString &Text, bool GlueThis)
     FText += Text;
 }
 
+int TIEParser::TextColumn() const
+{
+    return int(FText.size() - FText.lastIndexOf(QLatin1Char('\n')) - 1);
+}
+
+void TIEParser::PadTo(int Column)
+{
+    int column = TextColumn();
+    if (column < Column)
+        FText += QString(Column - column, QLatin1Char(' '));
+}
+
 void TIEParser::NewLine(int Indent)
 {
     while (!FText.isEmpty() && FText.back() == QLatin1Char(' '))
@@ -96,16 +113,24 @@ void TIEParser::SyntaxError(const QString &Construct)
 
 // --- Scope ---------------------------------------------------------------------------------
 
+void TIEParser::CheckUndefinedVariables()
+{
+    if (!FUndefined.isEmpty())
+        Error(QStringLiteral("PRCCODE3"), FUndefined);
+}
+
 void TIEParser::BeginScope(const QString &Description, bool Strict, QStringList Initial)
 {
     FScopeDescription = Description;
     FStrict = Strict;
     FLocals = std::move(Initial);
+    FUseTopLocals = false;
+    FUndefined.clear();
 }
 
 int TIEParser::LocalIndex(const QString &Name, bool Define)
 {
-    QStringList &locals = FTopLocals && !FStrict ? *FTopLocals : FLocals;
+    QStringList &locals = FTopLocals && FUseTopLocals ? *FTopLocals : FLocals;
     int index = int(locals.indexOf(Name));
     if (index >= 0 || !Define)
         return index;
@@ -124,10 +149,17 @@ TIEExpressionPtr TIEParser::ParseVariable(const TIEStreamToken &Token)
         return TIEExpression::Global(name, Token.Kind == tkMultiGlobal);
     default: {
         int index = LocalIndex(name, false);
+        int colon = int(name.indexOf(QLatin1Char(':')));
+        if (index < 0 && colon > 0 && Token.Kind == tkVariable && LocalIndex(name.left(colon), false) >= 0) {
+            QString variable = name.left(colon);
+            TIEExpressionList args;
+            args.push_back(TIEExpression::Local(variable, LocalIndex(variable, false), false));
+            args.push_back(TIEExpression::Constant(TIEValue::Symbol(name.mid(colon + 1))));
+            return TIEExpression::Call(FEngine.FindFunction(QStringLiteral("fact-slot-value")), std::move(args));
+        }
         if (index < 0) {
-            if (FStrict)
-                Error(QStringLiteral("PRCCODE3"),
-                      QStringLiteral("Undefined variable %1 referenced in %2.").arg(name, FScopeDescription));
+            if (FStrict && FUndefined.isEmpty())
+                FUndefined = QStringLiteral("Undefined variable %1 referenced in %2.").arg(name, FScopeDescription);
             index = LocalIndex(name, true);
         }
         return TIEExpression::Local(name, index, Token.Kind == tkMultiVariable);
@@ -396,6 +428,8 @@ void TIEParser::ParseDeffunction()
     }
     if (name.Kind == tkLeftParen)
         ++FBalance;
+    if (name.Kind == tkSymbol)
+        name.Text = ConstructName(name.Text);
     AppendText(name.Kind == tkSymbol ? QStringLiteral("MAIN::") + name.Text : name.Text, true);
     if (name.Kind != tkSymbol)
         Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for deffunction construct"));
@@ -439,6 +473,7 @@ void TIEParser::ParseDeffunction()
             function->Body.push_back(ParseArgument());
         }
         Next();
+        CheckUndefinedVariables();
     } catch (...) {
         callable->MinArgs = oldMin;
         callable->MaxArgs = oldMax;
@@ -455,6 +490,8 @@ void TIEParser::ParseDeffunction()
 void TIEParser::ParseDefglobal()
 {
     StartText(QStringLiteral("(defglobal MAIN"));
+    if (Peek().Kind == tkSymbol && Peek().Text == QLatin1String("MAIN"))
+        FReader.Next();
     struct TDefinition { QString Name; TIEExpressionPtr Expression; };
     std::vector<TDefinition> definitions;
     BeginScope(QStringLiteral("defglobal"), true);

@@ -24,6 +24,8 @@ public:
     TIEReader &Reader() const { return FReader; }
 
     static bool IsConstructKeyword(const QString &Name);
+    // A construct name without the module qualifier ("MAIN::x" is "x").
+    static QString ConstructName(const QString &Name);
     // After "(" and the keyword have been consumed, parses and defines the construct.
     void ParseConstruct(const QString &Keyword);
     // After "(" has been consumed, parses a function call.
@@ -46,8 +48,15 @@ public:
     void BeginScope(const QString &Description, bool Strict, QStringList Initial = {});
     int LocalIndex(const QString &Name, bool Define);
     int LocalCount() const { return int(FLocals.size()); }
+    // Raises the error for the first variable used before it was bound, if any; strict scopes
+    // report it once the whole construct has been read.
+    void CheckUndefinedVariables();
     const QStringList &Locals() const { return FLocals; }
     void SetTopLevelLocals(QStringList *Locals) { FTopLocals = Locals; }
+    void SetStrict(bool Strict, const QString &Description) { FStrict = Strict; FScopeDescription = Description; }
+    // The column (from 0) the construct text has reached.
+    int TextColumn() const;
+    void PadTo(int Column);
 
     // Construct text.
     void StartText(const QString &Text);
@@ -78,8 +87,10 @@ private:
     int FNesting = 0;
     QStringList FLocals;
     QStringList *FTopLocals = nullptr;
+    bool FUseTopLocals = true;
     QString FScopeDescription;
     bool FStrict = false;
+    QString FUndefined;
     QString FText;
     bool FRecording = false;
     bool FGlueNext = false;

@@ -78,4 +78,10 @@ private:
 
 using IIEValue = std::shared_ptr<TIEValue>;
 
+// Hashes values for unordered containers.
+struct TIEValueHash
+{
+    size_t operator()(const TIEValue &Value) const { return Value.Hash(); }
+};
+
 } // namespace lx

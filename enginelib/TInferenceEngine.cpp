@@ -10,6 +10,11 @@
 #include "TIEPredicateLibrary.h"
 #include "TIEReader.h"
 #include "TIEStringLibrary.h"
+#include "TIEFactLibrary.h"
+#include "TFactParser.h"
+#include "TFactTemplateParser.h"
+#include "TIERuleLibrary.h"
+#include "TRuleParser.h"
 
 #include <QFile>
 
@@ -17,10 +22,22 @@ namespace lx {
 
 TInferenceEngine::TInferenceEngine(QObject *Owner) : QObject(Owner)
 {
+    FNetwork = std::make_unique<TReteNetwork>(*this);
+    FFunctionStore.push_back(std::make_unique<TIEFunction>());
+    FFactSpecFunction = FFunctionStore.back().get();
+    FFactSpecFunction->Name = QStringLiteral("(fact)");
+    FFunctionStore.push_back(std::make_unique<TIEFunction>());
+    FSlotSpecFunction = FFunctionStore.back().get();
+    FSlotSpecFunction->Name = QStringLiteral("(slot)");
     RegisterLibraries();
+    Clear();
 }
 
-TInferenceEngine::~TInferenceEngine() = default;
+TInferenceEngine::~TInferenceEngine()
+{
+    CloseAllFiles();
+    FNetwork.reset();
+}
 
 void TInferenceEngine::RegisterLibraries()
 {
@@ -31,6 +48,8 @@ void TInferenceEngine::RegisterLibraries()
     TIEControlLibrary::Register(*this);
     TIEIOLibrary::Register(*this);
     TIECommandLibrary::Register(*this);
+    TIEFactLibrary::Register(*this);
+    TIERuleLibrary::Register(*this);
 }
 
 // --- Functions -----------------------------------------------------------------------------
@@ -135,8 +154,10 @@ void TInferenceEngine::DefineGlobal(const QString &Name, TIEExpressionPtr Initia
 
 // --- Output --------------------------------------------------------------------------------
 
-bool TInferenceEngine::IsRouter(const QString &Router)
+bool TInferenceEngine::IsRouter(const QString &Router) const
 {
+    if (FFiles.contains(Router))
+        return true;
     static const QStringList routers = {QStringLiteral("t"), QStringLiteral("stdout"), QStringLiteral("wdisplay"),
                                         QStringLiteral("werror"), QStringLiteral("wwarning"),
                                         QStringLiteral("wtrace"), QStringLiteral("wdialog"),
@@ -148,6 +169,10 @@ bool TInferenceEngine::Print(const QString &Router, const QString &Text)
 {
     if (!IsRouter(Router))
         return false;
+    if (auto file = FFiles.value(Router)) {
+        file->write(Text.toUtf8());
+        return true;
+    }
     if (OnPrintOut && !Text.isEmpty())
         OnPrintOut(this, Router, Text);
     return true;
@@ -166,8 +191,17 @@ void TInferenceEngine::Fail(const QString &Id, const QString &Text, bool Leading
     throw EIEEvaluationError(QStringLiteral("[%1] %2").arg(Id, Text));
 }
 
-bool TInferenceEngine::ReadLine(QString &Line)
+bool TInferenceEngine::ReadLine(QString &Line, const QString &Router)
 {
+    if (auto file = FFiles.value(Router)) {
+        if (file->atEnd())
+            return false;
+        QByteArray line = file->readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        Line = QString::fromUtf8(line);
+        return true;
+    }
     if (!OnReadLine)
         return false;
     return OnReadLine(this, Line);
@@ -320,30 +354,408 @@ TIEValue TInferenceEngine::ParseValue(const QString &Text)
 
 void TInferenceEngine::Reset()
 {
+    RemoveAllFacts();
+    FNextFactID = 0;
+    FNetwork->Rebuild();
+    FNetwork->Flush();
     if (ResetGlobals) {
         TIEContext context(*this);
         for (const QString &name : FGlobals.Names())
             if (TIEExpressionPtr initial = FGlobals.Initial(name))
                 FGlobals.Put(name, initial->Evaluate(context));
     }
+    AssertInitialFacts();
+}
+
+void TInferenceEngine::RemoveAllFacts()
+{
+    std::vector<IFact> facts;
+    for (const auto &entry : FFacts.Items())
+        facts.push_back(entry.second);
+    for (const IFact &fact : facts)
+        Retract(fact);
+    if (OnFactsCleared)
+        OnFactsCleared(this);
+}
+
+void TInferenceEngine::AssertInitialFacts()
+{
+    TIEContext context(*this);
+    for (const IDeffacts &deffacts : std::vector<IDeffacts>(FDeffacts))
+        for (const TIEExpressionPtr &specification : deffacts->Facts) {
+            try {
+                Assert(TFactParser::Build(context, *specification));
+            } catch (const EIEEvaluationError &) {
+            }
+        }
 }
 
 void TInferenceEngine::Clear()
 {
+    RemoveAllFacts();
+    while (FRules.Count())
+        RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
+    FDeffacts.clear();
     for (int i = FUserFunctions.Count() - 1; i >= 0; --i)
         RemoveUserFunction(FUserFunctions.GetItemByIndex(i)->Name);
     FGlobals.Clear();
+    while (FTemplates.Count())
+        RemoveTemplate(FTemplates.GetItemByIndex(FTemplates.Count() - 1)->Name());
+    ImpliedTemplate(QStringLiteral("initial-fact"));
+    auto initial = std::make_shared<TDeffacts>();
+    initial->Name = QStringLiteral("initial-fact");
+    initial->Facts.push_back(TIEExpression::CallNamed(FFactSpecFunction, QStringLiteral("initial-fact"), {}));
+    initial->Text = QStringLiteral("(deffacts MAIN::initial-fact\n   (initial-fact))");
+    FDeffacts.push_back(initial);
+    if (OnCleared)
+        OnCleared(this);
     Reset();
+}
+
+// --- Templates and facts -------------------------------------------------------------------
+
+IFactTemplate TInferenceEngine::ImpliedTemplate(const QString &Name)
+{
+    IFactTemplate existing = FTemplates.GetItem(Name);
+    if (existing)
+        return existing;
+    auto implied = std::make_shared<TFactTemplate>(Name, true);
+    implied->Text = QStringLiteral("(deftemplate MAIN::%1\n   (multislot %2))").arg(Name, SDefaultSlotName);
+    DefineTemplate(implied);
+    return implied;
+}
+
+IFactTemplate TInferenceEngine::CreateTemplate(const QString &Name, const QStringList &Slots)
+{
+    auto created = std::make_shared<TFactTemplate>(Name);
+    QString text = QStringLiteral("(deftemplate MAIN::") + Name;
+    for (const QString &slotName : Slots) {
+        auto slot = std::make_shared<TFactSlot>();
+        slot->Multislot = slotName.startsWith(QLatin1String("$?"));
+        slot->Name = slot->Multislot ? slotName.mid(2) : slotName;
+        text += QStringLiteral("\n   (%1 %2)").arg(slot->Multislot ? QStringLiteral("multislot") : QStringLiteral("slot"), slot->Name);
+        created->AddSlot(slot);
+    }
+    created->Text = text + QLatin1Char(')');
+    DefineTemplate(created);
+    return created;
+}
+
+void TInferenceEngine::DefineTemplate(IFactTemplate Template)
+{
+    FTemplates.Put(Template);
+    if (OnTemplateAdded)
+        OnTemplateAdded(this, Template);
+}
+
+bool TInferenceEngine::TemplateInUse(const QString &Name) const
+{
+    for (const auto &entry : FFacts.Items())
+        if (entry.second->Name() == Name)
+            return true;
+    for (const IDeffacts &deffacts : FDeffacts)
+        for (const TIEExpressionPtr &fact : deffacts->Facts)
+            if (fact->Name() == Name && deffacts->Name != QLatin1String("initial-fact"))
+                return true;
+    return RulesUseTemplate(Name);
+}
+
+bool TInferenceEngine::RemoveTemplate(const QString &Name)
+{
+    IFactTemplate existing = FTemplates.GetItem(Name);
+    if (!existing)
+        return false;
+    FTemplates.Remove(Name);
+    if (OnTemplateRemoved)
+        OnTemplateRemoved(this, existing);
+    return true;
+}
+
+void TInferenceEngine::DefineDeffacts(IDeffacts Deffacts)
+{
+    RemoveDeffacts(Deffacts->Name);
+    FDeffacts.push_back(std::move(Deffacts));
+}
+
+bool TInferenceEngine::RemoveDeffacts(const QString &Name)
+{
+    for (auto it = FDeffacts.begin(); it != FDeffacts.end(); ++it)
+        if ((*it)->Name == Name) {
+            FDeffacts.erase(it);
+            return true;
+        }
+    return false;
+}
+
+IFact TInferenceEngine::Assert(const IFact &Fact)
+{
+    if (!Fact || Fact->IsAsserted())
+        return nullptr;
+    if (!FFactDuplication && FFacts.Find(*Fact))
+        return nullptr;
+    Fact->SetID(FNextFactID++);
+    Fact->SetAsserted(true);
+    FFacts.Add(Fact);
+    if (WatchFacts)
+        Print(QStringLiteral("wtrace"), QStringLiteral("==> f-%1     %2\n").arg(Fact->ID()).arg(Fact->ToString()));
+    if (OnFactAsserted)
+        OnFactAsserted(this, Fact);
+    MatchAsserted(Fact);
+    return Fact;
+}
+
+bool TInferenceEngine::Retract(const IFact &Fact)
+{
+    if (!Fact || !Fact->IsAsserted() || !FFacts.Remove(Fact))
+        return false;
+    Fact->SetAsserted(false);
+    if (WatchFacts)
+        Print(QStringLiteral("wtrace"), QStringLiteral("<== f-%1     %2\n").arg(Fact->ID()).arg(Fact->ToString()));
+    MatchRetracted(Fact);
+    if (OnFactRetracted)
+        OnFactRetracted(this, Fact);
+    return true;
+}
+
+IFact TInferenceEngine::ParseFact(const QString &Text)
+{
+    TIEReader reader(Text);
+    TIEParser parser(*this, reader);
+    QStringList locals;
+    parser.SetTopLevelLocals(&locals);
+    if (parser.Next().Kind != tkLeftParen)
+        parser.SyntaxError(QStringLiteral("fact"));
+    TFactParser factParser(parser);
+    TIEExpressionPtr specification = factParser.ParseFact(QStringLiteral("assert command"));
+    TIEContext context(*this);
+    try {
+        return TFactParser::Build(context, *specification);
+    } catch (const EIEEvaluationError &error) {
+        throw EIEException(error.Message());
+    }
+}
+
+void TInferenceEngine::LoadFacts(const QString &FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw EIEException(QStringLiteral("Cannot open %1").arg(FileName));
+    TIEReader reader(QString::fromUtf8(file.readAll()), FileName);
+    std::vector<IFact> facts;
+    while (!reader.AtEnd()) {
+        TIEParser parser(*this, reader);
+        QStringList locals;
+        parser.SetTopLevelLocals(&locals);
+        if (parser.Next().Kind != tkLeftParen)
+            parser.SyntaxError(QStringLiteral("load-facts"));
+        TFactParser factParser(parser);
+        TIEExpressionPtr specification = factParser.ParseFact(QStringLiteral("load-facts"));
+        TIEContext context(*this);
+        facts.push_back(TFactParser::Build(context, *specification));
+    }
+    for (const IFact &fact : facts)
+        Assert(fact);
+}
+
+void TInferenceEngine::SaveFacts(const QString &FileName) const
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
+    for (const auto &entry : FFacts.Items())
+        file.write((entry.second->ToString(true) + QLatin1Char('\n')).toUtf8());
+}
+
+QString TInferenceEngine::KnowledgeBaseText() const
+{
+    QString text;
+    for (int i = 0; i < FUserFunctions.Count(); ++i) {
+        const IUserFunction &function = FUserFunctions.GetItemByIndex(i);
+        QStringList parameters;
+        for (int p = 0; p < function->Parameters.size(); ++p)
+            parameters << QStringLiteral("?p%1").arg(p);
+        if (!function->Wildcard.isEmpty())
+            parameters << QStringLiteral("$?wildargs");
+        text += QStringLiteral("(deffunction MAIN::%1 (%2))\n\n").arg(function->Name, parameters.join(QLatin1Char(' ')));
+    }
+    for (const QString &name : FGlobals.Names())
+        text += FGlobals.Text(name) + QStringLiteral("\n\n");
+    for (int i = 0; i < FTemplates.Count(); ++i) {
+        const IFactTemplate &factTemplate = FTemplates.GetItemByIndex(i);
+        if (!factTemplate->IsImplied())
+            text += factTemplate->Text + QStringLiteral("\n\n");
+    }
+    for (const IDeffacts &deffacts : FDeffacts)
+        if (deffacts->Name != QLatin1String("initial-fact"))
+            text += deffacts->Text + QStringLiteral("\n\n");
+    for (int i = 0; i < FUserFunctions.Count(); ++i)
+        text += FUserFunctions.GetItemByIndex(i)->Text + QStringLiteral("\n\n");
+    text += RulesText();
+    return text;
+}
+
+void TInferenceEngine::SaveToFile(const QString &FileName) const
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
+    file.write(KnowledgeBaseText().toUtf8());
+}
+
+bool TInferenceEngine::OpenFile(const QString &Name, const QString &Router, const QString &Mode)
+{
+    if (FFiles.contains(Router))
+        return false;
+    auto file = std::make_shared<QFile>(Name);
+    QIODevice::OpenMode mode = QIODevice::ReadOnly;
+    if (Mode == QLatin1String("w"))
+        mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    else if (Mode == QLatin1String("a"))
+        mode = QIODevice::WriteOnly | QIODevice::Append;
+    else if (Mode == QLatin1String("r+"))
+        mode = QIODevice::ReadWrite;
+    else if (Mode != QLatin1String("r"))
+        return false;
+    if (!file->open(mode))
+        return false;
+    FFiles.insert(Router, file);
+    return true;
+}
+
+bool TInferenceEngine::CloseFile(const QString &Router)
+{
+    return FFiles.remove(Router) > 0;
+}
+
+void TInferenceEngine::CloseAllFiles()
+{
+    FFiles.clear();
 }
 
 void TInferenceEngine::ParseOtherConstruct(TIEParser &Parser, const QString &Keyword)
 {
-    Parser.SyntaxError(Keyword);
+    if (Keyword == QLatin1String("deftemplate"))
+        TFactTemplateParser(Parser).ParseDeftemplate();
+    else if (Keyword == QLatin1String("deffacts"))
+        TFactParser(Parser).ParseDeffacts();
+    else if (Keyword == QLatin1String("defrule"))
+        ParseRule(Parser);
+    else
+        Parser.SyntaxError(Keyword);
 }
 
-TIEExpressionPtr TInferenceEngine::ParseSpecialCall(TIEParser &, const QString &, TIEFunction *)
+TIEExpressionPtr TInferenceEngine::ParseSpecialCall(TIEParser &Parser, const QString &Name, TIEFunction *Function)
 {
+    if (Name == QLatin1String("assert"))
+        return TFactParser(Parser).ParseAssert(Function);
+    if (Name == QLatin1String("modify") || Name == QLatin1String("duplicate"))
+        return TFactParser(Parser).ParseChanges(Function);
+    static const QStringList queries = {QStringLiteral("find-all-facts"), QStringLiteral("find-fact"),
+                                        QStringLiteral("any-factp"), QStringLiteral("do-for-fact"),
+                                        QStringLiteral("do-for-all-facts"), QStringLiteral("delayed-do-for-all-facts")};
+    if (queries.contains(Name))
+        return TFactParser(Parser).ParseQuery(Function);
     return nullptr;
+}
+
+} // namespace lx
+
+namespace lx {
+
+void TInferenceEngine::MatchAsserted(const IFact &Fact)
+{
+    FNetwork->FactAsserted(*Fact);
+    FNetwork->Flush();
+}
+
+void TInferenceEngine::MatchRetracted(const IFact &Fact)
+{
+    FNetwork->FactRetracted(*Fact);
+    FNetwork->Flush();
+}
+
+bool TInferenceEngine::RulesUseTemplate(const QString &Name) const
+{
+    for (int i = 0; i < FRules.Count(); ++i)
+        if (FRules.GetItemByIndex(i)->Templates.contains(Name))
+            return true;
+    return false;
+}
+
+QString TInferenceEngine::RulesText() const
+{
+    return FRules.Text();
+}
+
+void TInferenceEngine::ParseRule(TIEParser &Parser)
+{
+    TRuleParser(Parser).ParseDefrule();
+}
+
+void TInferenceEngine::DefineRule(IRule Rule)
+{
+    RemoveRule(Rule->Name);
+    FRules.Add(Rule);
+    FNetwork->AddRule(*Rule);
+    FNetwork->Flush();
+    if (OnRuleAdded)
+        OnRuleAdded(this, Rule);
+}
+
+bool TInferenceEngine::RemoveRule(const QString &Name)
+{
+    IRule rule = FRules.GetItem(Name);
+    if (!rule)
+        return false;
+    FNetwork->RemoveRule(*rule);
+    FRules.Remove(Name);
+    if (OnRuleRemoved)
+        OnRuleRemoved(this, rule);
+    return true;
+}
+
+int TInferenceEngine::Run(int Limit)
+{
+    FHalted = false;
+    int fired = 0;
+    while (!FHalted && (Limit < 0 || fired < Limit)) {
+        std::unique_ptr<TActivation> activation(FNetwork->PopActivation());
+        if (!activation)
+            break;
+        TRule &rule = *activation->Rule;
+        IRule keep = FRules.GetItem(rule.Name);
+        ++fired;
+        if (WatchRules)
+            Print(QStringLiteral("wtrace"), QStringLiteral("FIRE %1 %2: %3\n").arg(fired, 4).arg(rule.Name, activation->Basis()));
+        if (OnActivationRemoved)
+            OnActivationRemoved(this, *activation);
+        TIEContext context(*this);
+        context.Locals() = activation->Token->Bindings;
+        context.Reserve(int(rule.Variables.size()));
+        activation.reset();
+        try {
+            RunActions(context, rule.Actions);
+        } catch (const EIEEvaluationError &) {
+            PrintError(QStringLiteral("PRCCODE4"),
+                       QStringLiteral("Execution halted during the actions of defrule %1.").arg(rule.Name));
+            FHalted = true;
+        }
+        if (FExitRequested)
+            break;
+    }
+    FHalted = false;
+    return fired;
+}
+
+QString TInferenceEngine::GetActivation(int Index) const
+{
+    std::vector<TActivation *> items = FNetwork->Agenda().Items();
+    return Index >= 0 && Index < int(items.size()) ? items[Index]->ToString() : QString();
+}
+
+void TInferenceEngine::ParseRuleText(const QString &Text)
+{
+    LoadFromText(Text, QString(), true);
 }
 
 } // namespace lx

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "EIEException.h"
+#include "TDeffacts.h"
+#include "TFactTemplates.h"
+#include "TFacts.h"
+#include "TReteNetwork.h"
+#include "TRules.h"
 #include "TIEContext.h"
 #include "TIEFunction.h"
 #include "TUserFunctions.h"
@@ -8,6 +13,7 @@
 
 #include <TObject.h>
 
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <QObject>
@@ -21,6 +27,11 @@ namespace lx {
 class TIEParser;
 class TIEReader;
 
+using TIEFactEvent = std::function<void(TObject *Sender, const IFact &Fact)>;
+using TIETemplateEvent = std::function<void(TObject *Sender, const IFactTemplate &Template)>;
+using TIEUserFunctionEvent = std::function<void(TObject *Sender, const IUserFunction &Function)>;
+using TIERuleEvent = std::function<void(TObject *Sender, const IRule &Rule)>;
+using TIEActivationEvent = std::function<void(TObject *Sender, const TActivation &Activation)>;
 using TIEPrintOutEvent = std::function<void(TObject *Sender, const QString &Router, const QString &Text)>;
 // Gives the next line of input in Line; false at the end of the input.
 using TIEReadLineEvent = std::function<bool(TObject *Sender, QString &Line)>;
@@ -51,6 +62,76 @@ public:
     void SetGlobal(const QString &Name, const TIEValue &Value);
     bool ResetGlobals = true;
 
+    // --- Templates and facts ---------------------------------------------------------------
+    TFactTemplates &FactTemplates() { return FTemplates; }
+    const TFactTemplates &FactTemplates() const { return FTemplates; }
+    TFacts &Facts() { return FFacts; }
+    const TFacts &Facts() const { return FFacts; }
+    const std::vector<IDeffacts> &Deffacts() const { return FDeffacts; }
+    // The template of ordered facts named Name, created when needed.
+    IFactTemplate ImpliedTemplate(const QString &Name);
+    // Creates a template with the given slots (a multislot when the name starts with "$?").
+    IFactTemplate CreateTemplate(const QString &Name, const QStringList &Slots);
+    void DefineTemplate(IFactTemplate Template);
+    bool RemoveTemplate(const QString &Name);
+    bool TemplateInUse(const QString &Name) const;
+    void DefineDeffacts(IDeffacts Deffacts);
+    bool RemoveDeffacts(const QString &Name);
+    // Asserts Fact; gives the fact asserted, or null when an identical fact exists and
+    // duplication is off.
+    IFact Assert(const IFact &Fact);
+    bool Retract(const IFact &Fact);
+    // Parses fact text "(relation ...)" into a fact (not asserted).
+    IFact ParseFact(const QString &Text);
+    void SetFactDuplication(bool Allow) { FFactDuplication = Allow; }
+    bool FactDuplication() const { return FFactDuplication; }
+    void LoadFacts(const QString &FileName);
+    void SaveFacts(const QString &FileName) const;
+    void SaveToFile(const QString &FileName) const;
+    // The constructs as the save command writes them.
+    QString KnowledgeBaseText() const;
+    TIEFunction *FactSpecFunction() const { return FFactSpecFunction; }
+    TIEFunction *SlotSpecFunction() const { return FSlotSpecFunction; }
+
+    bool WatchFacts = false;
+    bool WatchRules = false;
+    bool WatchActivations = false;
+
+    TIEFactEvent OnFactAsserted;
+    TIEFactEvent OnFactRetracted;
+    TNotifyEvent OnFactsCleared;
+    TIETemplateEvent OnTemplateAdded;
+    TIETemplateEvent OnTemplateRemoved;
+    TIEUserFunctionEvent OnUserFunctionAdded;
+    TIEUserFunctionEvent OnUserFunctionRemoved;
+    TNotifyEvent OnCleared;
+
+    // --- Rules and the agenda ----------------------------------------------------------------
+    TRules &Rules() { return FRules; }
+    const TRules &Rules() const { return FRules; }
+    TReteNetwork &ReteNetwork() { return *FNetwork; }
+    const TAgenda &Agenda() const { return FNetwork->Agenda(); }
+    void DefineRule(IRule Rule);
+    bool RemoveRule(const QString &Name);
+    // Fires activations until the agenda is empty, Limit rules have fired (Limit < 0: no
+    // limit) or a rule halts; gives the number fired.
+    int Run(int Limit = -1);
+    void Halt() { FHalted = true; }
+    // The text of the activation at Index of the agenda ("0      rule: f-1").
+    QString GetActivation(int Index) const;
+    // Parses rule text "(defrule ...)" and defines the rule.
+    void ParseRuleText(const QString &Text);
+
+    TIERuleEvent OnRuleAdded;
+    TIERuleEvent OnRuleRemoved;
+    TIEActivationEvent OnActivationAdded;
+    TIEActivationEvent OnActivationRemoved;
+
+    // --- Files opened by the open function ---------------------------------------------------
+    bool OpenFile(const QString &Name, const QString &Router, const QString &Mode);
+    bool CloseFile(const QString &Router);
+    void CloseAllFiles();
+
     // --- Text ------------------------------------------------------------------------------
     // Runs knowledge-base text as a batch of top-level constructs and commands. Errors are
     // printed; the rest of the text still runs. With Transcript each command is echoed after
@@ -70,10 +151,11 @@ public:
     // --- Output and input ------------------------------------------------------------------
     // Sends Text to the logical name Router; false when no router knows the name.
     bool Print(const QString &Router, const QString &Text);
-    static bool IsRouter(const QString &Router);
+    bool IsRouter(const QString &Router) const;
     void PrintError(const QString &Id, const QString &Text, bool LeadingNewLine = false);
     [[noreturn]] void Fail(const QString &Id, const QString &Text, bool LeadingNewLine = false);
-    bool ReadLine(QString &Line);
+    // Reads a line from the logical name Router (t: the OnReadLine event); false at the end.
+    bool ReadLine(QString &Line, const QString &Router = QStringLiteral("t"));
 
     TIEPrintOutEvent OnPrintOut;
     TIEReadLineEvent OnReadLine;
@@ -103,7 +185,27 @@ private:
     bool RunForms(TIEReader &Reader, bool Transcript, bool ConstructsOnly, bool RaiseOnError);
     TIEContext &TopContext();
 
+    void RemoveAllFacts();
+    // Matching and rules (the rule part of the engine).
+    void MatchAsserted(const IFact &Fact);
+    void MatchRetracted(const IFact &Fact);
+    bool RulesUseTemplate(const QString &Name) const;
+    QString RulesText() const;
+    void ParseRule(TIEParser &Parser);
+    void AssertInitialFacts();
+
+    TRules FRules;
+    std::unique_ptr<TReteNetwork> FNetwork;
+    bool FHalted = false;
     QHash<QString, TIEFunction *> FFunctions;
+    TIEFunction *FFactSpecFunction = nullptr;
+    TIEFunction *FSlotSpecFunction = nullptr;
+    TFactTemplates FTemplates;
+    TFacts FFacts;
+    std::vector<IDeffacts> FDeffacts;
+    qint64 FNextFactID = 0;
+    bool FFactDuplication = false;
+    QHash<QString, std::shared_ptr<QFile>> FFiles;
     std::vector<std::unique_ptr<TIEFunction>> FFunctionStore;
     TUserFunctions FUserFunctions;
     TValueHashTable FGlobals;

@@ -155,13 +155,13 @@ TEST_F(AxisDraw, LabelsAreAlignedOnTheirTicks)
         EXPECT_EQ(label.X, 3) << "starting at the strip's edge";
     }
     left.Drawn.clear();
-    left.Labels()->SetAlignment(TLxAxisLabelStyle::taLeftJustify);
+    left.Labels()->SetAlignment(taLeftJustify);
     left.Draw(&canvas, r);
     for (const auto &label : left.Drawn)
         EXPECT_EQ(label.Y, left.AxisToPixel(label.Text.toDouble(), r) - h) << "above the tick";
 
     TRecordingAxis &bottom = Axis(caBottom, 0, 100);
-    bottom.Labels()->SetAlignment(TLxAxisLabelStyle::taLeftJustify);
+    bottom.Labels()->SetAlignment(taLeftJustify);
     bottom.Draw(&canvas, r);
     ASSERT_FALSE(bottom.Drawn.empty());
     for (const auto &label : bottom.Drawn)
@@ -366,4 +366,77 @@ TEST_F(AxisDraw, EveryLogCycleIsLabelled)
         below1000 |= v >= 100 && v < 1000;
     }
     EXPECT_TRUE(below10 && below100 && below1000);
+}
+
+TEST_F(AxisDraw, TheTitleBoxLiesOnTheAxisSideAndFollowsItsAlignment)
+{
+    TRecordingAxis &left = Axis(caLeft, 0, 100);
+    left.Title()->SetText(QStringLiteral("Pressure"));
+    left.Title()->SetAngle(90);
+    TRect box;
+    left.Title()->SetOnDraw([&](TObject *, TCanvas *, const TRect &R) { box = R; });
+    const TRect r(10, 20, 300, 220);
+    canvas.SetFont(left.Title()->Font());
+    const int w = canvas.TextHeight(QStringLiteral("Pressure")); // turned: its height across
+    const int h = canvas.TextWidth(QStringLiteral("Pressure"));
+    left.Draw(&canvas, r);
+    EXPECT_EQ(box, TRect(10, 20, 10 + w, 220));
+    left.Title()->SetAlignment(taLeftJustify);
+    left.Draw(&canvas, r);
+    EXPECT_EQ(box, TRect(10, 220 - h, 10 + w, 220)) << "at the lower end";
+    left.Title()->SetAlignment(taRightJustify);
+    left.Draw(&canvas, r);
+    EXPECT_EQ(box, TRect(10, 20, 10 + w, 20 + h)) << "at the upper end";
+
+    TRecordingAxis &bottom = Axis(caBottom, 0, 100);
+    bottom.Title()->SetText(QStringLiteral("Time"));
+    bottom.Title()->SetOnDraw([&](TObject *, TCanvas *, const TRect &R) { box = R; });
+    bottom.Title()->SetAlignment(taLeftJustify);
+    bottom.Draw(&canvas, r);
+    const int lineHeight = TextHeight();
+    EXPECT_EQ(box, TRect(10, 220 - 3 - lineHeight, 300, 220)) << "the whole width";
+}
+
+TEST_F(AxisDraw, TheTitleIsWrittenInsideItsBox)
+{
+    TRecordingAxis &bottom = Axis(caBottom, 0, 100);
+    bottom.SetOptions(bottom.Options() - axShowLabels - axShowGrid);
+    bottom.Title()->SetText(QStringLiteral("Time"));
+    bottom.Pen()->SetStyle(psClear);
+    bottom.Draw(&canvas, TRect(0, 0, 400, 300));
+    Flush();
+    const int lineHeight = TextHeight();
+    const TRect band(0, 300 - 3 - lineHeight, 400, 300);
+    EXPECT_GT(InkIn(band), 0);
+    EXPECT_EQ(InkIn(TRect(0, 0, 400, band.Top)), 0);
+    EXPECT_EQ(InkIn(TRect(0, band.Top, 150, 300)), 0) << "centred: nothing at the left end";
+}
+
+TEST_F(AxisDraw, ALogCycleGridHasLinesInEveryCycle)
+{
+    for (const TLxChartAxisLocation location : {caBottom, caLeft}) {
+        image.fill(Qt::white);
+        TRecordingAxis &a = Axis(location, 1, 1000);
+        a.SetOptions(a.Options() + axLogarithmic - axShowTitle);
+        a.SetLogCycles(true);
+        a.SetMinStepIncrement(1);
+        const TRect r(0, 0, 390, 300);
+        a.Draw(&canvas, r);
+        Flush();
+        // Each cycle gets a third of the span and its own lines: count the grid lines crossing
+        // a strip inside the chart area (a few pixels wide, since the grid pen is dotted).
+        const bool vertical = a.IsVertical();
+        const int span = vertical ? 300 : 390;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            const int from = cycle * span / 3 + 5, to = (cycle + 1) * span / 3 - 5;
+            const TRect third = vertical ? TRect(200, from, 210, to) : TRect(from, 100, to, 110);
+            int lines = 0;
+            for (int along = from; along < to; ++along) {
+                const TRect row = vertical ? TRect(third.Left, along, third.Right, along + 1)
+                                           : TRect(along, third.Top, along + 1, third.Bottom);
+                lines += InkIn(row) > 0;
+            }
+            EXPECT_GE(lines, 3) << "location " << int(location) << " cycle " << cycle;
+        }
+    }
 }

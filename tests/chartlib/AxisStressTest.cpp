@@ -105,7 +105,7 @@ protected:
         a.SetDateTimeFormat(rng() % 2 ? QStringLiteral("dd.mm.yyyy hh:nn") : QString());
         a.Title()->SetText(rng() % 2 ? QString() : QString(int(rng() % 200), QChar('W')));
         a.Title()->SetAngle(Pick(rng, Ints));
-        a.Labels()->SetAlignment(TLxAxisLabelStyle::TAlignment(rng() % 3));
+        a.Labels()->SetAlignment(TAlignment(rng() % 3));
         a.Labels()->Font()->SetSize(Pick(rng, FontSizes));
         a.Title()->Font()->SetSize(Pick(rng, FontSizes));
         TLxAxisGrid &g = *a.Grid();

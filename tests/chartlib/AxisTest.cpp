@@ -47,7 +47,7 @@ TEST(ChartAxis, Defaults)
     EXPECT_EQ(axis->Brush()->Style(), bsClear);
     EXPECT_TRUE(axis->Visible());
     EXPECT_FALSE(axis->Zooming());
-    EXPECT_EQ(axis->Labels()->Alignment(), TLxAxisLabelStyle::taCenter);
+    EXPECT_EQ(axis->Labels()->Alignment(), taCenter);
     EXPECT_TRUE(axis->Title()->Visible());
     EXPECT_TRUE(axis->Labels()->Visible());
 
@@ -515,7 +515,7 @@ TEST(ChartAxis, StreamingRoundTrip)
     source->Title()->SetAngle(90);
     source->Grid()->SetTickLength(6);
     source->Grid()->GridPen()->SetColor(clRed);
-    source->Labels()->SetAlignment(TLxAxisLabelStyle::taLeftJustify);
+    source->Labels()->SetAlignment(taLeftJustify);
 
     auto target = CreateUnique<TLxChartAxis>();
     LoadFromJson(*target, SaveToJson(*source));
@@ -531,5 +531,26 @@ TEST(ChartAxis, StreamingRoundTrip)
     EXPECT_EQ(target->Title()->Angle(), 90);
     EXPECT_EQ(target->Grid()->TickLength(), 6);
     EXPECT_EQ(target->Grid()->GridPen()->Color(), clRed);
-    EXPECT_EQ(target->Labels()->Alignment(), TLxAxisLabelStyle::taLeftJustify);
+    EXPECT_EQ(target->Labels()->Alignment(), taLeftJustify);
+}
+
+TEST(ChartAxis, FontsFollowTheOwnersFontAndKeepTheirOwnChanges)
+{
+    AxisFakeOwner owner;
+    owner.GiveFont = true;
+    owner.Font.SetName(QStringLiteral("DejaVu Sans"));
+    owner.Font.SetSize(10);
+    auto axis = CreateUnique<TLxChartAxis>(&owner);
+    axis->Title()->SetAngle(90);
+    axis->Labels()->Font()->SetColor(clRed);
+    int changes = 0;
+    axis->SetOnChange([&](TObject *) { ++changes; });
+    owner.Font.SetName(QStringLiteral("DejaVu Serif"));
+    owner.Font.SetSize(14);
+    axis->OwnerFontChanged();
+    EXPECT_EQ(axis->Title()->Font()->Name(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(axis->Labels()->Font()->Size(), 14);
+    EXPECT_EQ(axis->Labels()->Font()->Color(), clRed) << "its own colour stays";
+    EXPECT_EQ(axis->Title()->Font()->Orientation(), 900) << "and the title stays turned";
+    EXPECT_GE(changes, 1);
 }

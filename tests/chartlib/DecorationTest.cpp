@@ -33,14 +33,15 @@ struct TChangeCounter
     }
 };
 
-// The bounding box of the pixels of Color.
-TRect Extent(TPixelImage &Image, TColor Color)
+// The bounding box of the pixels for which Take holds.
+template<class TTake>
+TRect BoundsWhere(TPixelImage &Image, TTake Take)
 {
     const QImage &image = Image.Image();
     TRect box(image.width(), image.height(), 0, 0);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (QColorToColor(QColor(image.pixel(x, y))) == Color) {
+            if (Take(QColorToColor(QColor(image.pixel(x, y))))) {
                 box.Left = std::min(box.Left, x);
                 box.Top = std::min(box.Top, y);
                 box.Right = std::max(box.Right, x + 1);
@@ -49,20 +50,16 @@ TRect Extent(TPixelImage &Image, TColor Color)
     return box;
 }
 
+// The bounding box of the pixels of Color.
+TRect Extent(TPixelImage &Image, TColor Color)
+{
+    return BoundsWhere(Image, [Color](TColor C) { return C == Color; });
+}
+
 // The bounding box of every pixel that is not white.
 TRect InkExtent(TPixelImage &Image)
 {
-    const QImage &image = Image.Image();
-    TRect box(image.width(), image.height(), 0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (QColorToColor(QColor(image.pixel(x, y))) != clWhite) {
-                box.Left = std::min(box.Left, x);
-                box.Top = std::min(box.Top, y);
-                box.Right = std::max(box.Right, x + 1);
-                box.Bottom = std::max(box.Bottom, y + 1);
-            }
-    return box;
+    return BoundsWhere(Image, [](TColor C) { return C != clWhite; });
 }
 
 } // namespace

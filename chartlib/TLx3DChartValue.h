@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TLx2DChartValue.h"
+
+namespace lx {
+
+class TLx3DChartValues;
+
+// A point of three numbers: X, Y and Z (number 2). Its default number is Y.
+class TLx3DChartValue : public TLx2DChartValue
+{
+    Q_GADGET
+    LX_PERSISTENT
+    Q_PROPERTY(double Z READ Z WRITE SetZ)
+public:
+    TLx3DChartValue() = default;
+
+    static void *operator new(std::size_t Size) { return TLxChartValue::operator new(Size, TLxValueNumberRoom{3}); }
+    using TLxChartValue::operator new;
+    using TLxChartValue::operator delete;
+
+    double Z() const { return GetValue(2); }
+    void SetZ(double Value) { SetValue(2, Value); }
+
+    TLx3DChartValues *Collection() const;
+};
+
+} // namespace lx

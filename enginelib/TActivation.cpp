@@ -1,0 +1,28 @@
+#include "TActivation.h"
+
+#include "TReteNode.h"
+#include "TReteToken.h"
+#include "TRule.h"
+
+#include <QStringList>
+
+namespace lx {
+
+QString TActivation::Basis() const
+{
+    QStringList parts;
+    for (const TReteToken *token = Token; token && token->Node; token = token->Parent) {
+        if (token->Fact)
+            parts.prepend(QStringLiteral("f-%1").arg(token->Fact->ID()));
+        else if (token->Node->IsGate())
+            parts.prepend(QStringLiteral("*"));
+    }
+    return parts.isEmpty() ? QStringLiteral("*") : parts.join(QLatin1Char(','));
+}
+
+QString TActivation::ToString() const
+{
+    return QStringLiteral("%1 %2: %3").arg(Salience, -6).arg(Rule->Name, Basis());
+}
+
+} // namespace lx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace lx {
+
+class TRule;
+class TReteToken;
+
+// A rule ready to fire for one complete match, placed on the agenda by salience and age.
+class TActivation
+{
+public:
+    TRule *Rule = nullptr;
+    TReteToken *Token = nullptr;
+    int Salience = 0;
+    qint64 Sequence = 0;
+    bool OnAgenda = false;
+
+    // The facts of the match as the agenda prints them ("f-1,f-3", "*" for not conditions).
+    QString Basis() const;
+    // "SALIENCE NAME: BASIS".
+    QString ToString() const;
+};
+
+} // namespace lx

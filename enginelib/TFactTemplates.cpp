@@ -1,0 +1,30 @@
+#include "TFactTemplates.h"
+
+namespace lx {
+
+void TFactTemplates::Put(IFactTemplate Template)
+{
+    Remove(Template->Name());
+    FIndex.insert(Template->Name(), Template);
+    FItems.push_back(std::move(Template));
+}
+
+bool TFactTemplates::Remove(const QString &Name)
+{
+    if (!FIndex.remove(Name))
+        return false;
+    for (auto it = FItems.begin(); it != FItems.end(); ++it)
+        if ((*it)->Name() == Name) {
+            FItems.erase(it);
+            break;
+        }
+    return true;
+}
+
+void TFactTemplates::Clear()
+{
+    FItems.clear();
+    FIndex.clear();
+}
+
+} // namespace lx

@@ -1,0 +1,401 @@
+#include "TIEFactLibrary.h"
+
+#include "TFactParser.h"
+#include "TIEArguments.h"
+#include "TInferenceEngine.h"
+
+#include <QFile>
+
+#include <functional>
+
+namespace lx {
+
+namespace {
+
+TIEValue Void()
+{
+    return TIEValue();
+}
+
+TIEValue False()
+{
+    return TIEValue::Boolean(false);
+}
+
+void PrintOut(TIEArguments &Args, const QString &Text)
+{
+    Args.Engine().Print(QStringLiteral("t"), Text);
+}
+
+void PrintTotal(TIEArguments &Args, int Count, const QString &Noun, bool Plural = true)
+{
+    if (Count == 0)
+        return;
+    PrintOut(Args, QStringLiteral("For a total of %1 %2%3.\n")
+                       .arg(Count).arg(Noun, Count == 1 || !Plural ? QString() : QStringLiteral("s")));
+}
+
+void CannotFind(TIEArguments &Args, const QString &Kind, const QString &Name)
+{
+    Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"), QStringLiteral("Unable to find %1 %2.").arg(Kind, Name));
+}
+
+QString FactLine(const IFact &Fact)
+{
+    return QStringLiteral("f-%1 %2\n").arg(Fact->ID(), -5).arg(Fact->ToString());
+}
+
+// The fact an argument names (an address or an index); null, after the message, when none.
+IFact ResolveFact(TIEArguments &Args, const TIEValue &Value, bool Report = true)
+{
+    if (Value.Type() == ietFactAddress) {
+        IFact fact = Value.Fact();
+        if (fact && fact->IsAsserted())
+            return fact;
+        if (Report)
+            Args.Fail(QStringLiteral("PRNTUTIL11"),
+                      QStringLiteral("The fact f-%1 has been retracted.").arg(fact ? fact->ID() : 0));
+        return nullptr;
+    }
+    if (Value.Type() == ietInteger) {
+        IFact fact = Args.Engine().Facts().GetFactByID(Value.AsInteger());
+        if (!fact && Report)
+            CannotFind(Args, QStringLiteral("fact"), QStringLiteral("f-%1").arg(Value.AsInteger()));
+        return fact;
+    }
+    Args.TypeError(0, QStringLiteral("fact-address or integer"));
+}
+
+TIEValue AssertFacts(TIEArguments &Args)
+{
+    TIEValue result = False();
+    for (int i = 0; i < Args.ExpressionCount(); ++i) {
+        IFact fact = Args.Engine().Assert(TFactParser::Build(Args.Context(), Args.Expression(i)));
+        result = fact ? TIEValue::FactAddress(fact) : False();
+    }
+    return result;
+}
+
+TIEValue ChangeFact(TIEArguments &Args, bool Replace)
+{
+    IFact fact = ResolveFact(Args, Args.Evaluate(0));
+    if (!fact)
+        return False();
+    TIEValueList values = fact->Values();
+    TFactParser::ApplyChanges(Args.Context(), *fact, Args.Call().Args(), 1, values);
+    if (Replace)
+        Args.Engine().Retract(fact);
+    IFact changed = Args.Engine().Assert(std::make_shared<TFact>(fact->Template(), std::move(values)));
+    return changed ? TIEValue::FactAddress(changed) : False();
+}
+
+TIEValue Retract(TIEArguments &Args)
+{
+    for (int i = 0; i < Args.Count(); ++i) {
+        const TIEValue &value = Args.Value(i);
+        if (value.IsSymbol(QStringLiteral("*"))) {
+            std::vector<IFact> facts;
+            for (const auto &entry : Args.Engine().Facts().Items())
+                facts.push_back(entry.second);
+            for (const IFact &fact : facts)
+                Args.Engine().Retract(fact);
+            continue;
+        }
+        if (value.Type() != ietFactAddress && value.Type() != ietInteger)
+            Args.TypeError(i, QStringLiteral("fact-address, fact-index, or the symbol *"));
+        if (IFact fact = ResolveFact(Args, value))
+            Args.Engine().Retract(fact);
+    }
+    return Void();
+}
+
+TIEValue Facts(TIEArguments &Args)
+{
+    qint64 start = Args.Count() > 0 ? Args.Integer(0) : 0;
+    qint64 end = Args.Count() > 1 ? Args.Integer(1) : std::numeric_limits<qint64>::max();
+    qint64 most = Args.Count() > 2 ? Args.Integer(2) : std::numeric_limits<qint64>::max();
+    int count = 0;
+    for (const auto &entry : Args.Engine().Facts().Items()) {
+        if (entry.first < start || entry.first > end || count >= most)
+            continue;
+        PrintOut(Args, FactLine(entry.second));
+        ++count;
+    }
+    if (count)
+        PrintTotal(Args, count, QStringLiteral("fact"));
+    return Void();
+}
+
+// Walks every combination of facts for the query variables; Visit returns false to stop.
+void ForEachCombination(TIEArguments &Args, const std::function<bool()> &Visit)
+{
+    const TIEExpressionList &args = Args.Call().Args();
+    int count = int(args[0]->Value().AsInteger());
+    std::vector<std::vector<IFact>> candidates(count);
+    for (int v = 0; v < count; ++v) {
+        const TIEExpressionList &parts = args[1 + v]->Args();
+        QStringList names;
+        for (size_t p = 1; p < parts.size(); ++p)
+            names << parts[p]->Value().Text();
+        for (const auto &entry : Args.Engine().Facts().Items())
+            if (names.contains(entry.second->Name()))
+                candidates[v].push_back(entry.second);
+    }
+    std::function<bool(int)> walk = [&](int Level) -> bool {
+        if (Level == count)
+            return Visit();
+        const TIEExpression &variable = *args[1 + Level]->Args()[0];
+        for (const IFact &fact : candidates[Level]) {
+            if (!fact->IsAsserted())
+                continue;
+            Args.Context().SetLocal(variable.Index(), variable.Name(), TIEValue::FactAddress(fact));
+            if (!walk(Level + 1))
+                return false;
+        }
+        return true;
+    };
+    walk(0);
+}
+
+TIEValueList CurrentCombination(TIEArguments &Args)
+{
+    const TIEExpressionList &args = Args.Call().Args();
+    int count = int(args[0]->Value().AsInteger());
+    TIEValueList facts;
+    for (int v = 0; v < count; ++v)
+        facts.push_back(Args.Context().Local(args[1 + v]->Args()[0]->Index()));
+    return facts;
+}
+
+enum TQueryKind { qkAny, qkFind, qkFindAll, qkDo, qkDoAll };
+
+TIEFunctionHandler Query(TQueryKind Kind)
+{
+    return [Kind](TIEArguments &Args) -> TIEValue {
+        const TIEExpressionList &args = Args.Call().Args();
+        size_t queryAt = size_t(args[0]->Value().AsInteger()) + 1;
+        TIEValueList found;
+        TIEValue result = False();
+        bool any = false;
+        ForEachCombination(Args, [&]() {
+            if (args[queryAt]->Evaluate(Args.Context()).IsFalse())
+                return true;
+            any = true;
+            switch (Kind) {
+            case qkAny:
+                return false;
+            case qkFind:
+                found = CurrentCombination(Args);
+                return false;
+            case qkFindAll: {
+                TIEValueList combination = CurrentCombination(Args);
+                found.insert(found.end(), combination.begin(), combination.end());
+                return true;
+            }
+            case qkDo:
+            case qkDoAll:
+                result = TInferenceEngine::RunActions(Args.Context(), args, queryAt + 1);
+                if (Args.Context().BreakFlag || Args.Context().ReturnFlag) {
+                    Args.Context().BreakFlag = false;
+                    return false;
+                }
+                return Kind == qkDoAll;
+            }
+            return true;
+        });
+        switch (Kind) {
+        case qkAny: return TIEValue::Boolean(any);
+        case qkFind: case qkFindAll: return TIEValue::List(std::move(found));
+        default: return result;
+        }
+    };
+}
+
+bool NotFoundFile(TIEArguments &Args, const QString &Name)
+{
+    Args.Engine().PrintError(QStringLiteral("ARGACCES2"),
+                             QStringLiteral("Function %1 was unable to open file %2.").arg(Args.Name(), Name));
+    return false;
+}
+
+TIEValue Load(TIEArguments &Args, bool Quiet)
+{
+    QFile file(Args.Text(0));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return TIEValue::Boolean(NotFoundFile(Args, Args.Text(0)));
+    Q_UNUSED(Quiet);
+    bool ok = Args.Engine().LoadFromText(QString::fromUtf8(file.readAll()), Args.Text(0));
+    return TIEValue::Boolean(ok);
+}
+
+void DefineRaw(TInferenceEngine &Engine, const QString &Name, int Min, TIEFunctionHandler Handler, QChar Returns)
+{
+    Engine.DefineFunction(Name, Min, -1, QString(), std::move(Handler), Returns)->RawArgs = true;
+}
+
+} // namespace
+
+void TIEFactLibrary::Register(TInferenceEngine &Engine)
+{
+    DefineRaw(Engine, QStringLiteral("assert"), 1, AssertFacts, QLatin1Char('u'));
+    DefineRaw(Engine, QStringLiteral("modify"), 1, [](TIEArguments &Args) { return ChangeFact(Args, true); },
+              QLatin1Char('u'));
+    DefineRaw(Engine, QStringLiteral("duplicate"), 1, [](TIEArguments &Args) { return ChangeFact(Args, false); },
+              QLatin1Char('u'));
+    Engine.DefineFunction(QStringLiteral("retract"), 1, -1, QString(), Retract, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("facts"), 0, 4, QStringLiteral("i"), Facts, QLatin1Char('v'));
+    DefineRaw(Engine, QStringLiteral("any-factp"), 2, Query(qkAny), QLatin1Char('b'));
+    DefineRaw(Engine, QStringLiteral("find-fact"), 2, Query(qkFind), QLatin1Char('m'));
+    DefineRaw(Engine, QStringLiteral("find-all-facts"), 2, Query(qkFindAll), QLatin1Char('m'));
+    DefineRaw(Engine, QStringLiteral("do-for-fact"), 2, Query(qkDo), QLatin1Char('u'));
+    DefineRaw(Engine, QStringLiteral("do-for-all-facts"), 2, Query(qkDoAll), QLatin1Char('u'));
+    DefineRaw(Engine, QStringLiteral("delayed-do-for-all-facts"), 2, Query(qkDoAll), QLatin1Char('u'));
+
+    Engine.DefineFunction(QStringLiteral("fact-index"), 1, 1, QStringLiteral("f"), [](TIEArguments &Args) {
+        IFact fact = ResolveFact(Args, Args.Value(0));
+        return fact ? TIEValue::Integer(fact->ID()) : TIEValue::Integer(-1);
+    }, QLatin1Char('i'));
+    Engine.DefineFunction(QStringLiteral("fact-existp"), 1, 1, QStringLiteral("f"), [](TIEArguments &Args) {
+        return TIEValue::Boolean(ResolveFact(Args, Args.Value(0), false) != nullptr);
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("fact-relation"), 1, 1, QStringLiteral("f"), [](TIEArguments &Args) {
+        IFact fact = ResolveFact(Args, Args.Value(0));
+        return fact ? TIEValue::Symbol(fact->Name()) : False();
+    }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("fact-slot-names"), 1, 1, QStringLiteral("f"), [](TIEArguments &Args) {
+        IFact fact = ResolveFact(Args, Args.Value(0));
+        if (!fact)
+            return False();
+        TIEValueList names;
+        for (int i = 0; i < fact->Template()->SlotCount(); ++i)
+            names.push_back(TIEValue::Symbol(fact->Template()->Slot(i)->Name));
+        return TIEValue::List(std::move(names));
+    }, QLatin1Char('m'));
+    Engine.DefineFunction(QStringLiteral("fact-slot-value"), 2, 2, QStringLiteral("fy"), [](TIEArguments &Args) {
+        IFact fact = ResolveFact(Args, Args.Value(0));
+        if (!fact)
+            return False();
+        int index = fact->Template()->IndexOf(Args.Text(1));
+        if (index < 0)
+            Args.Fail(QStringLiteral("FACTFUN2"), QStringLiteral("The fact f-%1 does not have a slot named %2.")
+                                                     .arg(fact->ID()).arg(Args.Text(1)));
+        return fact->Value(index);
+    }, QLatin1Char('u'));
+    Engine.DefineFunction(QStringLiteral("get-fact-list"), 0, 1, QString(), [](TIEArguments &Args) {
+        TIEValueList facts;
+        for (const auto &entry : Args.Engine().Facts().Items())
+            facts.push_back(TIEValue::FactAddress(entry.second));
+        return TIEValue::List(std::move(facts));
+    }, QLatin1Char('m'));
+    Engine.DefineFunction(QStringLiteral("set-fact-duplication"), 1, 1, QString(), [](TIEArguments &Args) {
+        bool previous = Args.Engine().FactDuplication();
+        Args.Engine().SetFactDuplication(Args.Value(0).IsTrue());
+        return TIEValue::Boolean(previous);
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("get-fact-duplication"), 0, 0, QString(), [](TIEArguments &Args) {
+        return TIEValue::Boolean(Args.Engine().FactDuplication());
+    }, QLatin1Char('b'));
+
+    Engine.DefineFunction(QStringLiteral("list-deftemplates"), 0, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        const TFactTemplates &templates = Args.Engine().FactTemplates();
+        int count = 0;
+        for (int i = 0; i < templates.Count(); ++i) {
+            const IFactTemplate &factTemplate = templates.GetItemByIndex(i);
+            PrintOut(Args, factTemplate->Name() + QLatin1Char('\n'));
+            ++count;
+        }
+        PrintTotal(Args, count, QStringLiteral("deftemplate"));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("ppdeftemplate"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        IFactTemplate factTemplate = Args.Engine().FactTemplates().GetItem(Args.Text(0));
+        if (!factTemplate)
+            CannotFind(Args, QStringLiteral("deftemplate"), Args.Text(0));
+        else if (!factTemplate->IsImplied())
+            PrintOut(Args, factTemplate->Text + QLatin1Char('\n'));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("undeftemplate"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        TInferenceEngine &engine = Args.Engine();
+        const QString &name = Args.Text(0);
+        if (!engine.FactTemplates().ContainsKey(name)) {
+            CannotFind(Args, QStringLiteral("deftemplate"), name);
+        } else if (engine.TemplateInUse(name) || name == QLatin1String("initial-fact")) {
+            engine.PrintError(QStringLiteral("PRNTUTIL4"), QStringLiteral("Unable to delete deftemplate %1.").arg(name));
+        } else {
+            engine.RemoveTemplate(name);
+        }
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("list-deffacts"), 0, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        for (const IDeffacts &deffacts : Args.Engine().Deffacts())
+            PrintOut(Args, deffacts->Name + QLatin1Char('\n'));
+        PrintTotal(Args, int(Args.Engine().Deffacts().size()), QStringLiteral("deffacts"), false);
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("ppdeffacts"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        for (const IDeffacts &deffacts : Args.Engine().Deffacts())
+            if (deffacts->Name == Args.Text(0)) {
+                PrintOut(Args, deffacts->Text + QLatin1Char('\n'));
+                return Void();
+            }
+        CannotFind(Args, QStringLiteral("deffacts"), Args.Text(0));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("undeffacts"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        if (Args.Text(0) == QLatin1String("*")) {
+            while (!Args.Engine().Deffacts().empty())
+                Args.Engine().RemoveDeffacts(Args.Engine().Deffacts().front()->Name);
+        } else if (!Args.Engine().RemoveDeffacts(Args.Text(0))) {
+            CannotFind(Args, QStringLiteral("deffacts"), Args.Text(0));
+        }
+        return Void();
+    }, QLatin1Char('v'));
+
+    Engine.DefineFunction(QStringLiteral("save-facts"), 1, -1, QStringLiteral("k"), [](TIEArguments &Args) {
+        try {
+            Args.Engine().SaveFacts(Args.Text(0));
+        } catch (const EIEException &) {
+            return TIEValue::Boolean(NotFoundFile(Args, Args.Text(0)));
+        }
+        return TIEValue::Boolean(true);
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("load-facts"), 1, 1, QStringLiteral("k"), [](TIEArguments &Args) {
+        if (!QFile::exists(Args.Text(0)))
+            return TIEValue::Boolean(NotFoundFile(Args, Args.Text(0)));
+        try {
+            Args.Engine().LoadFacts(Args.Text(0));
+        } catch (const EIEParseException &error) {
+            Args.Engine().PrintError(error.ErrorId, error.Message().mid(error.ErrorId.size() + 3), error.LeadingNewLine);
+            return False();
+        } catch (const EIEException &) {
+            return TIEValue::Boolean(NotFoundFile(Args, Args.Text(0)));
+        }
+        return TIEValue::Boolean(true);
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("save"), 1, 1, QStringLiteral("k"), [](TIEArguments &Args) {
+        try {
+            Args.Engine().SaveToFile(Args.Text(0));
+        } catch (const EIEException &) {
+            return TIEValue::Boolean(NotFoundFile(Args, Args.Text(0)));
+        }
+        return TIEValue::Boolean(true);
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("load"), 1, 1, QStringLiteral("k"),
+                          [](TIEArguments &Args) { return Load(Args, false); }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("load*"), 1, 1, QStringLiteral("k"),
+                          [](TIEArguments &Args) { return Load(Args, true); }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("open"), 2, 3, QStringLiteral("kkk"), [](TIEArguments &Args) {
+        QString mode = Args.Count() > 2 ? Args.Text(2) : QStringLiteral("r");
+        return TIEValue::Boolean(Args.Engine().OpenFile(Args.Text(0), Args.Value(1).ToDisplayString(), mode));
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("close"), 0, 1, QString(), [](TIEArguments &Args) {
+        if (Args.Count() == 0) {
+            Args.Engine().CloseAllFiles();
+            return TIEValue::Boolean(true);
+        }
+        return TIEValue::Boolean(Args.Engine().CloseFile(Args.Value(0).ToDisplayString()));
+    }, QLatin1Char('b'));
+}
+
+} // namespace lx

@@ -1,0 +1,140 @@
+#include "TIERuleLibrary.h"
+
+#include "TIEArguments.h"
+#include "TInferenceEngine.h"
+
+namespace lx {
+
+namespace {
+
+TIEValue Void()
+{
+    return TIEValue();
+}
+
+void PrintOut(TIEArguments &Args, const QString &Text)
+{
+    Args.Engine().Print(QStringLiteral("t"), Text);
+}
+
+void PrintTotal(TIEArguments &Args, int Count, const QString &Noun)
+{
+    if (Count == 0)
+        return;
+    PrintOut(Args, QStringLiteral("For a total of %1 %2%3.\n").arg(Count).arg(Noun, Count == 1 ? QString() : QStringLiteral("s")));
+}
+
+void CannotFind(TIEArguments &Args, const QString &Name)
+{
+    Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"), QStringLiteral("Unable to find defrule %1.").arg(Name));
+}
+
+TIEValue ListRules(TIEArguments &Args)
+{
+    const TRules &rules = Args.Engine().Rules();
+    for (int i = 0; i < rules.Count(); ++i)
+        PrintOut(Args, rules.GetItemByIndex(i)->Name + QLatin1Char('\n'));
+    PrintTotal(Args, rules.Count(), QStringLiteral("defrule"));
+    return Void();
+}
+
+// Sets the watch flag of Item (or of all); false when Item is not a watch item.
+bool SetWatch(TInferenceEngine &Engine, const QString &Item, bool On)
+{
+    static const QStringList silent = {QStringLiteral("compilations"), QStringLiteral("statistics"),
+                                       QStringLiteral("focus"), QStringLiteral("deffunctions"),
+                                       QStringLiteral("globals"), QStringLiteral("messages"),
+                                       QStringLiteral("message-handlers"), QStringLiteral("generic-functions"),
+                                       QStringLiteral("methods"), QStringLiteral("instances"), QStringLiteral("slots")};
+    if (Item == QLatin1String("facts") || Item == QLatin1String("all"))
+        Engine.WatchFacts = On;
+    if (Item == QLatin1String("rules") || Item == QLatin1String("all"))
+        Engine.WatchRules = On;
+    if (Item == QLatin1String("activations") || Item == QLatin1String("all"))
+        Engine.WatchActivations = On;
+    return Item == QLatin1String("facts") || Item == QLatin1String("rules") || Item == QLatin1String("activations")
+           || Item == QLatin1String("all") || silent.contains(Item);
+}
+
+TIEFunctionHandler Watch(bool On)
+{
+    return [On](TIEArguments &Args) {
+        if (!SetWatch(Args.Engine(), Args.Text(0), On))
+            Args.Fail(QStringLiteral("ARGACCES5"),
+                      QStringLiteral("Function %1 expected argument #1 to be of type watchable symbol").arg(Args.Name()));
+        return Void();
+    };
+}
+
+} // namespace
+
+void TIERuleLibrary::Register(TInferenceEngine &Engine)
+{
+    Engine.DefineFunction(QStringLiteral("run"), 0, 1, QStringLiteral("i"), [](TIEArguments &Args) {
+        int limit = Args.Count() ? int(Args.Integer(0)) : -1;
+        if (limit == 0)
+            Args.Engine().Print(QStringLiteral("t"), QStringLiteral("rule firing limit reached\n"));
+        Args.Engine().Run(limit);
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("halt"), 0, 0, QString(), [](TIEArguments &Args) {
+        Args.Engine().Halt();
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("agenda"), 0, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        std::vector<TActivation *> items = Args.Engine().ReteNetwork().Agenda().Items();
+        for (const TActivation *activation : items)
+            PrintOut(Args, activation->ToString() + QLatin1Char('\n'));
+        if (!items.empty())
+            PrintTotal(Args, int(items.size()), QStringLiteral("activation"));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("list-defrules"), 0, 1, QStringLiteral("y"), ListRules, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("rules"), 0, 1, QStringLiteral("y"), ListRules, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("ppdefrule"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        IRule rule = Args.Engine().Rules().GetItem(Args.Text(0));
+        if (!rule)
+            CannotFind(Args, Args.Text(0));
+        else
+            PrintOut(Args, rule->Text + QLatin1Char('\n'));
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("undefrule"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        TInferenceEngine &engine = Args.Engine();
+        if (Args.Text(0) == QLatin1String("*")) {
+            while (engine.Rules().Count())
+                engine.RemoveRule(engine.Rules().GetItemByIndex(0)->Name);
+        } else if (!engine.RemoveRule(Args.Text(0))) {
+            CannotFind(Args, Args.Text(0));
+        }
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("refresh"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        IRule rule = Args.Engine().Rules().GetItem(Args.Text(0));
+        if (!rule)
+            CannotFind(Args, Args.Text(0));
+        else
+            Args.Engine().ReteNetwork().Refresh(*rule);
+        return Void();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("get-strategy"), 0, 0, QString(), [](TIEArguments &Args) {
+        return TIEValue::Symbol(TAgenda::StrategyName(Args.Engine().ReteNetwork().Agenda().Strategy()));
+    }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("set-strategy"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        TAgenda &agenda = Args.Engine().ReteNetwork().Agenda();
+        TIEValue previous = TIEValue::Symbol(TAgenda::StrategyName(agenda.Strategy()));
+        static const QStringList known = {QStringLiteral("depth"), QStringLiteral("breadth"), QStringLiteral("lex"),
+                                          QStringLiteral("mea"), QStringLiteral("simplicity"),
+                                          QStringLiteral("complexity"), QStringLiteral("random")};
+        if (!known.contains(Args.Text(0)))
+            Args.Fail(QStringLiteral("ARGACCES5"),
+                      QStringLiteral("Function set-strategy expected argument #1 to be of type symbol with value depth, breadth, lex, mea, complexity, simplicity, or random"));
+        // Strategies other than breadth order activations as depth does.
+        agenda.SetStrategy(Args.Text(0) == QLatin1String("breadth") ? TAgenda::asBreadth : TAgenda::asDepth);
+        return previous;
+    }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("watch"), 1, 1, QStringLiteral("y"), Watch(true), QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("unwatch"), 1, 1, QStringLiteral("y"), Watch(false), QLatin1Char('v'));
+}
+
+} // namespace lx

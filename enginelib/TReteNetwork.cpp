@@ -1,0 +1,537 @@
+#include "TReteNetwork.h"
+
+#include "TIEContext.h"
+#include "TInferenceEngine.h"
+
+#include <algorithm>
+
+namespace lx {
+
+TReteNetwork::TReteNetwork(TInferenceEngine &Engine)
+    : FEngine(Engine), FContext(std::make_unique<TIEContext>(Engine))
+{
+}
+
+TReteNetwork::~TReteNetwork()
+{
+    for (TRule *rule : std::vector<TRule *>(FRules))
+        RemoveRule(*rule);
+    for (TActivation *activation : FPending)
+        delete activation;
+    for (TActivation *activation : FAgenda.Take())
+        delete activation;
+}
+
+const std::map<qint64, TFact *> &TReteNetwork::AlphaMemory(const QString &Template) const
+{
+    static const std::map<qint64, TFact *> none;
+    auto it = FAlpha.constFind(Template);
+    return it == FAlpha.constEnd() ? none : *it;
+}
+
+const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
+{
+    static const std::map<qint64, TFact *> none;
+    const QString &name = Node.Pattern->TemplateName;
+    if (Node.IndexSlot < 0)
+        return AlphaMemory(name);
+    const TIEValue &key = Node.IndexVariable >= 0 ? Bindings[Node.IndexVariable] : Node.IndexLiteral;
+    if (key.IsVoid())
+        return AlphaMemory(name);
+    auto indexes = FSlotIndexes.find(name);
+    if (indexes == FSlotIndexes.end())
+        return AlphaMemory(name);
+    auto index = indexes->find(Node.IndexSlot);
+    if (index == indexes->end())
+        return AlphaMemory(name);
+    auto facts = index->second.find(key);
+    return facts == index->second.end() ? none : facts->second;
+}
+
+void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
+{
+    for (const IReteNode &node : Chain) {
+        if (node->Pattern && node->IndexSlot >= 0) {
+            std::map<int, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
+            if (!indexes.count(node->IndexSlot)) {
+                TValueIndex &index = indexes[node->IndexSlot];
+                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName))
+                    index[entry.second->Value(node->IndexSlot)][entry.first] = entry.second;
+            }
+        }
+        RegisterIndexes(node->Subchain);
+    }
+}
+
+void TReteNetwork::IndexFact(TFact &Fact, bool Add)
+{
+    auto indexes = FSlotIndexes.find(Fact.Name());
+    if (indexes == FSlotIndexes.end())
+        return;
+    for (auto &entry : *indexes) {
+        if (entry.first >= int(Fact.Values().size()))
+            continue;
+        const TIEValue &key = Fact.Value(entry.first);
+        if (Add) {
+            entry.second[key][Fact.ID()] = &Fact;
+        } else {
+            auto facts = entry.second.find(key);
+            if (facts != entry.second.end()) {
+                facts->second.erase(Fact.ID());
+                if (facts->second.empty())
+                    entry.second.erase(facts);
+            }
+        }
+    }
+}
+
+void TReteNetwork::SetEnabled(bool Enabled)
+{
+    if (Enabled == FEnabled)
+        return;
+    FEnabled = Enabled;
+    if (FEnabled) {
+        Rebuild();
+        Flush();
+    }
+}
+
+// --- Tokens --------------------------------------------------------------------------------
+
+TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, std::vector<TIEValue> Bindings)
+{
+    auto *token = new TReteToken;
+    token->Parent = Parent;
+    token->Node = Node;
+    token->Fact = Fact;
+    token->Bindings = std::move(Bindings);
+    if (Parent) {
+        token->ChildIndex = Parent->Children.size();
+        Parent->Children.push_back(token);
+    }
+    if (Node) {
+        token->MemoryIndex = Node->Memory.size();
+        Node->Memory.push_back(token);
+        if (Node->Next && Node->Next->IndexVariable >= 0) {
+            std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[token->Bindings[Node->Next->IndexVariable]];
+            token->LeftIndexPos = bucket.size();
+            bucket.push_back(token);
+        }
+        if (Node->IsGate() && Node->IndexVariable >= 0) {
+            std::vector<TReteToken *> &bucket = Node->SelfIndex[token->Bindings[Node->IndexVariable]];
+            token->SelfIndexPos = bucket.size();
+            bucket.push_back(token);
+        }
+    }
+    if (Fact) {
+        std::vector<TReteToken *> &tokens = FTokensOfFact[Fact];
+        token->FactIndex = tokens.size();
+        tokens.push_back(token);
+    }
+    return token;
+}
+
+template <typename Getter>
+static void SwapRemove(std::vector<TReteToken *> &List, TReteToken *Token, size_t Index, Getter IndexOf)
+{
+    TReteToken *last = List.back();
+    List[Index] = last;
+    IndexOf(last) = Index;
+    List.pop_back();
+    Q_UNUSED(Token);
+}
+
+void TReteNetwork::DropActivation(TReteToken *Token)
+{
+    TActivation *activation = Token->Activation;
+    if (!activation)
+        return;
+    Token->Activation = nullptr;
+    if (activation->OnAgenda) {
+        FAgenda.Remove(activation);
+        if (FEngine.WatchActivations)
+            FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("<== Activation ") + activation->ToString() + QLatin1Char('\n'));
+        if (FEngine.OnActivationRemoved)
+            FEngine.OnActivationRemoved(&FEngine, *activation);
+    } else {
+        FPending.erase(std::remove(FPending.begin(), FPending.end(), activation), FPending.end());
+    }
+    delete activation;
+}
+
+void TReteNetwork::DeleteChildren(TReteToken *Token)
+{
+    while (!Token->Children.empty())
+        DeleteToken(Token->Children.back());
+}
+
+void TReteNetwork::DeleteToken(TReteToken *Token)
+{
+    DeleteChildren(Token);
+    DropActivation(Token);
+    if (Token->Parent)
+        SwapRemove(Token->Parent->Children, Token, Token->ChildIndex, [](TReteToken *t) -> size_t & { return t->ChildIndex; });
+    if (TReteNode *node = Token->Node) {
+        SwapRemove(node->Memory, Token, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
+        if (node->Next && node->Next->IndexVariable >= 0) {
+            auto bucket = node->Next->LeftIndex.find(Token->Bindings[node->Next->IndexVariable]);
+            SwapRemove(bucket->second, Token, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
+            if (bucket->second.empty())
+                node->Next->LeftIndex.erase(bucket);
+        }
+        if (node->IsGate() && node->IndexVariable >= 0) {
+            auto bucket = node->SelfIndex.find(Token->Bindings[node->IndexVariable]);
+            SwapRemove(bucket->second, Token, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
+            if (bucket->second.empty())
+                node->SelfIndex.erase(bucket);
+        }
+    }
+    if (Token->Fact) {
+        auto it = FTokensOfFact.find(Token->Fact);
+        SwapRemove(it->second, Token, Token->FactIndex, [](TReteToken *t) -> size_t & { return t->FactIndex; });
+        if (it->second.empty())
+            FTokensOfFact.erase(it);
+    }
+    delete Token;
+}
+
+// --- Matching ------------------------------------------------------------------------------
+
+void TReteNetwork::MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
+                             TBindingsList &Results)
+{
+    try {
+        Pattern.Match(*FContext, Fact, Bindings, Results);
+    } catch (const EIEEvaluationError &) {
+        // The message is printed; a condition that cannot be evaluated does not match.
+    }
+}
+
+bool TReteNetwork::TestHolds(const TIEExpression &Test, const std::vector<TIEValue> &Bindings)
+{
+    std::vector<TIEValue> &locals = FContext->Locals();
+    std::vector<TIEValue> saved;
+    saved.swap(locals);
+    locals = Bindings;
+    bool holds = false;
+    try {
+        holds = Test.Evaluate(*FContext).IsTrue();
+    } catch (const EIEEvaluationError &) {
+    }
+    locals.swap(saved);
+    return holds;
+}
+
+int TReteNetwork::GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
+{
+    if (!Node.Subchain.empty())
+        return CountChain(Node.Subchain, 0, Bindings) > 0 ? 1 : 0;
+    int count = 0;
+    TBindingsList results;
+    for (const auto &entry : Candidates(Node, Bindings)) {
+        results.clear();
+        MatchFact(*Node.Pattern, *entry.second, Bindings, results);
+        count += int(results.size());
+    }
+    return count;
+}
+
+int TReteNetwork::CountChain(const std::vector<IReteNode> &Chain, size_t Position, const std::vector<TIEValue> &Bindings)
+{
+    if (Position == Chain.size())
+        return 1;
+    const TReteNode &node = *Chain[Position];
+    switch (node.Kind) {
+    case TReteNode::nkPattern: {
+        TBindingsList results;
+        for (const auto &entry : Candidates(node, Bindings))
+            MatchFact(*node.Pattern, *entry.second, Bindings, results);
+        for (const std::vector<TIEValue> &result : results)
+            if (CountChain(Chain, Position + 1, result))
+                return 1;
+        return 0;
+    }
+    case TReteNode::nkTest:
+        return TestHolds(*node.Test, Bindings) ? CountChain(Chain, Position + 1, Bindings) : 0;
+    default:
+        return node.Passes(GateCount(node, Bindings)) ? CountChain(Chain, Position + 1, Bindings) : 0;
+    }
+}
+
+// --- Propagation ---------------------------------------------------------------------------
+
+void TReteNetwork::CreateActivation(TRule &Rule, TReteToken *Token)
+{
+    auto *activation = new TActivation;
+    activation->Rule = &Rule;
+    activation->Token = Token;
+    activation->Salience = Rule.Salience;
+    Token->Activation = activation;
+    FPending.push_back(activation);
+}
+
+void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteToken *Token)
+{
+    const std::vector<IReteNode> &chain = Rule.Chains[ChainIndex];
+    if (Position == int(chain.size())) {
+        CreateActivation(Rule, Token);
+        return;
+    }
+    TReteNode &node = *chain[Position];
+    switch (node.Kind) {
+    case TReteNode::nkPattern: {
+        std::vector<TFact *> facts;
+        for (const auto &entry : Candidates(node, Token->Bindings))
+            facts.push_back(entry.second);
+        TBindingsList results;
+        for (TFact *fact : facts) {
+            results.clear();
+            MatchFact(*node.Pattern, *fact, Token->Bindings, results);
+            for (std::vector<TIEValue> &result : results)
+                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, std::move(result)));
+        }
+        break;
+    }
+    case TReteNode::nkTest:
+        if (TestHolds(*node.Test, Token->Bindings))
+            Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, Token->Bindings));
+        break;
+    default: {
+        TReteToken *gate = NewToken(Token, &node, nullptr, Token->Bindings);
+        gate->Count = GateCount(node, Token->Bindings);
+        gate->Active = node.Passes(gate->Count);
+        if (gate->Active)
+            Propagate(Rule, ChainIndex, Position + 1, gate);
+        break;
+    }
+    }
+}
+
+void TReteNetwork::UpdateGate(TReteToken *Gate, int Count)
+{
+    TReteNode &node = *Gate->Node;
+    bool was = Gate->Active;
+    Gate->Count = Count;
+    Gate->Active = node.Passes(Count);
+    if (was && !Gate->Active) {
+        DeleteChildren(Gate);
+        DropActivation(Gate);
+    }
+    else if (!was && Gate->Active)
+        Propagate(*node.Rule, node.ChainIndex, node.Position + 1, Gate);
+}
+
+void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const TFact &Fact,
+                              std::vector<TReteToken *> &Tokens) const
+{
+    Tokens.clear();
+    if (Position == 0) {
+        Tokens.push_back(Rule.Roots[ChainIndex]);
+        return;
+    }
+    const TReteNode &node = *Rule.Chains[ChainIndex][Position];
+    const std::vector<TReteToken *> *candidates = &Rule.Chains[ChainIndex][Position - 1]->Memory;
+    if (node.IndexVariable >= 0) {
+        auto bucket = node.LeftIndex.find(Fact.Value(node.IndexSlot));
+        if (bucket == node.LeftIndex.end())
+            return;
+        candidates = &bucket->second;
+    }
+    for (TReteToken *token : *candidates)
+        if (token->Active)
+            Tokens.push_back(token);
+}
+
+void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vector<TReteToken *> &Tokens) const
+{
+    Tokens.clear();
+    if (Node.IndexVariable >= 0 && Node.Subchain.empty()) {
+        auto bucket = Node.SelfIndex.find(Fact.Value(Node.IndexSlot));
+        if (bucket != Node.SelfIndex.end())
+            Tokens = bucket->second;
+        return;
+    }
+    Tokens = Node.Memory;
+}
+
+void TReteNetwork::StartChain(TRule &Rule, int ChainIndex)
+{
+    TReteToken *root = NewToken(nullptr, nullptr, nullptr, std::vector<TIEValue>(Rule.ConditionVariableCount));
+    Rule.Roots[ChainIndex] = root;
+    Propagate(Rule, ChainIndex, 0, root);
+}
+
+void TReteNetwork::AddRule(TRule &Rule)
+{
+    FRules.push_back(&Rule);
+    Rule.Roots.assign(Rule.Chains.size(), nullptr);
+    for (int c = 0; c < int(Rule.Chains.size()); ++c) {
+        for (int p = 0; p < int(Rule.Chains[c].size()); ++p) {
+            TReteNode &node = *Rule.Chains[c][p];
+            node.Rule = &Rule;
+            node.ChainIndex = c;
+            node.Position = p;
+            node.Next = p + 1 < int(Rule.Chains[c].size()) ? Rule.Chains[c][p + 1].get() : nullptr;
+            node.CollectTemplates();
+            Rule.Templates.unite(node.Templates);
+        }
+        TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
+        RegisterIndexes(Rule.Chains[c]);
+        if (FEnabled)
+            StartChain(Rule, c);
+    }
+}
+
+void TReteNetwork::RemoveRule(TRule &Rule)
+{
+    for (TReteToken *&root : Rule.Roots)
+        if (root) {
+            DeleteToken(root);
+            root = nullptr;
+        }
+    FRules.erase(std::remove(FRules.begin(), FRules.end(), &Rule), FRules.end());
+}
+
+void TReteNetwork::FactAsserted(TFact &Fact)
+{
+    FAlpha[Fact.Name()][Fact.ID()] = &Fact;
+    IndexFact(Fact, true);
+    if (!FEnabled)
+        return;
+    std::vector<TReteToken *> left;
+    TBindingsList results;
+    // Later rules first: each activation goes on top, so the earlier rules' end up above.
+    std::vector<TRule *> rules(FRules.rbegin(), FRules.rend());
+    for (TRule *rule : rules) {
+        if (!rule->Templates.contains(Fact.Name()))
+            continue;
+        for (int c = 0; c < int(rule->Chains.size()); ++c) {
+            const std::vector<IReteNode> &chain = rule->Chains[c];
+            // Deepest first, so that a fact matching two conditions joins with itself once.
+            for (int p = int(chain.size()) - 1; p >= 0; --p) {
+                TReteNode &node = *chain[p];
+                if (!node.Templates.contains(Fact.Name()))
+                    continue;
+                if (node.Kind == TReteNode::nkPattern) {
+                    LeftTokens(*rule, c, p, Fact, left);
+                    for (TReteToken *token : left) {
+                        results.clear();
+                        MatchFact(*node.Pattern, Fact, token->Bindings, results);
+                        for (std::vector<TIEValue> &result : results)
+                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, std::move(result)));
+                    }
+                } else if (node.IsGate()) {
+                    GateTokens(node, Fact, left);
+                    for (TReteToken *gate : std::vector<TReteToken *>(left)) {
+                        if (node.Subchain.empty()) {
+                            results.clear();
+                            MatchFact(*node.Pattern, Fact, gate->Bindings, results);
+                            if (!results.empty())
+                                UpdateGate(gate, gate->Count + int(results.size()));
+                        } else {
+                            UpdateGate(gate, GateCount(node, gate->Bindings));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TReteNetwork::FactRetracted(TFact &Fact)
+{
+    auto alpha = FAlpha.find(Fact.Name());
+    if (alpha != FAlpha.end())
+        alpha->erase(Fact.ID());
+    IndexFact(Fact, false);
+    if (!FEnabled)
+        return;
+    for (;;) {
+        auto it = FTokensOfFact.find(&Fact);
+        if (it == FTokensOfFact.end())
+            break;
+        DeleteToken(it->second.back());
+    }
+    TBindingsList results;
+    std::vector<TReteToken *> gates;
+    for (TRule *rule : std::vector<TRule *>(FRules)) {
+        if (!rule->Templates.contains(Fact.Name()))
+            continue;
+        for (const std::vector<IReteNode> &chain : rule->Chains)
+            for (const IReteNode &node : chain) {
+                if (!node->IsGate() || !node->Templates.contains(Fact.Name()))
+                    continue;
+                GateTokens(*node, Fact, gates);
+                for (TReteToken *gate : gates) {
+                    if (node->Subchain.empty()) {
+                        results.clear();
+                        MatchFact(*node->Pattern, Fact, gate->Bindings, results);
+                        if (!results.empty())
+                            UpdateGate(gate, gate->Count - int(results.size()));
+                    } else {
+                        UpdateGate(gate, GateCount(*node, gate->Bindings));
+                    }
+                }
+            }
+    }
+}
+
+void TReteNetwork::Rebuild()
+{
+    for (TRule *rule : FRules)
+        for (TReteToken *&root : rule->Roots)
+            if (root) {
+                DeleteToken(root);
+                root = nullptr;
+            }
+    for (TActivation *activation : FAgenda.Take())
+        delete activation;
+    if (!FEnabled)
+        return;
+    for (TRule *rule : FRules)
+        for (int c = 0; c < int(rule->Chains.size()); ++c)
+            StartChain(*rule, c);
+}
+
+void TReteNetwork::Refresh(TRule &Rule)
+{
+    for (int c = 0; c < int(Rule.Chains.size()); ++c) {
+        std::vector<TReteToken *> terminals;
+        if (Rule.Chains[c].empty())
+            terminals.push_back(Rule.Roots[c]);
+        else
+            terminals = Rule.Chains[c].back()->Memory;
+        for (auto it = terminals.rbegin(); it != terminals.rend(); ++it)
+            if (*it && (*it)->Active && !(*it)->Activation)
+                CreateActivation(Rule, *it);
+    }
+    Flush();
+}
+
+void TReteNetwork::Flush()
+{
+    if (FPending.empty())
+        return;
+    std::vector<TActivation *> pending;
+    pending.swap(FPending);
+    for (TActivation *activation : pending) {
+        activation->Sequence = ++FSequence;
+        FAgenda.Add(activation);
+        if (FEngine.WatchActivations)
+            FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("==> Activation ") + activation->ToString() + QLatin1Char('\n'));
+        if (FEngine.OnActivationAdded)
+            FEngine.OnActivationAdded(&FEngine, *activation);
+    }
+}
+
+TActivation *TReteNetwork::PopActivation()
+{
+    TActivation *activation = FAgenda.Top();
+    if (!activation)
+        return nullptr;
+    FAgenda.Remove(activation);
+    activation->Token->Activation = nullptr;
+    return activation;
+}
+
+} // namespace lx

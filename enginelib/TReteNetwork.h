@@ -1,0 +1,97 @@
+#pragma once
+
+#include "TAgenda.h"
+#include "TReteToken.h"
+#include "TRule.h"
+
+#include <QHash>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace lx {
+
+class TInferenceEngine;
+class TIEContext;
+
+// The incremental matcher. Facts sit in one alpha memory per template; each rule is a chain
+// of joins whose memories hold the partial matches (tokens). An asserted fact is joined only
+// with the tokens of the conditions that read its template, a retracted fact removes exactly
+// the tokens built on it, and not/exists conditions keep a count per token. Complete matches
+// become activations on the agenda.
+class TReteNetwork
+{
+public:
+    explicit TReteNetwork(TInferenceEngine &Engine);
+    ~TReteNetwork();
+    TReteNetwork(const TReteNetwork &) = delete;
+    TReteNetwork &operator=(const TReteNetwork &) = delete;
+
+    // With matching suspended facts still enter the alpha memories; enabling again rebuilds
+    // every rule's matches from the facts present.
+    void SetEnabled(bool Enabled);
+    bool Enabled() const { return FEnabled; }
+
+    void AddRule(TRule &Rule);
+    void RemoveRule(TRule &Rule);
+    void FactAsserted(TFact &Fact);
+    void FactRetracted(TFact &Fact);
+    // Drops every match and activation and starts each rule again from the facts present.
+    void Rebuild();
+    // Puts back on the agenda the rule's matches that have fired.
+    void Refresh(TRule &Rule);
+    // Moves the activations made since the last call onto the agenda.
+    void Flush();
+
+    TAgenda &Agenda() { return FAgenda; }
+    const TAgenda &Agenda() const { return FAgenda; }
+    // Takes the next activation off the agenda; the caller owns it.
+    TActivation *PopActivation();
+
+private:
+    using TBindingsList = std::vector<std::vector<TIEValue>>;
+
+    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, std::vector<TIEValue> Bindings);
+    void DeleteToken(TReteToken *Token);
+    void DeleteChildren(TReteToken *Token);
+    void DropActivation(TReteToken *Token);
+    void StartChain(TRule &Rule, int ChainIndex);
+    void Propagate(TRule &Rule, int ChainIndex, int Position, TReteToken *Token);
+    void CreateActivation(TRule &Rule, TReteToken *Token);
+    void UpdateGate(TReteToken *Gate, int Count);
+    int GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
+    int CountChain(const std::vector<IReteNode> &Chain, size_t Position, const std::vector<TIEValue> &Bindings);
+    void MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
+                   TBindingsList &Results);
+    bool TestHolds(const TIEExpression &Test, const std::vector<TIEValue> &Bindings);
+    // The active tokens before the node at Position that Fact may join with.
+    void LeftTokens(TRule &Rule, int ChainIndex, int Position, const TFact &Fact, std::vector<TReteToken *> &Tokens) const;
+    // The gate tokens of Node whose count Fact may change.
+    void GateTokens(const TReteNode &Node, const TFact &Fact, std::vector<TReteToken *> &Tokens) const;
+    const std::map<qint64, TFact *> &AlphaMemory(const QString &Template) const;
+    // The facts that may match Node's pattern under Bindings: those with the index slot's
+    // value when the node has an index slot, else every fact of the template.
+    const std::map<qint64, TFact *> &Candidates(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
+    void RegisterIndexes(const std::vector<IReteNode> &Chain);
+    void IndexFact(TFact &Fact, bool Add);
+
+    struct TValueHash
+    {
+        size_t operator()(const TIEValue &Value) const { return Value.Hash(); }
+    };
+    using TValueIndex = std::unordered_map<TIEValue, std::map<qint64, TFact *>, TValueHash>;
+
+    TInferenceEngine &FEngine;
+    std::unique_ptr<TIEContext> FContext;
+    bool FEnabled = true;
+    std::vector<TRule *> FRules;
+    QHash<QString, std::map<qint64, TFact *>> FAlpha;
+    std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
+    QHash<QString, std::map<int, TValueIndex>> FSlotIndexes;
+    std::vector<TActivation *> FPending;
+    TAgenda FAgenda;
+    qint64 FSequence = 0;
+};
+
+} // namespace lx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TRulePattern.h"
+
+#include <QSet>
+
+#include <unordered_map>
+
+#include <memory>
+#include <vector>
+
+namespace lx {
+
+class TReteToken;
+class TRule;
+
+// One condition of a rule's chain of joins: a pattern joined with the tokens before it, a
+// not or exists condition over a pattern or a chain of its own, or a test. Its memory holds
+// the tokens that reached it.
+class TReteNode
+{
+public:
+    enum TKind { nkPattern, nkNot, nkExists, nkTest };
+
+    TKind Kind = nkPattern;
+    std::shared_ptr<TRulePattern> Pattern;              // pattern, or the single pattern of not/exists
+    std::vector<std::shared_ptr<TReteNode>> Subchain;   // not/exists over several conditions
+    TIEExpressionPtr Test;
+    std::vector<TReteToken *> Memory;
+    QSet<QString> Templates;
+    // The slot whose value selects the candidate facts (a variable bound by earlier
+    // conditions, or a literal); -1 when every fact of the template is a candidate.
+    int IndexSlot = -1;
+    int IndexVariable = -1;
+    TIEValue IndexLiteral;
+    // Tokens by the value of the index variable: the inputs of this node (the previous
+    // node's tokens) and, for a gate, its own gate tokens.
+    std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> LeftIndex;
+    std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> SelfIndex;
+    TReteNode *Next = nullptr;
+    TRule *Rule = nullptr;     // where the node sits: its rule, chain and place
+    int ChainIndex = 0;
+    int Position = 0;   // templates whose facts this condition (or its subchain) reads
+
+    bool IsGate() const { return Kind == nkNot || Kind == nkExists; }
+    bool Passes(int Count) const { return Kind == nkNot ? Count == 0 : Count > 0; }
+    void CollectTemplates();
+    // A copy without tokens, for another chain.
+    std::shared_ptr<TReteNode> Clone() const;
+    // Chooses the index slots of Chain's nodes; Bound holds the variables bound before it.
+    static void ChooseIndexes(const std::vector<std::shared_ptr<TReteNode>> &Chain, std::vector<bool> Bound);
+};
+
+using IReteNode = std::shared_ptr<TReteNode>;
+
+} // namespace lx

@@ -1,0 +1,418 @@
+#include "TRuleParser.h"
+
+#include "TFactTemplate.h"
+#include "TIEParser.h"
+#include "TInferenceEngine.h"
+
+namespace lx {
+
+namespace {
+
+const QStringList GroupKeywords = {QStringLiteral("not"), QStringLiteral("exists"), QStringLiteral("forall"),
+                                   QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("logical")};
+
+bool IsConstantToken(const TIEStreamToken &Token)
+{
+    return Token.Kind == tkSymbol || Token.Kind == tkString || Token.Kind == tkInteger || Token.Kind == tkFloat;
+}
+
+} // namespace
+
+TRuleParser::TRuleParser(TIEParser &Parser) : FParser(Parser), FEngine(Parser.Engine())
+{
+}
+
+void TRuleParser::ParseDefrule()
+{
+    FParser.StartText(QStringLiteral("(defrule "));
+    FParser.Glue();
+    TIEStreamToken name = FParser.Next();
+    if (name.Kind != tkSymbol)
+        FParser.Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for defrule construct"));
+    FParser.BackUpText(name.Text.size());
+    name.Text = TIEParser::ConstructName(name.Text);
+    FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
+    auto rule = std::make_shared<TRule>();
+    rule->Name = name.Text;
+    if (FParser.Peek().Kind == tkString)
+        rule->Comment = FParser.Next().Value.Text();
+    FParser.BeginScope(QStringLiteral("RHS of defrule"), false);
+    std::vector<TCondition> conditions;
+    bool first = true;
+    for (;;) {
+        FParser.NewLine();
+        const TIEStreamToken &next = FParser.Peek();
+        if (next.Kind == tkSymbol && next.Text == QLatin1String("=>")) {
+            FParser.Next();
+            break;
+        }
+        if (next.Kind == tkRightParen || next.Kind == tkEndOfInput) {
+            FParser.Next();
+            FParser.SyntaxError(QStringLiteral("defrule"));
+        }
+        TCondition condition = ParseCondition(first, *rule);
+        first = false;
+        if (condition.Kind == TCondition::ckAnd && !condition.Pattern && condition.Children.empty() && !condition.Test)
+            continue; // the declaration
+        conditions.push_back(std::move(condition));
+    }
+    rule->ConditionVariableCount = FParser.LocalCount();
+    FParser.SetStrict(true, QStringLiteral("RHS of defrule"));
+    while (FParser.Peek().Kind != tkRightParen) {
+        if (FParser.Peek().Kind == tkEndOfInput) {
+            FParser.Next();
+            FParser.SyntaxError(QStringLiteral("defrule"));
+        }
+        FParser.NewLine();
+        rule->Actions.push_back(FParser.ParseArgument());
+    }
+    FParser.Next();
+    FParser.CheckUndefinedVariables();
+    FParser.StopText();
+    rule->Variables = FParser.Locals();
+    rule->Text = FParser.Text();
+    // Each chain gets nodes of its own: node memories belong to one chain.
+    for (const std::vector<IReteNode> &chain : Expand(conditions)) {
+        std::vector<IReteNode> copy;
+        for (const IReteNode &node : chain)
+            copy.push_back(node->Clone());
+        rule->Chains.push_back(std::move(copy));
+    }
+    FEngine.DefineRule(rule);
+}
+
+void TRuleParser::ParseDeclare(TRule &Rule)
+{
+    if (FParser.Next().Kind != tkLeftParen)
+        FParser.SyntaxError(QStringLiteral("declare statement"));
+    TIEStreamToken property = FParser.Next();
+    if (property.Text != QLatin1String("salience"))
+        FParser.SyntaxError(QStringLiteral("declare statement"));
+    TIEStreamToken value = FParser.Next();
+    if (value.Kind != tkInteger)
+        FParser.Error(QStringLiteral("PRNTUTIL10"), QStringLiteral("Salience value must be an integer value."));
+    if (value.Value.AsInteger() < -10000 || value.Value.AsInteger() > 10000)
+        FParser.Error(QStringLiteral("PRNTUTIL9"), QStringLiteral("Salience value out of range -10000 to 10000."));
+    Rule.Salience = int(value.Value.AsInteger());
+    if (FParser.Next().Kind != tkRightParen || FParser.Next().Kind != tkRightParen)
+        FParser.SyntaxError(QStringLiteral("declare statement"));
+}
+
+TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Rule)
+{
+    TIEStreamToken first = FParser.Next();
+    if (first.Kind == tkVariable) {
+        TIEStreamToken arrow = FParser.Next();
+        if (arrow.Text != QLatin1String("<-") || FParser.Next().Kind != tkLeftParen)
+            FParser.SyntaxError(QStringLiteral("defrule"));
+        int address = FParser.LocalIndex(first.Value.Text(), true);
+        TCondition condition;
+        condition.Pattern = ParsePattern();
+        condition.Pattern->AddressVariable = address;
+        return condition;
+    }
+    if (first.Kind != tkLeftParen)
+        FParser.SyntaxError(QStringLiteral("defrule"));
+    int column = FParser.TextColumn() - 1;
+    const TIEStreamToken &keyword = FParser.Peek();
+    if (keyword.Kind == tkSymbol) {
+        if (keyword.Text == QLatin1String("declare")) {
+            if (!AllowDeclare)
+                FParser.SyntaxError(QStringLiteral("defrule"));
+            FParser.Next();
+            ParseDeclare(Rule);
+            return TCondition{TCondition::ckAnd, nullptr, nullptr, {}};
+        }
+        if (keyword.Text == QLatin1String("test")) {
+            FParser.Next();
+            TCondition condition;
+            condition.Kind = TCondition::ckTest;
+            condition.Test = FParser.ParseArgument();
+            if (FParser.Next().Kind != tkRightParen)
+                FParser.SyntaxError(QStringLiteral("defrule"));
+            return condition;
+        }
+        if (GroupKeywords.contains(keyword.Text))
+            return ParseGroup(FParser.Next().Text, column, Rule);
+    }
+    TCondition condition;
+    condition.Pattern = ParsePattern();
+    return condition;
+}
+
+TRuleParser::TCondition TRuleParser::ParseGroup(const QString &Keyword, int Column, TRule &Rule)
+{
+    TCondition group;
+    if (Keyword == QLatin1String("not"))
+        group.Kind = TCondition::ckNot;
+    else if (Keyword == QLatin1String("exists"))
+        group.Kind = TCondition::ckExists;
+    else if (Keyword == QLatin1String("forall"))
+        group.Kind = TCondition::ckForall;
+    else if (Keyword == QLatin1String("or"))
+        group.Kind = TCondition::ckOr;
+    else
+        group.Kind = TCondition::ckAnd;
+    bool eachOnNewLine = group.Kind == TCondition::ckExists || group.Kind == TCondition::ckForall;
+    int indent = Column + 5;
+    while (FParser.Peek().Kind != tkRightParen) {
+        if (FParser.Peek().Kind == tkEndOfInput) {
+            FParser.Next();
+            FParser.SyntaxError(QStringLiteral("defrule"));
+        }
+        if (eachOnNewLine || !group.Children.empty())
+            FParser.NewLine(indent);
+        else
+            FParser.PadTo(indent);
+        group.Children.push_back(ParseCondition(false, Rule));
+    }
+    FParser.Next();
+    if (group.Children.empty() || (group.Kind == TCondition::ckNot && group.Children.size() != 1)
+        || (group.Kind == TCondition::ckForall && group.Children.size() < 2))
+        FParser.SyntaxError(QStringLiteral("defrule"));
+    return group;
+}
+
+std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
+{
+    TIEStreamToken relation = FParser.Next();
+    if (relation.Kind != tkSymbol)
+        FParser.SyntaxError(QStringLiteral("defrule"));
+    auto pattern = std::make_shared<TRulePattern>();
+    pattern->TemplateName = relation.Text;
+    IFactTemplate factTemplate = FEngine.FactTemplates().GetItem(relation.Text);
+    if (!factTemplate || factTemplate->IsImplied()) {
+        FEngine.ImpliedTemplate(relation.Text);
+        TRulePattern::TSlot slot;
+        slot.Index = 0;
+        slot.Multislot = true;
+        ParseOrderedFields(slot);
+        pattern->Slots.push_back(std::move(slot));
+        return pattern;
+    }
+    QStringList seen;
+    while (FParser.Peek().Kind != tkRightParen) {
+        if (FParser.Next().Kind != tkLeftParen)
+            FParser.SyntaxError(QStringLiteral("defrule"));
+        TIEStreamToken name = FParser.Next();
+        if (name.Kind != tkSymbol)
+            FParser.SyntaxError(QStringLiteral("defrule"));
+        int index = factTemplate->IndexOf(name.Text);
+        if (index < 0)
+            FParser.Error(QStringLiteral("TMPLTDEF1"),
+                          QStringLiteral("Invalid slot %1 not defined in corresponding deftemplate %2.")
+                              .arg(name.Text, relation.Text));
+        if (seen.contains(name.Text))
+            FParser.Error(QStringLiteral("PRNTUTIL5"), QStringLiteral("The slot %1 has already been parsed.").arg(name.Text));
+        seen << name.Text;
+        TRulePattern::TSlot slot;
+        slot.Index = index;
+        slot.Multislot = factTemplate->Slot(index)->Multislot;
+        ParseOrderedFields(slot);
+        if (!slot.Multislot && (slot.Fields.size() != 1 || slot.Fields[0].Multifield))
+            FParser.Error(QStringLiteral("PRNTUTIL2"),
+                          QStringLiteral("Syntax Error:  Check appropriate syntax for single field slot."));
+        pattern->Slots.push_back(std::move(slot));
+    }
+    FParser.Next();
+    return pattern;
+}
+
+void TRuleParser::ParseOrderedFields(TRulePattern::TSlot &Slot)
+{
+    while (FParser.Peek().Kind != tkRightParen) {
+        if (FParser.Peek().Kind == tkLeftParen || FParser.Peek().Kind == tkEndOfInput) {
+            FParser.Next();
+            FParser.SyntaxError(QStringLiteral("defrule"));
+        }
+        Slot.Fields.push_back(ParseField());
+    }
+    FParser.Next();
+}
+
+TRulePattern::TField TRuleParser::ParseField()
+{
+    TRulePattern::TField field;
+    const TIEStreamToken &first = FParser.Peek();
+    switch (first.Kind) {
+    case tkWildcard:
+        FParser.Next();
+        return field;
+    case tkMultiWildcard:
+        FParser.Next();
+        field.Multifield = true;
+        return field;
+    case tkVariable:
+    case tkMultiVariable: {
+        TIEStreamToken variable = FParser.Next();
+        field.Multifield = variable.Kind == tkMultiVariable;
+        int index = FParser.LocalIndex(variable.Value.Text(), true);
+        if (FParser.Peek().Kind == tkAnd) {
+            field.Variable = index;
+            FParser.Glue();
+            FParser.Next();
+            FParser.Glue();
+            field.Alternatives = ParseAlternatives();
+        } else if (FParser.Peek().Kind == tkOr) {
+            TRulePattern::TTerm term;
+            term.Kind = TRulePattern::TTerm::tkVariable;
+            term.Variable = index;
+            field.Alternatives.push_back({term});
+            FParser.Glue();
+            FParser.Next();
+            FParser.Glue();
+            std::vector<std::vector<TRulePattern::TTerm>> rest = ParseAlternatives();
+            field.Alternatives.insert(field.Alternatives.end(), rest.begin(), rest.end());
+        } else {
+            field.Variable = index;
+        }
+        return field;
+    }
+    default:
+        field.Alternatives = ParseAlternatives();
+        return field;
+    }
+}
+
+std::vector<std::vector<TRulePattern::TTerm>> TRuleParser::ParseAlternatives()
+{
+    std::vector<std::vector<TRulePattern::TTerm>> alternatives;
+    alternatives.push_back(ParseConjunction());
+    while (FParser.Peek().Kind == tkOr) {
+        FParser.Glue();
+        FParser.Next();
+        FParser.Glue();
+        alternatives.push_back(ParseConjunction());
+    }
+    return alternatives;
+}
+
+std::vector<TRulePattern::TTerm> TRuleParser::ParseConjunction()
+{
+    std::vector<TRulePattern::TTerm> terms;
+    terms.push_back(ParseTerm());
+    while (FParser.Peek().Kind == tkAnd) {
+        FParser.Glue();
+        FParser.Next();
+        FParser.Glue();
+        terms.push_back(ParseTerm());
+    }
+    return terms;
+}
+
+TRulePattern::TTerm TRuleParser::ParseTerm()
+{
+    TRulePattern::TTerm term;
+    if (FParser.Peek().Kind == tkNot) {
+        FParser.Next();
+        FParser.Glue();
+        term.Negated = true;
+    }
+    TIEStreamToken token = FParser.Next();
+    if (token.Kind == tkSymbol && (token.Text == QLatin1String(":") || token.Text == QLatin1String("="))
+        && FParser.Peek().Kind == tkLeftParen) {
+        FParser.Glue();
+        FParser.Next();
+        term.Kind = token.Text == QLatin1String(":") ? TRulePattern::TTerm::tkPredicate : TRulePattern::TTerm::tkReturnValue;
+        term.Expression = FParser.ParseCall();
+        return term;
+    }
+    if (token.Kind == tkVariable) {
+        term.Kind = TRulePattern::TTerm::tkVariable;
+        term.Variable = FParser.LocalIndex(token.Value.Text(), true);
+        return term;
+    }
+    if (!IsConstantToken(token))
+        FParser.SyntaxError(QStringLiteral("defrule"));
+    term.Literal = token.Value;
+    return term;
+}
+
+// --- From conditions to chains -------------------------------------------------------------
+
+IReteNode TRuleParser::Gate(TReteNode::TKind Kind, std::vector<IReteNode> Chain)
+{
+    auto node = std::make_shared<TReteNode>();
+    node->Kind = Kind;
+    if (Chain.size() == 1 && Chain[0]->Kind == TReteNode::nkPattern)
+        node->Pattern = Chain[0]->Pattern;
+    else
+        node->Subchain = std::move(Chain);
+    return node;
+}
+
+TRuleParser::TChains TRuleParser::Expand(const std::vector<TCondition> &Conditions)
+{
+    TChains chains(1);
+    for (const TCondition &condition : Conditions) {
+        TChains alternatives = ExpandOne(condition);
+        TChains combined;
+        for (const std::vector<IReteNode> &prefix : chains)
+            for (const std::vector<IReteNode> &alternative : alternatives) {
+                std::vector<IReteNode> chain = prefix;
+                chain.insert(chain.end(), alternative.begin(), alternative.end());
+                combined.push_back(std::move(chain));
+            }
+        chains = std::move(combined);
+    }
+    return chains;
+}
+
+TRuleParser::TChains TRuleParser::ExpandOne(const TCondition &Condition)
+{
+    switch (Condition.Kind) {
+    case TCondition::ckPattern: {
+        auto node = std::make_shared<TReteNode>();
+        node->Kind = TReteNode::nkPattern;
+        node->Pattern = Condition.Pattern;
+        return {{node}};
+    }
+    case TCondition::ckTest: {
+        auto node = std::make_shared<TReteNode>();
+        node->Kind = TReteNode::nkTest;
+        node->Test = Condition.Test;
+        return {{node}};
+    }
+    case TCondition::ckAnd:
+        return Expand(Condition.Children);
+    case TCondition::ckOr: {
+        TChains chains;
+        for (const TCondition &child : Condition.Children) {
+            TChains alternatives = ExpandOne(child);
+            chains.insert(chains.end(), alternatives.begin(), alternatives.end());
+        }
+        return chains;
+    }
+    case TCondition::ckNot: {
+        std::vector<IReteNode> gates;
+        for (std::vector<IReteNode> &alternative : Expand(Condition.Children))
+            gates.push_back(Gate(TReteNode::nkNot, std::move(alternative)));
+        return {gates};
+    }
+    case TCondition::ckExists: {
+        TChains chains;
+        for (std::vector<IReteNode> &alternative : Expand(Condition.Children))
+            chains.push_back({Gate(TReteNode::nkExists, std::move(alternative))});
+        return chains;
+    }
+    case TCondition::ckForall: {
+        // (forall A B...) holds when no A lacks (B...): (not (and A (not (and B...)))).
+        TCondition inner;
+        inner.Kind = TCondition::ckNot;
+        TCondition rest;
+        rest.Kind = TCondition::ckAnd;
+        rest.Children.assign(Condition.Children.begin() + 1, Condition.Children.end());
+        inner.Children.push_back(rest);
+        TCondition conjunction;
+        conjunction.Kind = TCondition::ckAnd;
+        conjunction.Children = {Condition.Children[0], inner};
+        TCondition outer;
+        outer.Kind = TCondition::ckNot;
+        outer.Children.push_back(conjunction);
+        return ExpandOne(outer);
+    }
+    }
+    return {};
+}
+
+} // namespace lx

@@ -1,0 +1,164 @@
+#include "TRulePattern.h"
+
+#include "TFactTemplate.h"
+#include "TIEContext.h"
+
+namespace lx {
+
+namespace {
+
+// Evaluates Expression with Bindings as the context's local variables.
+TIEValue EvaluateWith(TIEContext &Context, const TIEExpression &Expression, std::vector<TIEValue> &Bindings)
+{
+    Context.Locals().swap(Bindings);
+    struct TRestore {
+        TIEContext &Context;
+        std::vector<TIEValue> &Bindings;
+        ~TRestore() { Context.Locals().swap(Bindings); }
+    } restore{Context, Bindings};
+    return Expression.Evaluate(Context);
+}
+
+} // namespace
+
+bool TRulePattern::TermHolds(TIEContext &Context, const TTerm &Term, const TIEValue &Value,
+                             std::vector<TIEValue> &Bindings)
+{
+    bool holds = false;
+    switch (Term.Kind) {
+    case TTerm::tkLiteral:
+        holds = Value == Term.Literal;
+        break;
+    case TTerm::tkVariable:
+        holds = Term.Variable < int(Bindings.size()) && Value == Bindings[Term.Variable];
+        break;
+    case TTerm::tkPredicate:
+        holds = EvaluateWith(Context, *Term.Expression, Bindings).IsTrue();
+        break;
+    case TTerm::tkReturnValue:
+        holds = Value == EvaluateWith(Context, *Term.Expression, Bindings);
+        break;
+    }
+    return holds != Term.Negated;
+}
+
+bool TRulePattern::FieldAccepts(TIEContext &Context, const TField &Field, const TIEValue &Value,
+                                std::vector<TIEValue> &Bindings, bool &Bound)
+{
+    Bound = false;
+    if (Field.Variable >= 0) {
+        TIEValue &slot = Bindings[Field.Variable];
+        if (slot.IsVoid()) {
+            slot = Value;
+            Bound = true;
+        } else if (slot != Value) {
+            return false;
+        }
+    }
+    if (Field.Alternatives.empty())
+        return true;
+    for (const std::vector<TTerm> &conjunction : Field.Alternatives) {
+        bool all = true;
+        for (const TTerm &term : conjunction)
+            if (!TermHolds(Context, term, Value, Bindings)) {
+                all = false;
+                break;
+            }
+        if (all)
+            return true;
+    }
+    if (Bound)
+        Bindings[Field.Variable] = TIEValue();
+    Bound = false;
+    return false;
+}
+
+void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
+                         std::vector<std::vector<TIEValue>> &Results) const
+{
+    // Cheap checks first: single slots with a literal or an already bound variable.
+    for (const TSlot &slot : Slots) {
+        if (slot.Multislot)
+            continue;
+        const TField &field = slot.Fields[0];
+        const TIEValue &value = Fact.Value(slot.Index);
+        if (field.Variable >= 0 && !Bindings[field.Variable].IsVoid() && Bindings[field.Variable] != value)
+            return;
+        if (field.Variable < 0 && field.Alternatives.size() == 1 && field.Alternatives[0].size() == 1) {
+            const TTerm &term = field.Alternatives[0][0];
+            if (term.Kind == TTerm::tkLiteral && (term.Literal == value) == term.Negated)
+                return;
+        }
+    }
+    std::vector<TIEValue> bindings = Bindings;
+    if (AddressVariable >= 0) {
+        // The fact itself is not held here: the token that keeps the match holds it.
+        bindings[AddressVariable] = TIEValue::FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
+    }
+    MatchSlots(Context, Fact, 0, bindings, Results);
+}
+
+bool TRulePattern::MatchSlots(TIEContext &Context, const TFact &Fact, size_t SlotIndex,
+                              std::vector<TIEValue> &Bindings, std::vector<std::vector<TIEValue>> &Results) const
+{
+    if (SlotIndex == Slots.size()) {
+        Results.push_back(Bindings);
+        return true;
+    }
+    const TSlot &slot = Slots[SlotIndex];
+    const TIEValue &value = Fact.Value(slot.Index);
+    if (!slot.Multislot) {
+        bool bound = false;
+        if (!FieldAccepts(Context, slot.Fields[0], value, Bindings, bound))
+            return false;
+        MatchSlots(Context, Fact, SlotIndex + 1, Bindings, Results);
+        if (bound)
+            Bindings[slot.Fields[0].Variable] = TIEValue();
+        return true;
+    }
+    return MatchSequence(Context, Fact, SlotIndex, value.Items(), 0, 0, Bindings, Results);
+}
+
+bool TRulePattern::MatchSequence(TIEContext &Context, const TFact &Fact, size_t SlotIndex, const TIEValueList &Items,
+                                 size_t FieldIndex, size_t Item, std::vector<TIEValue> &Bindings,
+                                 std::vector<std::vector<TIEValue>> &Results) const
+{
+    const std::vector<TField> &fields = Slots[SlotIndex].Fields;
+    if (FieldIndex == fields.size()) {
+        if (Item != Items.size())
+            return false;
+        return MatchSlots(Context, Fact, SlotIndex + 1, Bindings, Results);
+    }
+    const TField &field = fields[FieldIndex];
+    if (!field.Multifield) {
+        if (Item >= Items.size())
+            return false;
+        bool bound = false;
+        if (!FieldAccepts(Context, field, Items[Item], Bindings, bound))
+            return false;
+        MatchSequence(Context, Fact, SlotIndex, Items, FieldIndex + 1, Item + 1, Bindings, Results);
+        if (bound)
+            Bindings[field.Variable] = TIEValue();
+        return true;
+    }
+    // The single fields after this one need at least that many items.
+    size_t minimumRest = 0;
+    for (size_t f = FieldIndex + 1; f < fields.size(); ++f)
+        if (!fields[f].Multifield)
+            ++minimumRest;
+    // Longest first: the activation found last goes on top of the agenda.
+    for (size_t length = Items.size() - Item - qMin(minimumRest, Items.size() - Item) + 1; length-- > 0;) {
+        if (Item + length + minimumRest > Items.size())
+            continue;
+        TIEValue part = TIEValue::List(TIEValueList(Items.begin() + Item, Items.begin() + Item + length));
+        bool bound = false;
+        if (!FieldAccepts(Context, field, part, Bindings, bound))
+            continue;
+        MatchSequence(Context, Fact, SlotIndex, Items, FieldIndex + 1, Item + length, Bindings, Results);
+        if (bound)
+            Bindings[field.Variable] = TIEValue();
+    }
+    return true;
+}
+
+} // namespace lx
