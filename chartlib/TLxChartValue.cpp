@@ -1,6 +1,7 @@
 #include "TLxChartValue.h"
 
 #include "Exception.h"
+#include "FormatFloat.h"
 #include "ILxChartValuesOwner.h"
 #include "TLxChartValues.h"
 #include "TLxValuePool.h"
@@ -42,40 +43,6 @@ const QDateTime &DateTimeEpoch()
 {
     static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return epoch;
-}
-
-// The fixed and optional decimals of a float pattern such as "0.00" or "#,##0.###".
-QString FormatNumber(const QString &Format, double V)
-{
-    if (!std::isfinite(V))
-        return std::isnan(V) ? QStringLiteral("NAN") : (V > 0 ? QStringLiteral("INF") : QStringLiteral("-INF"));
-    const qsizetype point = Format.indexOf(QLatin1Char('.'));
-    int fixed = 0;
-    int optional = 0;
-    if (point >= 0)
-        for (qsizetype i = point + 1; i < Format.size(); ++i) {
-            if (Format[i] == QLatin1Char('0'))
-                ++fixed;
-            else if (Format[i] == QLatin1Char('#'))
-                ++optional;
-            else
-                break;
-        }
-    QString text = QString::number(V, 'f', fixed + optional);
-    if (optional > 0) {
-        const qsizetype minLength = text.indexOf(QLatin1Char('.')) + (fixed > 0 ? fixed + 1 : 0);
-        while (text.size() > minLength && text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (Format.contains(QLatin1Char(','))) {
-        const qsizetype end = text.contains(QLatin1Char('.')) ? text.indexOf(QLatin1Char('.')) : text.size();
-        const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-        for (qsizetype i = end - 3; i > start; i -= 3)
-            text.insert(i, QLatin1Char(','));
-    }
-    return text;
 }
 
 } // namespace
@@ -331,7 +298,7 @@ QString TLxChartValue::ValuesToString(const QString &Format, bool Parentheses) c
     QStringList parts;
     const double *numbers = Numbers();
     for (int i = 0; i < FCount; ++i)
-        parts << FormatNumber(Format, numbers[i]);
+        parts << FormatFloat(Format, numbers[i]);
     const QString joined = parts.join(QStringLiteral(", "));
     return Parentheses ? QLatin1Char('(') + joined + QLatin1Char(')') : joined;
 }

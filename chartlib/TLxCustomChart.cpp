@@ -725,21 +725,26 @@ void TLxCustomChart::Draw(TCanvas *Canvas, const TRect &Rect, TLxChartAxis *Vert
     TLxChartAxis *savedHorizontal = FHorizontalAxis;
     TNotifyEvent savedOnChange = std::move(FOnChange);
     FOnChange = nullptr;
+    // Joining or leaving an axis's chart list may show or hide it: the given axes keep the
+    // visibility they had, before and after.
+    const bool verticalVisible = VertAxis && VertAxis->Visible();
+    const bool horizontalVisible = HorzAxis && HorzAxis->Visible();
+    auto keepVisibility = [&] {
+        if (VertAxis)
+            VertAxis->SetVisible(verticalVisible);
+        if (HorzAxis)
+            HorzAxis->SetVisible(horizontalVisible);
+    };
     auto putBack = [&] {
         PutVerticalAxis(savedVertical, Temporary);
         PutHorizontalAxis(savedHorizontal, Temporary);
+        keepVisibility();
         FOnChange = std::move(savedOnChange);
     };
     try {
-        // Joining an axis's chart list may show or hide it: it keeps the visibility it had.
-        const bool verticalVisible = VertAxis && VertAxis->Visible();
         PutVerticalAxis(VertAxis, Temporary);
-        if (VertAxis)
-            VertAxis->SetVisible(verticalVisible);
-        const bool horizontalVisible = HorzAxis && HorzAxis->Visible();
         PutHorizontalAxis(HorzAxis, Temporary);
-        if (HorzAxis)
-            HorzAxis->SetVisible(horizontalVisible);
+        keepVisibility();
         if (UpdateAxes) {
             if (VertAxis)
                 VertAxis->UpdateAxisValues();

@@ -231,7 +231,11 @@ void TLxCustomChartPanel::SetScreenCursor(TCursor Cursor)
 void TLxCustomChartPanel::Invalidate()
 {
     FPictureValid = false;
-    update();
+    // One request until the paint that answers it: a million changes in a row ask once.
+    if (!FPaintRequested) {
+        FPaintRequested = true;
+        update();
+    }
 }
 
 void TLxCustomChartPanel::Changed()
@@ -252,10 +256,8 @@ void TLxCustomChartPanel::SenderChanged(TObject *Sender)
 {
     if (Sender && Sender == FFont.get())
         for (TLxChartAxis *axis : {FLeftAxis.get(), FTopAxis.get(), FRightAxis.get(), FBottomAxis.get()})
-            if (axis) {
-                axis->Title()->SetFont(FFont.get());
-                axis->Labels()->SetFont(FFont.get());
-            }
+            if (axis)
+                axis->OwnerFontChanged();
     Invalidate();
     Changed();
 }
@@ -396,6 +398,7 @@ const QImage &TLxCustomChartPanel::Picture()
 
 void TLxCustomChartPanel::paintEvent(QPaintEvent *Event)
 {
+    FPaintRequested = false;
     // Nothing may leave a paint event: drawing reports its failures and stops.
     try {
         const QImage &picture = Picture();

@@ -158,6 +158,7 @@ private:
     TColor FSelectionColor = DefaultSelectionColor;
     QImage FPicture;
     bool FPictureValid = false;
+    bool FPaintRequested = false;
     // The canvas of the cached picture while it is being drawn; only it clips the charts.
     TCanvas *FOwnCanvas = nullptr;
     TNotifyEvent FOnChange;

@@ -477,6 +477,8 @@ TEST(ChartValue, DisplayNameAndValuesToString)
     TLxChartValue *pair = two.Add({1, 2.5}, QStringLiteral("A"));
     EXPECT_EQ(pair->DisplayName(), QStringLiteral("(1.00, 2.50) A"));
     EXPECT_EQ(pair->ValuesToString(QStringLiteral("0.0"), false), QStringLiteral("1.0, 2.5"));
+    pair->SetValue(0, 1234567.5);
+    EXPECT_EQ(pair->ValuesToString(QStringLiteral("#,##0.###"), true), QStringLiteral("(1,234,567.5, 2.5)"));
 }
 
 TEST(ChartValue, OptionsAndIntegerAndDateViews)

@@ -414,6 +414,7 @@ TEST_F(ChartOnPanel, DrawWithOtherAxesPutsTheOwnAxesBack)
         EXPECT_EQ(chart->HorizontalAxis(), Panel->BottomAxis());
         EXPECT_EQ(chart->VerticalAxis(), Panel->LeftAxis());
         EXPECT_FALSE(vertical->Visible());
+        EXPECT_TRUE(horizontal->Visible());
         EXPECT_EQ(TLxAxisCharts::Find(horizontal.get()), nullptr);
         // The visible horizontal axis took its band; the hidden vertical one left 10 pixels.
         const TRect drawn = chart->DrawnRects.back();
@@ -422,6 +423,12 @@ TEST_F(ChartOnPanel, DrawWithOtherAxesPutsTheOwnAxesBack)
         horizontal->CalculateBounds(&canvas, TRect(0, 0, 300, 200));
         EXPECT_EQ(drawn.Bottom, 200 - horizontal->Height());
     }
+    chart->ThrowWhileDrawing = true;
+    EXPECT_THROW(chart->Draw(&canvas, TRect(0, 0, 300, 200), vertical.get(), horizontal.get(), false, false),
+                 std::runtime_error);
+    EXPECT_EQ(chart->HorizontalAxis(), Panel->BottomAxis());
+    EXPECT_EQ(chart->VerticalAxis(), Panel->LeftAxis());
+    EXPECT_EQ(chart->State(), csNone);
     ASSERT_TRUE(chart->OnChange());
     chart->SetCaption(QStringLiteral("c"));
     EXPECT_GE(changes, 1);
@@ -574,6 +581,35 @@ TEST_F(ChartOnPanel, AssignAndCloneCopyTheSettingsButNotSelectionColourOrEvents)
     EXPECT_EQ(copy->SelectionColor(), TLxCustomChart::DefaultSelectionColor);
     EXPECT_FALSE(copy->OnChange());
     EXPECT_EQ(Panel->Charts()->Count(), 2);
+}
+
+TEST_F(ChartOnPanel, PanelFontReachesTheAxesAndNewlyAttachedCharts)
+{
+    int changes = 0;
+    Panel->SetOnChange([&](TObject *) { ++changes; });
+    Panel->Font()->SetSize(21);
+    EXPECT_GE(changes, 1);
+    for (TLxChartAxis *axis : {Panel->LeftAxis(), Panel->RightAxis(), Panel->TopAxis(), Panel->BottomAxis()}) {
+        EXPECT_EQ(axis->Title()->Font()->Size(), 21);
+        EXPECT_EQ(axis->Labels()->Font()->Size(), 21);
+    }
+    TFormStandIn form;
+    TTestChart *own = Create<TTestChart>(&form);
+    TTestChart *parentFont = Create<TTestChart>(&form);
+    own->SetParentFont(false);
+    own->Font()->SetSize(7);
+    own->SetParent(Panel.get());
+    parentFont->SetParent(Panel.get());
+    EXPECT_EQ(own->Font()->Size(), 7);
+    EXPECT_EQ(parentFont->Font()->Size(), 21);
+    Panel->SetSelectionColor(0x00FF00);
+    TTestChart *late = Create<TTestChart>(&form);
+    late->SetParent(Panel.get());
+    EXPECT_EQ(late->SelectionColor(), TColor(0x00FF00));
+    late->SetSelectionColor(0x0000FF);
+    EXPECT_FALSE(late->ParentSelectionColor());
+    late->SetParentSelectionColor(true);
+    EXPECT_EQ(late->SelectionColor(), TColor(0x00FF00));
 }
 
 // Ownership: every order of destruction leaves nothing dangling (the sanitizer build checks

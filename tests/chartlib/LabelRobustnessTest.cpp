@@ -94,6 +94,9 @@ TEST(LabelRobustness, EverySetterTakesAnyValueAndDrawingSurvivesIt)
 TEST(LabelRobustness, ALegendTakesAnyValueAndDrawingSurvivesIt)
 {
     LegendFakeOwner owner;
+    // The font's height at the ends of int is the delta font's own matter; the legend's font
+    // stands alone here.
+    owner.GiveFont = false;
     owner.AddChart(QStringLiteral("Sales"), clRed, {{1, QStringLiteral("a"), clRed, true}});
     owner.AddChart(QStringLiteral("Costs"), clBlue, {{2, QStringLiteral("b"), clBlue, true}});
     owner.OwnerLines = [](TStrings *Strings) {

@@ -270,3 +270,29 @@ TEST(ChartLabel, AStyleAndALabelAssignIntoEachOther)
     back->Assign(style.get());
     EXPECT_EQ(back->Angle(), 90);
 }
+
+namespace {
+
+// A label whose text comes from elsewhere.
+class TUpperCaseLabel : public TLxChartLabel
+{
+public:
+    QString GetText() const override { return TLxChartLabel::GetText().toUpper(); }
+};
+
+} // namespace
+
+TEST(ChartLabel, DrawingWritesTheTextASubclassGives)
+{
+    auto plain = MakeLabel(QStringLiteral("aaaa"));
+    auto upper = CreateUnique<TUpperCaseLabel>();
+    upper->SetText(QStringLiteral("aaaa"));
+    upper->Font()->SetSize(14);
+    EXPECT_EQ(upper->Text(), QStringLiteral("AAAA"));
+    const TRect plainInk = DrawnText(*plain, TRect(0, 0, 200, 200));
+    const TRect upperInk = DrawnText(*upper, TRect(0, 0, 200, 200));
+    ASSERT_FALSE(upperInk.IsEmpty());
+    // capitals rise above the small letters on the same baseline
+    EXPECT_LT(upperInk.Top + 2, plainInk.Top);
+    EXPECT_NEAR(upperInk.Bottom, plainInk.Bottom, 1);
+}

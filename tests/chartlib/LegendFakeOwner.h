@@ -35,6 +35,7 @@ class LegendFakeOwner : public ILxChartLegendOwner
 {
 public:
     TFont Font;
+    bool GiveFont = true;
     bool Designing = false;
     const TCanvas *OwnCanvas = nullptr;
     std::vector<TFakeLegendChart> Charts;
@@ -59,7 +60,7 @@ public:
         return Charts.back();
     }
 
-    const TFont *LegendOwnerFont() const override { return &Font; }
+    const TFont *LegendOwnerFont() const override { return GiveFont ? &Font : nullptr; }
     bool LegendOwnerDesigning() const override { return Designing; }
     bool IsLegendOwnerCanvas(const TCanvas *Canvas) const override
     {

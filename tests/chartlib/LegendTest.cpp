@@ -508,3 +508,45 @@ TEST(ChartLegend, AssignCopiesAllButOverlayAndMaxWidthPct)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Align(), laBottom);
 }
+
+// ---- subclasses ---------------------------------------------------------------------------
+
+namespace {
+
+// A legend whose own set-up and line building replace the base's.
+class TCustomLegend : public TLxChartLegend
+{
+public:
+    using TLxChartLegend::TLxChartLegend;
+    int Rebuilds = 0;
+
+protected:
+    void Initialize() override
+    {
+        TLxChartLegend::Initialize();
+        SetBoxSize(20);
+        SetAlign(laBottom);
+    }
+    void GetLegendStrings() override
+    {
+        TLxChartLegend::GetLegendStrings();
+        ++Rebuilds;
+        LineList()->Add(QStringLiteral("added by the subclass"));
+    }
+};
+
+} // namespace
+
+TEST(ChartLegend, ASubclassSetUpAndLineBuildingRun)
+{
+    LegendFakeOwner owner;
+    owner.AddChart(QStringLiteral("A"), clRed);
+    owner.AddChart(QStringLiteral("B"), clRed);
+    auto legend = CreateUnique<TCustomLegend>(&owner);
+    EXPECT_EQ(legend->BoxSize(), 20);
+    EXPECT_EQ(legend->Align(), laBottom);
+    EXPECT_EQ(LinesOf(*legend), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                             QStringLiteral("added by the subclass")}));
+    LinesOf(*legend);
+    EXPECT_EQ(legend->Rebuilds, 1);
+}
