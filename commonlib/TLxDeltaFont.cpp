@@ -1,5 +1,7 @@
 #include "TLxDeltaFont.h"
 
+#include "TRect.h"
+
 namespace lx {
 
 TLxDeltaFont::TLxDeltaFont(const TFont *Base)
@@ -37,7 +39,7 @@ void TLxDeltaFont::BaseChanged(const TFont *Base)
     target.SetName(FOwnName ? Name() : Base->Name());
     target.SetColor(FOwnColor ? Color() : Base->Color());
     target.SetOrientation(FOwnOrientation ? Orientation() : Base->Orientation());
-    target.SetHeight(Base->Height() + FHeightDelta);
+    target.SetHeight(SaturatedAdd(Base->Height(), FHeightDelta));
     target.SetStyle((Base->Style() + FAddedStyles) - FRemovedStyles);
     FApplying = true;
     try {
@@ -61,7 +63,8 @@ void TLxDeltaFont::RecordDeltas()
     FOwnName = Name() != FBase.Name();
     FOwnColor = Color() != FBase.Color();
     FOwnOrientation = Orientation() != FBase.Orientation();
-    FHeightDelta = Height() - FBase.Height();
+    // Heights at the ends of int keep a delta that saturates rather than overflows.
+    FHeightDelta = SaturatedAdd(Height(), -qint64(FBase.Height()));
     FAddedStyles = Style() - FBase.Style();
     FRemovedStyles = FBase.Style() - Style();
 }

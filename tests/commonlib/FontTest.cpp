@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace lx;
 
 TEST(RotateFont, SetsOrientationInTenthsWithinOneTurn)
@@ -108,4 +110,16 @@ TEST(TLxDeltaFont, SurvivesItsBaseAndStandsAloneWithoutOne)
     font.SetDeltaBase(nullptr);
     EXPECT_FALSE(font.HasDeltaBase());
     EXPECT_FALSE(font.OwnColor());
+}
+
+TEST(TLxDeltaFont, HeightsAtTheEndsOfIntDoNotOverflow)
+{
+    TFont base;
+    base.SetHeight(std::numeric_limits<int>::min());
+    TLxDeltaFont font(&base);
+    font.SetHeight(std::numeric_limits<int>::max());
+    EXPECT_EQ(font.HeightDelta(), std::numeric_limits<int>::max());
+    base.SetHeight(std::numeric_limits<int>::max());
+    font.BaseChanged(&base);
+    EXPECT_EQ(font.Height(), std::numeric_limits<int>::max());
 }
