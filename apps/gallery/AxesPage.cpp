@@ -1,0 +1,231 @@
+#include "GalleryPage.h"
+
+#include "TCanvas.h"
+#include "TLxAxisGrid.h"
+#include "TLxChartAxis.h"
+#include "TLxChartLabel.h"
+#include "TLxChartPanel.h"
+#include "TLxChartValues.h"
+#include "TLxCustomChart.h"
+
+#include <QDateTime>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
+using namespace lx;
+
+namespace {
+
+constexpr int Columns = 4;
+constexpr int CellWidth = 236;
+constexpr int CellHeight = 200;
+constexpr int Gap = 10;
+constexpr int CaptionHeight = 16;
+
+// A chart with no drawing of its own that keeps the axes it is attached to visible.
+TLxCustomChart *AttachChart(TLxChartPanel *Panel, THorizontalAxis Horizontal, TVerticalAxis Vertical)
+{
+    auto *chart = Create<TLxCustomChart>(Panel);
+    chart->SetHorizAxis(Horizontal);
+    chart->SetVertAxis(Vertical);
+    return chart;
+}
+
+void FixRange(TLxChartAxis *Axis, double Minimum, double Maximum, const QString &Title = QString())
+{
+    Axis->SetOptions(Axis->Options() - axAutomaticMinimum - axAutomaticMaximum);
+    Axis->SetMaximum(Maximum);
+    Axis->SetMinimum(Minimum);
+    Axis->Title()->SetText(Title);
+}
+
+void ShowGrid(TLxChartAxis *Axis, bool Minor)
+{
+    TAxisDrawGridOptions options{goDrawMajorGrid, goDrawTickMarks};
+    if (Minor)
+        options.Include(goDrawMinorGrid);
+    Axis->Grid()->SetDrawOptions(options);
+}
+
+struct TAxisSample
+{
+    QString Caption;
+    std::function<void(TLxChartPanel *)> SetUp;
+};
+
+std::unique_ptr<TLxChartPanel> MakePanel(const TAxisSample &Sample)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    panel->SetColor(clWhite);
+    Sample.SetUp(panel.get());
+    return panel;
+}
+
+void LinearFourSides(TLxChartPanel *Panel)
+{
+    AttachChart(Panel, haBottomAxis, vaLeftAxis);
+    AttachChart(Panel, haTopAxis, vaRightAxis);
+    FixRange(Panel->BottomAxis(), 0, 1000, QStringLiteral("Bottom"));
+    FixRange(Panel->TopAxis(), 2000, 2100, QStringLiteral("Top"));
+    FixRange(Panel->LeftAxis(), 0, 100, QStringLiteral("Left"));
+    FixRange(Panel->RightAxis(), -5, 5, QStringLiteral("Right"));
+    ShowGrid(Panel->BottomAxis(), false);
+    ShowGrid(Panel->LeftAxis(), false);
+}
+
+std::function<void(TLxChartPanel *)> Logarithmic(TLxLogarithmicType Type, bool Cycles)
+{
+    return [Type, Cycles](TLxChartPanel *Panel) {
+        AttachChart(Panel, haBottomAxis, vaLeftAxis);
+        FixRange(Panel->BottomAxis(), 1, 10000);
+        FixRange(Panel->LeftAxis(), 0, 10);
+        TLxChartAxis *axis = Panel->BottomAxis();
+        axis->SetOptions(axis->Options() + axLogarithmic);
+        axis->SetLogarithmicType(Type);
+        axis->SetLogCycles(Cycles);
+        ShowGrid(axis, true);
+    };
+}
+
+void LogCyclesBoth(TLxChartPanel *Panel)
+{
+    Logarithmic(ltCompressRight, true)(Panel);
+    TLxChartAxis *left = Panel->LeftAxis();
+    FixRange(left, 1, 1000);
+    left->SetOptions(left->Options() + axLogarithmic);
+    left->SetLogCycles(true);
+    ShowGrid(left, true);
+}
+
+void DateTimeLabels(TLxChartPanel *Panel)
+{
+    TLxCustomChart *chart = AttachChart(Panel, haBottomAxis, vaLeftAxis);
+    chart->Values()->SetDateTimeAxes(1);
+    const QDateTime start(QDate(2026, 12, 22), QTime(8, 0));
+    const double first = start.toMSecsSinceEpoch() / 86400000.0 + 25569.0;
+    chart->Values()->Add(first, QString());
+    TLxChartAxis *bottom = Panel->BottomAxis();
+    FixRange(bottom, first, first + 0.5, QStringLiteral("22 December"));
+    bottom->SetDateTimeFormat(QStringLiteral("hh:nn"));
+    bottom->SetLabelStyle(alsValue);
+    FixRange(Panel->LeftAxis(), 0, 1);
+    ShowGrid(bottom, false);
+}
+
+void CaptionLabels(TLxChartPanel *Panel)
+{
+    TLxCustomChart *chart = AttachChart(Panel, haBottomAxis, vaLeftAxis);
+    for (const char *month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun"})
+        chart->Values()->Add(0, QString::fromLatin1(month));
+    TLxChartAxis *bottom = Panel->BottomAxis();
+    FixRange(bottom, 0, 5, QStringLiteral("Month"));
+    bottom->SetLabelStyle(alsCaption);
+    FixRange(Panel->LeftAxis(), 0, 50);
+    ShowGrid(bottom, false);
+}
+
+void Inverted(TLxChartPanel *Panel)
+{
+    AttachChart(Panel, haBottomAxis, vaLeftAxis);
+    FixRange(Panel->BottomAxis(), 0, 10, QStringLiteral("inverted"));
+    FixRange(Panel->LeftAxis(), 0, 100, QStringLiteral("inverted"));
+    for (TLxChartAxis *axis : {Panel->BottomAxis(), Panel->LeftAxis()}) {
+        axis->SetOptions(axis->Options() + axInverted);
+        ShowGrid(axis, false);
+    }
+}
+
+void Inward(TLxChartPanel *Panel)
+{
+    AttachChart(Panel, haBottomAxis, vaLeftAxis);
+    FixRange(Panel->BottomAxis(), -50, 50);
+    FixRange(Panel->LeftAxis(), -1, 1);
+    Panel->BottomAxis()->SetInwardPosition(50);
+    Panel->LeftAxis()->SetInwardPosition(50);
+}
+
+void Grids(TLxChartPanel *Panel)
+{
+    AttachChart(Panel, haBottomAxis, vaLeftAxis);
+    FixRange(Panel->BottomAxis(), 0, 20, QStringLiteral("major + minor grid"));
+    FixRange(Panel->LeftAxis(), 0, 1, QStringLiteral("ticks"));
+    ShowGrid(Panel->BottomAxis(), true);
+    TLxAxisGrid *grid = Panel->BottomAxis()->Grid();
+    grid->SetMinorTickCount(4);
+    grid->MinorGridPen()->SetColor(RGB(210, 210, 210));
+    grid->GridPen()->SetColor(RGB(120, 120, 200));
+    Panel->LeftAxis()->Grid()->SetDrawOptions(TAxisDrawGridOptions{goDrawTickMarks});
+}
+
+void ZoomedAxes(TLxChartPanel *Panel)
+{
+    AttachChart(Panel, haBottomAxis, vaLeftAxis);
+    FixRange(Panel->BottomAxis(), 0, 100, QStringLiteral("zoomed to 20 .. 30"));
+    FixRange(Panel->LeftAxis(), 0, 1);
+    Panel->BottomAxis()->SetZoomMinimum(20);
+    Panel->BottomAxis()->SetZoomMaximum(30);
+    ShowGrid(Panel->BottomAxis(), true);
+}
+
+const TAxisSample Samples[] = {
+    {QStringLiteral("Linear axes on all four sides"), LinearFourSides},
+    {QStringLiteral("Logarithmic, compress right"), Logarithmic(ltCompressRight, false)},
+    {QStringLiteral("Logarithmic, compress left"), Logarithmic(ltCompressLeft, false)},
+    {QStringLiteral("Logarithmic, fish eye"), Logarithmic(ltFishEye, false)},
+    {QStringLiteral("Logarithmic, hour glass"), Logarithmic(ltHourGlass, false)},
+    {QStringLiteral("Log cycles on both axes"), LogCyclesBoth},
+    {QStringLiteral("Date-time labels"), DateTimeLabels},
+    {QStringLiteral("Caption labels"), CaptionLabels},
+    {QStringLiteral("Inverted axes"), Inverted},
+    {QStringLiteral("Inward axes at 50 %"), Inward},
+    {QStringLiteral("Major and minor grid, ticks"), Grids},
+    {QStringLiteral("A zoomed axis"), ZoomedAxes},
+};
+
+// Each axis sample on a panel of its own, drawn side by side.
+class AxesPage : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QImage image(size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TCanvas canvas(&image);
+            int index = 0;
+            for (const TAxisSample &sample : Samples) {
+                const int left = Gap + (index % Columns) * (CellWidth + Gap);
+                const int top = Gap + (index / Columns) * (CellHeight + CaptionHeight + Gap);
+                const TRect cell(left, top + CaptionHeight, left + CellWidth,
+                                 top + CaptionHeight + CellHeight);
+                DrawSample(&canvas, sample, cell);
+                ++index;
+            }
+        }
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+private:
+    static void DrawSample(TCanvas *Canvas, const TAxisSample &Sample, const TRect &Cell)
+    {
+        Canvas->Brush()->SetStyle(bsClear);
+        Canvas->Font()->SetColor(clBlack);
+        Canvas->TextOut(Cell.Left, Cell.Top - CaptionHeight + 1, Sample.Caption);
+        Canvas->Brush()->SetStyle(bsSolid);
+        Canvas->Brush()->SetColor(clSilver);
+        Canvas->FrameRect(Cell);
+        try {
+            std::unique_ptr<TLxChartPanel> panel = MakePanel(Sample);
+            panel->resize(Cell.Width(), Cell.Height());
+            panel->Draw(Canvas, Cell.Inflate(-1, -1));
+        } catch (const std::exception &e) {
+            Canvas->TextOut(Cell.Left + 4, Cell.Top + 4, QString::fromUtf8(e.what()));
+        }
+    }
+};
+
+} // namespace
+
+GALLERY_PAGE(AxesPage, "02-axes", "Axes");
