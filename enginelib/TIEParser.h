@@ -27,9 +27,9 @@ public:
     // A construct name without the module qualifier ("MAIN::x" is "x").
     static QString ConstructName(const QString &Name);
     // After "(" and the keyword have been consumed, parses and defines the construct.
-    void ParseConstruct(const QString &Keyword);
+    virtual void ParseConstruct(const QString &Keyword);
     // After "(" has been consumed, parses a function call.
-    TIEExpressionPtr ParseCall();
+    virtual TIEExpressionPtr ParseCall();
     // Reads one argument: a constant, a variable or a parenthesised call.
     TIEExpressionPtr ParseArgument();
 

@@ -17,6 +17,7 @@
 #include "TRuleParser.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace lx {
 
@@ -111,7 +112,11 @@ void TInferenceEngine::DefineUserFunction(IUserFunction Function)
                                                 Function->Wildcard.isEmpty() ? int(Function->Parameters.size()) : -1);
     Function->Function = callable;
     callable->UserFunction = Function.get();
-    FUserFunctions.Put(std::move(Function));
+    if (IUserFunction old = FUserFunctions.GetItem(Function->Name))
+        FRetiredUserFunctions.push_back(old);
+    FUserFunctions.Put(Function);
+    if (OnUserFunctionAdded)
+        OnUserFunctionAdded(this, Function);
 }
 
 bool TInferenceEngine::RemoveUserFunction(const QString &Name)
@@ -125,6 +130,8 @@ bool TInferenceEngine::RemoveUserFunction(const QString &Name)
     }
     FRetiredUserFunctions.push_back(function);
     FUserFunctions.Remove(Name);
+    if (OnUserFunctionRemoved)
+        OnUserFunctionRemoved(this, function);
     return true;
 }
 
@@ -234,7 +241,8 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
     bool ok = true;
     QStringList topLocals;
     while (!Reader.AtEnd() && !FExitRequested) {
-        TIEParser parser(*this, Reader);
+        std::unique_ptr<TIEParser> created = CreateParser(Reader);
+        TIEParser &parser = *created;
         if (Transcript)
             parser.SetTopLevelLocals(&FTopLevelNames);
         else
@@ -287,6 +295,8 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
             }
         } catch (const EIEParseException &error) {
             ok = false;
+            if (OnParseError)
+                OnParseError(this, error);
             PrintError(error.ErrorId, error.Message().mid(error.ErrorId.size() + 3), error.LeadingNewLine);
             if (!error.Echo.isNull())
                 Print(QStringLiteral("werror"), QStringLiteral("\nERROR:\n") + error.Echo + QLatin1Char('\n'));
@@ -395,12 +405,16 @@ void TInferenceEngine::Clear()
     RemoveAllFacts();
     while (FRules.Count())
         RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
+    if (OnRulesCleared)
+        OnRulesCleared(this);
     FDeffacts.clear();
     for (int i = FUserFunctions.Count() - 1; i >= 0; --i)
         RemoveUserFunction(FUserFunctions.GetItemByIndex(i)->Name);
     FGlobals.Clear();
     while (FTemplates.Count())
         RemoveTemplate(FTemplates.GetItemByIndex(FTemplates.Count() - 1)->Name());
+    if (OnTemplatesCleared)
+        OnTemplatesCleared(this);
     ImpliedTemplate(QStringLiteral("initial-fact"));
     auto initial = std::make_shared<TDeffacts>();
     initial->Name = QStringLiteral("initial-fact");
@@ -410,6 +424,137 @@ void TInferenceEngine::Clear()
     if (OnCleared)
         OnCleared(this);
     Reset();
+}
+
+// --- The knowledge base as a whole ----------------------------------------------------------
+
+std::unique_ptr<TIEParser> TInferenceEngine::CreateParser(TIEReader &Reader)
+{
+    if (FParserFactory)
+        return FParserFactory(*this, Reader);
+    return std::make_unique<TIEParser>(*this, Reader);
+}
+
+void TInferenceEngine::Assign(const TInferenceEngine &Source)
+{
+    if (&Source == this)
+        return;
+    Clear();
+    LoadFromText(Source.KnowledgeBaseText(), QString(), true);
+    SetGlobals(Source.FGlobals);
+    FFactDuplication = Source.FFactDuplication;
+    ResetGlobals = Source.ResetGlobals;
+    FTypeChecks = Source.FTypeChecks;
+    WatchFacts = Source.WatchFacts;
+    WatchRules = Source.WatchRules;
+    WatchActivations = Source.WatchActivations;
+    FNetwork->Agenda().SetStrategy(Source.Agenda().Strategy());
+    SetFacts(Source.FFacts);
+    FNextFactID = qMax(FNextFactID, Source.FNextFactID);
+}
+
+void TInferenceEngine::SetKnowledgeBaseText(const QString &Text)
+{
+    Clear();
+    try {
+        LoadFromText(Text, QString(), true);
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+void TInferenceEngine::SwapEvents(TInferenceEngine &Other)
+{
+    std::swap(OnFactAsserted, Other.OnFactAsserted);
+    std::swap(OnFactRetracted, Other.OnFactRetracted);
+    std::swap(OnFactsCleared, Other.OnFactsCleared);
+    std::swap(OnTemplateAdded, Other.OnTemplateAdded);
+    std::swap(OnTemplateRemoved, Other.OnTemplateRemoved);
+    std::swap(OnTemplatesCleared, Other.OnTemplatesCleared);
+    std::swap(OnRuleAdded, Other.OnRuleAdded);
+    std::swap(OnRuleRemoved, Other.OnRuleRemoved);
+    std::swap(OnRulesCleared, Other.OnRulesCleared);
+    std::swap(OnUserFunctionAdded, Other.OnUserFunctionAdded);
+    std::swap(OnUserFunctionRemoved, Other.OnUserFunctionRemoved);
+    std::swap(OnActivationAdded, Other.OnActivationAdded);
+    std::swap(OnActivationRemoved, Other.OnActivationRemoved);
+    std::swap(OnCleared, Other.OnCleared);
+    std::swap(OnPrintOut, Other.OnPrintOut);
+    std::swap(OnReadLine, Other.OnReadLine);
+    std::swap(OnParseError, Other.OnParseError);
+}
+
+void TInferenceEngine::SetFactTemplates(const TFactTemplates &Templates)
+{
+    QString text;
+    for (int i = 0; i < Templates.Count(); ++i) {
+        const IFactTemplate &factTemplate = Templates.GetItemByIndex(i);
+        if (factTemplate->IsImplied())
+            ImpliedTemplate(factTemplate->Name());
+        else
+            text += factTemplate->Text + QLatin1Char('\n');
+    }
+    LoadFromText(text, QString(), true);
+}
+
+void TInferenceEngine::SetFacts(const TFacts &Facts)
+{
+    RemoveAllFacts();
+    for (const auto &entry : Facts.Items()) {
+        const TFact &source = *entry.second;
+        IFactTemplate factTemplate = FTemplates.GetItem(source.Name());
+        if (!factTemplate)
+            factTemplate = source.IsOrdered() ? ImpliedTemplate(source.Name()) : nullptr;
+        if (!factTemplate || factTemplate->SlotCount() != source.Template()->SlotCount())
+            throw EIEException(QStringLiteral("No template %1 for fact f-%2").arg(source.Name()).arg(source.ID()));
+        FNextFactID = source.ID();
+        Assert(std::make_shared<TFact>(factTemplate, source.Values()));
+    }
+}
+
+void TInferenceEngine::SetRules(const TRules &Rules)
+{
+    while (FRules.Count())
+        RemoveRule(FRules.GetItemByIndex(0)->Name);
+    LoadFromText(Rules.Text(), QString(), true);
+}
+
+void TInferenceEngine::SetUserFunctions(const TUserFunctions &Functions)
+{
+    while (FUserFunctions.Count())
+        RemoveUserFunction(FUserFunctions.GetItemByIndex(0)->Name);
+    QString text;
+    for (int i = 0; i < Functions.Count(); ++i) {
+        const IUserFunction &function = Functions.GetItemByIndex(i);
+        text += QStringLiteral("(deffunction %1 (%2%3))\n").arg(function->Name, function->Parameters.join(QLatin1Char(' ')).replace(QRegularExpression(QStringLiteral("(\\S+)")), QStringLiteral("?\\1")),
+                                                              function->Wildcard.isEmpty() ? QString() : QStringLiteral(" $?") + function->Wildcard);
+    }
+    for (int i = 0; i < Functions.Count(); ++i)
+        text += Functions.GetItemByIndex(i)->Text + QLatin1Char('\n');
+    LoadFromText(text, QString(), true);
+}
+
+void TInferenceEngine::SetGlobals(const TValueHashTable &Globals)
+{
+    for (const QString &name : Globals.Names()) {
+        if (!FGlobals.Contains(name) && Globals.Initial(name))
+            FGlobals.Define(name, Globals.GetItem(name), Globals.Initial(name), Globals.Text(name));
+        else
+            FGlobals.Put(name, Globals.GetItem(name));
+    }
+}
+
+void TInferenceEngine::CheckConstraints(const TFact &Fact)
+{
+    const IFactTemplate &factTemplate = Fact.Template();
+    for (int i = 0; i < factTemplate->SlotCount() && !factTemplate->IsImplied(); ++i) {
+        const TFactSlot &slot = *factTemplate->Slot(i);
+        QString kind = slot.Violation(Fact.Value(i));
+        if (!kind.isEmpty())
+            Fail(QStringLiteral("CSTRNCHK1"), QStringLiteral("Slot value %1 found in fact %2\ndoes not satisfy the %3 restrictions for slot %4.")
+                                                  .arg(Fact.Value(i).ToString(), Fact.ToString(), kind, slot.Name), true);
+    }
 }
 
 // --- Templates and facts -------------------------------------------------------------------
@@ -493,6 +638,8 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
         return nullptr;
     if (!FFactDuplication && FFacts.Find(*Fact))
         return nullptr;
+    if (FTypeChecks)
+        CheckConstraints(*Fact);
     Fact->SetID(FNextFactID++);
     Fact->SetAsserted(true);
     FFacts.Add(Fact);

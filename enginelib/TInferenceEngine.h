@@ -32,6 +32,8 @@ using TIETemplateEvent = std::function<void(TObject *Sender, const IFactTemplate
 using TIEUserFunctionEvent = std::function<void(TObject *Sender, const IUserFunction &Function)>;
 using TIERuleEvent = std::function<void(TObject *Sender, const IRule &Rule)>;
 using TIEActivationEvent = std::function<void(TObject *Sender, const TActivation &Activation)>;
+using TIEParseErrorEvent = std::function<void(TObject *Sender, const EIEParseException &Error)>;
+using TIEParserFactory = std::function<std::unique_ptr<TIEParser>(TInferenceEngine &Engine, TIEReader &Reader)>;
 using TIEPrintOutEvent = std::function<void(TObject *Sender, const QString &Router, const QString &Text)>;
 // Gives the next line of input in Line; false at the end of the input.
 using TIEReadLineEvent = std::function<bool(TObject *Sender, QString &Line)>;
@@ -45,6 +47,34 @@ public:
     ~TInferenceEngine() override;
 
     QString ClassName() const override { return QStringLiteral("TInferenceEngine"); }
+
+    // --- The knowledge base as a whole ------------------------------------------------------
+    // Copies Source's knowledge base: constructs, global values, facts (with their indexes)
+    // and settings. Functions registered from C++ and event handlers are not copied.
+    void Assign(const TInferenceEngine &Source);
+    // Replaces the knowledge base with the constructs of Text (raises on the first error,
+    // leaving the engine cleared).
+    void SetKnowledgeBaseText(const QString &Text);
+    // Exchanges every event handler with Other.
+    void SwapEvents(TInferenceEngine &Other);
+    // Store copies of another engine's collections (templates, facts, rules, deffunctions).
+    void SetFactTemplates(const TFactTemplates &Templates);
+    void SetFacts(const TFacts &Facts);
+    void SetRules(const TRules &Rules);
+    void SetUserFunctions(const TUserFunctions &Functions);
+    void SetGlobals(const TValueHashTable &Globals);
+    // With type checks on, asserted facts are checked against their slots' constraints.
+    void SetTypeChecks(bool On) { FTypeChecks = On; }
+    bool TypeChecks() const { return FTypeChecks; }
+    // The class of the parser the engine reads text with.
+    template <class TParser>
+    void SetParserType()
+    {
+        FParserFactory = [](TInferenceEngine &Engine, TIEReader &Reader) -> std::unique_ptr<TIEParser> {
+            return std::make_unique<TParser>(Engine, Reader);
+        };
+    }
+    std::unique_ptr<TIEParser> CreateParser(TIEReader &Reader);
 
     // --- Functions -------------------------------------------------------------------------
     TIEFunction *FindFunction(const QString &Name) const;
@@ -105,6 +135,9 @@ public:
     TIEUserFunctionEvent OnUserFunctionAdded;
     TIEUserFunctionEvent OnUserFunctionRemoved;
     TNotifyEvent OnCleared;
+    TNotifyEvent OnTemplatesCleared;
+    TNotifyEvent OnRulesCleared;
+    TIEParseErrorEvent OnParseError;
 
     // --- Rules and the agenda ----------------------------------------------------------------
     TRules &Rules() { return FRules; }
@@ -186,6 +219,7 @@ private:
     TIEContext &TopContext();
 
     void RemoveAllFacts();
+    void CheckConstraints(const TFact &Fact);
     // Matching and rules (the rule part of the engine).
     void MatchAsserted(const IFact &Fact);
     void MatchRetracted(const IFact &Fact);
@@ -197,6 +231,8 @@ private:
     TRules FRules;
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
+    bool FTypeChecks = false;
+    TIEParserFactory FParserFactory;
     QHash<QString, TIEFunction *> FFunctions;
     TIEFunction *FFactSpecFunction = nullptr;
     TIEFunction *FSlotSpecFunction = nullptr;

@@ -50,10 +50,14 @@ void TRuleParser::ParseDefrule()
             FParser.Next();
             FParser.SyntaxError(QStringLiteral("defrule"));
         }
+        int start = int(FParser.Text().size());
         TCondition condition = ParseCondition(first, *rule);
         first = false;
-        if (condition.Kind == TCondition::ckAnd && !condition.Pattern && condition.Children.empty() && !condition.Test)
-            continue; // the declaration
+        rule->ConditionTexts << FParser.Text().mid(start).trimmed();
+        if (condition.Kind == TCondition::ckAnd && !condition.Pattern && condition.Children.empty() && !condition.Test) {
+            rule->ConditionTexts.removeLast(); // the declaration
+            continue;
+        }
         conditions.push_back(std::move(condition));
     }
     rule->ConditionVariableCount = FParser.LocalCount();
@@ -64,7 +68,9 @@ void TRuleParser::ParseDefrule()
             FParser.SyntaxError(QStringLiteral("defrule"));
         }
         FParser.NewLine();
+        int start = int(FParser.Text().size());
         rule->Actions.push_back(FParser.ParseArgument());
+        rule->ActionTexts << FParser.Text().mid(start).trimmed();
     }
     FParser.Next();
     FParser.CheckUndefinedVariables();

@@ -34,7 +34,7 @@ TEST(TInferenceEngine, RefusesDeepNestingWithoutExhaustingTheStack)
     TRecordingEngine engine;
     QString text = QString(5000, QLatin1Char('(')).replace(QLatin1String("("), QLatin1String("(+ 1 "));
     text += QStringLiteral("1") + QString(5000, QLatin1Char(')'));
-    QString output = engine.Run(text + QStringLiteral("\n(printout t ok crlf)"));
+    QString output = engine.Execute(text + QStringLiteral("\n(printout t ok crlf)"));
     EXPECT_TRUE(output.contains(QStringLiteral("nested")));
     EXPECT_TRUE(output.endsWith(QStringLiteral("ok\n")));
 }
@@ -42,7 +42,7 @@ TEST(TInferenceEngine, RefusesDeepNestingWithoutExhaustingTheStack)
 TEST(TInferenceEngine, StopsRunawayRecursion)
 {
     TRecordingEngine engine;
-    QString output = engine.Run(QStringLiteral("(deffunction down (?n) (down (+ ?n 1)))\n(down 1)\n(printout t ok crlf)"));
+    QString output = engine.Execute(QStringLiteral("(deffunction down (?n) (down (+ ?n 1)))\n(down 1)\n(printout t ok crlf)"));
     EXPECT_TRUE(output.contains(QStringLiteral("EVALUATN3")));
     EXPECT_TRUE(output.endsWith(QStringLiteral("ok\n")));
 }
@@ -78,11 +78,11 @@ TEST(TInferenceEngine, ReadLineEventFeedsReadFunctions)
 TEST(TInferenceEngine, GlobalsTableIsTheEnginesGlobals)
 {
     TRecordingEngine engine;
-    engine.Run(QStringLiteral("(defglobal ?*g* = 3)"));
+    engine.Execute(QStringLiteral("(defglobal ?*g* = 3)"));
     EXPECT_EQ(engine.Globals().GetItem(QStringLiteral("g")), TIEValue::Integer(3));
     engine.Globals().Put(QStringLiteral("g"), TIEValue::Integer(8));
-    EXPECT_EQ(engine.Run(QStringLiteral("(printout t ?*g* crlf)")), QStringLiteral("8\n"));
-    engine.Run(QStringLiteral("(reset)"));
+    EXPECT_EQ(engine.Execute(QStringLiteral("(printout t ?*g* crlf)")), QStringLiteral("8\n"));
+    engine.Execute(QStringLiteral("(reset)"));
     EXPECT_EQ(engine.Globals().GetItem(QStringLiteral("g")), TIEValue::Integer(3));
 }
 
