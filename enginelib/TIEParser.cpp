@@ -87,10 +87,15 @@ void TIEParser::PadTo(int Column)
         FText += QString(Column - column, QLatin1Char(' '));
 }
 
+int TIEParser::BodyIndent(const QString &Name, int Extra) const
+{
+    return FRecording ? TextColumn() - int(Name.size()) - 1 + Extra : -1;
+}
+
 void TIEParser::NewLine(int Indent)
 {
-    while (!FText.isEmpty() && FText.back() == QLatin1Char(' '))
-        FText.chop(1);
+    if (!FRecording || Indent < 0)
+        return;
     FText += QLatin1Char('\n') + QString(Indent, QLatin1Char(' '));
 }
 
@@ -252,14 +257,22 @@ void TIEParser::CheckCall(TIEFunction *Function, const TIEExpressionList &Args)
     }
 }
 
-void TIEParser::ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords)
+void TIEParser::ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords, int Indent,
+                                       bool KeywordsInline)
 {
     while (Peek().Kind != tkRightParen) {
         if (Peek().Kind == tkEndOfInput) {
             Next();
             Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for function call."));
         }
-        if (Peek().Kind == tkSymbol && Keywords.contains(Peek().Text)) {
+        bool keyword = Peek().Kind == tkSymbol && Keywords.contains(Peek().Text);
+        if (keyword && KeywordsInline) {
+            if (FRecording && !FText.isEmpty() && FText.back() == QLatin1Char(' '))
+                FText += QLatin1Char(' ');
+        } else if (Indent >= 0) {
+            NewLine(Indent);
+        }
+        if (keyword) {
             Args.push_back(TIEExpression::Keyword(Next().Text));
             continue;
         }
@@ -283,16 +296,17 @@ TIEExpressionPtr TIEParser::ParseSpecialForm(const QString &Name, TIEFunction *F
     if (Name == QLatin1String("switch"))
         return ParseSwitch(Function);
     TIEExpressionList args;
+    int indent = BodyIndent(Name);
     if (Name == QLatin1String("if")) {
         args.push_back(ParseArgument());
-        ParseActionsUntilClose(args, {QStringLiteral("then"), QStringLiteral("else")});
+        ParseActionsUntilClose(args, {QStringLiteral("then"), QStringLiteral("else")}, indent);
         if (args.size() < 2 || !args[1]->IsKeyword(QStringLiteral("then")))
             SyntaxError(QStringLiteral("if function"));
         return TIEExpression::Call(Function, std::move(args));
     }
     if (Name == QLatin1String("while")) {
         args.push_back(ParseArgument());
-        ParseActionsUntilClose(args, {QStringLiteral("do")});
+        ParseActionsUntilClose(args, {QStringLiteral("do")}, indent, true);
         return TIEExpression::Call(Function, std::move(args));
     }
     if (TIEExpressionPtr special = FEngine.ParseSpecialCall(*this, Name, Function))
@@ -305,6 +319,9 @@ TIEExpressionPtr TIEParser::ParseBind(TIEFunction *Function)
     TIEStreamToken variable = Next();
     TIEExpressionList args;
     if (variable.Kind == tkGlobal) {
+        if (!FEngine.Globals().Contains(variable.Value.Text()))
+            Error(QStringLiteral("GLOBLPSR1"),
+                  QStringLiteral("\nGlobal variable ?*%1* was referenced, but is not defined.").arg(variable.Value.Text()));
         args.push_back(TIEExpression::Global(variable.Value.Text(), false));
     } else if (variable.Kind == tkVariable) {
         QString name = variable.Value.Text();
@@ -324,6 +341,7 @@ TIEExpressionPtr TIEParser::ParseBind(TIEFunction *Function)
 
 TIEExpressionPtr TIEParser::ParseLoopForCount(TIEFunction *Function)
 {
+    int indent = BodyIndent(Function->Name);
     TIEExpressionList args;
     if (Peek().Kind == tkLeftParen) {
         Next();
@@ -337,6 +355,8 @@ TIEExpressionPtr TIEParser::ParseLoopForCount(TIEFunction *Function)
                 args.insert(args.begin() + 1, TIEExpression::Constant(TIEValue::Integer(1)));
             if (Next().Kind != tkRightParen)
                 SyntaxError(QStringLiteral("loop-for-count function"));
+            if (FRecording)
+                FText += QLatin1Char(' ');
         } else {
             args.push_back(TIEExpression::Constant(TIEValue()));
             args.push_back(TIEExpression::Constant(TIEValue::Integer(1)));
@@ -347,12 +367,13 @@ TIEExpressionPtr TIEParser::ParseLoopForCount(TIEFunction *Function)
         args.push_back(TIEExpression::Constant(TIEValue::Integer(1)));
         args.push_back(ParseArgument());
     }
-    ParseActionsUntilClose(args, {QStringLiteral("do")});
+    ParseActionsUntilClose(args, {QStringLiteral("do")}, indent, true);
     return TIEExpression::Call(Function, std::move(args));
 }
 
 TIEExpressionPtr TIEParser::ParseMultifieldLoop(TIEFunction *Function, bool Foreach)
 {
+    int indent = BodyIndent(Function->Name);
     TIEExpressionList args;
     QString name;
     bool parenthesised = !Foreach;
@@ -365,19 +386,23 @@ TIEExpressionPtr TIEParser::ParseMultifieldLoop(TIEFunction *Function, bool Fore
     TIEExpressionPtr list = ParseArgument();
     if (parenthesised && Next().Kind != tkRightParen)
         SyntaxError(Function->Name + QStringLiteral(" function"));
+    if (parenthesised && FRecording)
+        FText += QLatin1Char(' ');
     args.push_back(TIEExpression::Local(name, LocalIndex(name, true), false));
     QString indexName = name + QStringLiteral("-index");
     args.push_back(TIEExpression::Local(indexName, LocalIndex(indexName, true), false));
     args.push_back(list);
-    ParseActionsUntilClose(args, {});
+    ParseActionsUntilClose(args, {}, indent);
     return TIEExpression::Call(Function, std::move(args));
 }
 
 TIEExpressionPtr TIEParser::ParseSwitch(TIEFunction *Function)
 {
+    int indent = BodyIndent(Function->Name);
     TIEExpressionList args;
     args.push_back(ParseArgument());
     while (Peek().Kind != tkRightParen) {
+        NewLine(indent);
         if (Next().Kind != tkLeftParen)
             SyntaxError(QStringLiteral("switch function"));
         TIEStreamToken keyword = Next();
@@ -389,8 +414,10 @@ TIEExpressionPtr TIEParser::ParseSwitch(TIEFunction *Function)
             clause.push_back(TIEExpression::Keyword(Next().Text));
         } else if (keyword.Text != QLatin1String("default")) {
             SyntaxError(QStringLiteral("switch function"));
+        } else if (FRecording) {
+            FText += QLatin1Char(' ');
         }
-        ParseActionsUntilClose(clause, {});
+        ParseActionsUntilClose(clause, {}, indent < 0 ? -1 : indent + 3);
         args.push_back(TIEExpression::CallNamed(Function, keyword.Text, std::move(clause)));
     }
     Next();

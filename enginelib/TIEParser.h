@@ -74,7 +74,13 @@ private:
     TIEExpressionPtr ParseLoopForCount(TIEFunction *Function);
     TIEExpressionPtr ParseMultifieldLoop(TIEFunction *Function, bool Foreach);
     TIEExpressionPtr ParseSwitch(TIEFunction *Function);
-    void ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords);
+    // Parses arguments up to the closing parenthesis; Keywords become keyword markers. With
+    // Indent >= 0 each argument starts a new line of the construct text at that indent
+    // (keywords too, unless KeywordsInline).
+    void ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords, int Indent = -1,
+                                bool KeywordsInline = false);
+    // The indent of the body of the call whose name was just read.
+    int BodyIndent(const QString &Name, int Extra = 3) const;
     void CheckCall(TIEFunction *Function, const TIEExpressionList &Args);
     void ExpectRightParen(const QString &Construct);
 
