@@ -462,6 +462,7 @@ void TIEParser::ParseDeffunction()
         Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for deffunction construct"));
     auto function = std::make_shared<TUserFunction>();
     function->Name = name.Text;
+    FEngine.ReportConstruct(QStringLiteral("deffunction"), name.Text, false);
     if (Peek().Kind == tkString)
         function->Comment = Next().Value.Text();
     NewLine();
@@ -512,6 +513,7 @@ void TIEParser::ParseDeffunction()
     function->LocalCount = LocalCount();
     function->Text = FText;
     FEngine.DefineUserFunction(function);
+    FEngine.ReportConstruct(QStringLiteral("deffunction"), function->Name, true);
 }
 
 void TIEParser::ParseDefglobal()

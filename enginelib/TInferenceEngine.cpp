@@ -157,6 +157,8 @@ void TInferenceEngine::DefineGlobal(const QString &Name, TIEExpressionPtr Initia
     TIEValue value = Initial->Evaluate(context);
     QString text = QStringLiteral("(defglobal MAIN ?*%1* = %2)").arg(Name, Initial->ToString());
     FGlobals.Define(Name, value, Initial, text);
+    ReportConstruct(QStringLiteral("defglobal"), Name, false);
+    ReportConstruct(QStringLiteral("defglobal"), Name, true);
 }
 
 // --- Output --------------------------------------------------------------------------------
@@ -262,8 +264,11 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
                                   + Reader.Text().mid(start, Reader.Position() - start) + QLatin1Char('\n'));
                     continue;
                 }
-                if (ConstructsOnly)
-                    parser.Error(QStringLiteral("CSTRCPSR1"), QStringLiteral("Expected the beginning of a construct."));
+                if (ConstructsOnly) {
+                    // A load reads constructs only: other forms are passed over.
+                    parser.SkipForm();
+                    continue;
+                }
                 command = parser.ParseCall();
             } else if (ConstructsOnly) {
                 continue;
@@ -839,9 +844,74 @@ void TInferenceEngine::ParseRule(TIEParser &Parser)
     TRuleParser(Parser).ParseDefrule();
 }
 
+QStringList TInferenceEngine::JoinKeys(const std::vector<IReteNode> &Chain)
+{
+    QStringList keys;
+    QString prefix;
+    auto add = [&](const QString &Part) {
+        prefix += Part + QLatin1Char('|');
+        keys << prefix;
+    };
+    if (Chain.empty() || Chain[0]->Kind != TReteNode::nkPattern)
+        add(QStringLiteral("(initial-fact)"));
+    for (const IReteNode &node : Chain) {
+        switch (node->Kind) {
+        case TReteNode::nkPattern:
+            add(node->Pattern->Text);
+            break;
+        case TReteNode::nkTest:
+            prefix += QStringLiteral("&") + node->Test->ToString();
+            keys.last() = prefix;
+            break;
+        default:
+            if (node->Subchain.empty()) {
+                add(QStringLiteral("~") + node->Pattern->Text);
+            } else {
+                for (const QString &inner : JoinKeys(node->Subchain))
+                    add(QStringLiteral("{") + inner);
+                add(node->Kind == TReteNode::nkNot ? QStringLiteral("}not") : QStringLiteral("}exists"));
+            }
+            break;
+        }
+    }
+    return keys;
+}
+
+QString TInferenceEngine::RegisterJoins(const TRule &Rule, bool Register)
+{
+    QString report;
+    for (const std::vector<IReteNode> &chain : Rule.Chains) {
+        if (!report.isEmpty())
+            report += QLatin1Char('\n');
+        for (const QString &key : JoinKeys(chain)) {
+            int &uses = FJoinKeys[key];
+            report += uses > 0 ? QStringLiteral("=j") : QStringLiteral("+j");
+            uses += Register ? 1 : -1;
+            if (uses <= 0)
+                FJoinKeys.remove(key);
+        }
+        report += QStringLiteral("+j");
+    }
+    return report;
+}
+
+void TInferenceEngine::ReportConstruct(const QString &Kind, const QString &Name, bool Done)
+{
+    if (!FVerboseLoad)
+        return;
+    if (!Done)
+        Print(QStringLiteral("t"), QStringLiteral("Defining %1: %2%3")
+                                       .arg(Kind, Name, Kind == QLatin1String("defrule") ? QStringLiteral(" ") : QString()));
+    else
+        Print(QStringLiteral("t"), QStringLiteral("\n"));
+}
+
 void TInferenceEngine::DefineRule(IRule Rule)
 {
     RemoveRule(Rule->Name);
+    QString joins = RegisterJoins(*Rule, true);
+    if (FVerboseLoad)
+        Print(QStringLiteral("t"), joins);
     FRules.Add(Rule);
     FNetwork->AddRule(*Rule);
     FNetwork->Flush();
@@ -854,6 +924,7 @@ bool TInferenceEngine::RemoveRule(const QString &Name)
     IRule rule = FRules.GetItem(Name);
     if (!rule)
         return false;
+    RegisterJoins(*rule, false);
     FNetwork->RemoveRule(*rule);
     FRules.Remove(Name);
     if (OnRuleRemoved)

@@ -145,6 +145,10 @@ public:
     TReteNetwork &ReteNetwork() { return *FNetwork; }
     const TAgenda &Agenda() const { return FNetwork->Agenda(); }
     void DefineRule(IRule Rule);
+    // While a file is loaded with the load command each construct is reported by name.
+    void SetVerboseLoad(bool On) { FVerboseLoad = On; }
+    bool VerboseLoad() const { return FVerboseLoad; }
+    void ReportConstruct(const QString &Kind, const QString &Name, bool Done);
     bool RemoveRule(const QString &Name);
     // Fires activations until the agenda is empty, Limit rules have fired (Limit < 0: no
     // limit) or a rule halts; gives the number fired.
@@ -220,6 +224,10 @@ private:
 
     void RemoveAllFacts();
     void CheckConstraints(const TFact &Fact);
+    // The joins a rule's chains need, each named by the conditions leading to it; rules
+    // share the joins of equal leading conditions (what load reports with =j and +j).
+    static QStringList JoinKeys(const std::vector<IReteNode> &Chain);
+    QString RegisterJoins(const TRule &Rule, bool Register);
     // Matching and rules (the rule part of the engine).
     void MatchAsserted(const IFact &Fact);
     void MatchRetracted(const IFact &Fact);
@@ -232,6 +240,8 @@ private:
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
     bool FTypeChecks = false;
+    bool FVerboseLoad = false;
+    QHash<QString, int> FJoinKeys;
     TIEParserFactory FParserFactory;
     QHash<QString, TIEFunction *> FFunctions;
     TIEFunction *FFactSpecFunction = nullptr;

@@ -34,6 +34,7 @@ void TRuleParser::ParseDefrule()
     FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
     auto rule = std::make_shared<TRule>();
     rule->Name = name.Text;
+    FEngine.ReportConstruct(QStringLiteral("defrule"), name.Text, false);
     if (FParser.Peek().Kind == tkString)
         rule->Comment = FParser.Next().Value.Text();
     FParser.BeginScope(QStringLiteral("RHS of defrule"), false);
@@ -85,6 +86,7 @@ void TRuleParser::ParseDefrule()
         rule->Chains.push_back(std::move(copy));
     }
     FEngine.DefineRule(rule);
+    FEngine.ReportConstruct(QStringLiteral("defrule"), rule->Name, true);
 }
 
 void TRuleParser::ParseDeclare(TRule &Rule)
@@ -106,6 +108,7 @@ void TRuleParser::ParseDeclare(TRule &Rule)
 
 TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Rule)
 {
+    int start = int(FParser.Text().size());
     TIEStreamToken first = FParser.Next();
     if (first.Kind == tkVariable) {
         TIEStreamToken arrow = FParser.Next();
@@ -115,6 +118,7 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
         TCondition condition;
         condition.Pattern = ParsePattern();
         condition.Pattern->AddressVariable = address;
+        condition.Pattern->Text = FParser.Text().mid(start).trimmed();
         return condition;
     }
     if (first.Kind != tkLeftParen)
@@ -143,6 +147,7 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
     }
     TCondition condition;
     condition.Pattern = ParsePattern();
+    condition.Pattern->Text = FParser.Text().mid(start).trimmed();
     return condition;
 }
 
@@ -216,8 +221,8 @@ std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
         slot.Multislot = factTemplate->Slot(index)->Multislot;
         ParseOrderedFields(slot);
         if (!slot.Multislot && (slot.Fields.size() != 1 || slot.Fields[0].Multifield))
-            FParser.Error(QStringLiteral("PRNTUTIL2"),
-                          QStringLiteral("Syntax Error:  Check appropriate syntax for single field slot."));
+            FParser.Error(QStringLiteral("TMPLTDEF2"),
+                          QStringLiteral("The single field slot %1 can only contain a single field value.").arg(name.Text));
         pattern->Slots.push_back(std::move(slot));
     }
     FParser.Next();
