@@ -82,7 +82,7 @@ TIEValue Format(TIEArguments &Args)
             continue;
         }
         int start = i++;
-        while (i < control.size() && QStringLiteral("-+ #0123456789.").contains(control.at(i)))
+        while (i < control.size() && QStringLiteral("-0123456789.").contains(control.at(i)))
             ++i;
         if (i >= control.size())
             break;

@@ -196,17 +196,28 @@ TIEExpressionPtr TIEParser::ParseArgument()
     }
 }
 
-TIEExpressionPtr TIEParser::ParseCall()
+void TIEParser::EnterNesting()
 {
     if (++FNesting > TInferenceEngine::MaxNestingDepth) {
         FNesting = 0;
         Error(QStringLiteral("EXPRNPSR4"),
               QStringLiteral("Expressions are nested more than %1 levels deep.").arg(TInferenceEngine::MaxNestingDepth));
     }
+}
+
+void TIEParser::LeaveNesting()
+{
+    if (FNesting > 0)
+        --FNesting;
+}
+
+TIEExpressionPtr TIEParser::ParseCall()
+{
+    EnterNesting();
     struct TNestingGuard {
-        int &Nesting;
-        ~TNestingGuard() { if (Nesting > 0) --Nesting; }
-    } guard{FNesting};
+        TIEParser &Parser;
+        ~TNestingGuard() { Parser.LeaveNesting(); }
+    } guard{*this};
 
     TIEStreamToken name = Next();
     if (name.Kind != tkSymbol)

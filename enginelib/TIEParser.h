@@ -41,6 +41,10 @@ public:
     // After an error: consumes tokens until the current top-level form is closed.
     void SkipForm();
 
+    // Counts one level of nesting; refuses text nested deeper than the engine's limit.
+    void EnterNesting();
+    void LeaveNesting();
+
     [[noreturn]] void Error(const QString &Id, const QString &Text, bool LeadingNewLine = true);
     [[noreturn]] void SyntaxError(const QString &Construct);
 

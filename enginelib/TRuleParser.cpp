@@ -108,6 +108,11 @@ void TRuleParser::ParseDeclare(TRule &Rule)
 
 TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Rule)
 {
+    FParser.EnterNesting();
+    struct TNestingGuard {
+        TIEParser &Parser;
+        ~TNestingGuard() { Parser.LeaveNesting(); }
+    } guard{FParser};
     int start = int(FParser.Text().size());
     TIEStreamToken first = FParser.Next();
     if (first.Kind == tkVariable) {
@@ -333,7 +338,7 @@ TRulePattern::TTerm TRuleParser::ParseTerm()
         term.Variable = FParser.LocalIndex(token.Value.Text(), true);
         return term;
     }
-    if (!IsConstantToken(token))
+    if (!IsConstantToken(token) || token.Text == QLatin1String(":"))
         FParser.SyntaxError(QStringLiteral("defrule"));
     term.Literal = token.Value;
     return term;

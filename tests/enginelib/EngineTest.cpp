@@ -88,3 +88,58 @@ TEST(TInferenceEngine, GlobalsTableIsTheEnginesGlobals)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TInferenceEngine, RefusesDeeplyNestedConditions)
+{
+    TRecordingEngine engine;
+    QString text = QStringLiteral("(defrule deep ");
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("(not ");
+    text += QStringLiteral("(a)") + QString(3000, QLatin1Char(')')) + QStringLiteral(" => )\n(printout t ok crlf)");
+    QString output = engine.Execute(text);
+    EXPECT_TRUE(output.contains(QStringLiteral("nested")));
+    EXPECT_TRUE(output.endsWith(QStringLiteral("ok\n")));
+    EXPECT_EQ(engine.Rules().Count(), 0);
+}
+
+TEST(TInferenceEngine, BrokenConstructsRaiseAndChangeNothing)
+{
+    const QString inputs[] = {
+        QStringLiteral("(defrule"), QStringLiteral("(deftemplate t (slot"), QStringLiteral("(defrule r (a ?x&) => )"),
+        QStringLiteral("(defrule r (a ?x&:) => )"), QStringLiteral("(defrule r (a ~) => )"),
+        QStringLiteral("(deffacts d (a (b)))"), QStringLiteral("(deffunction f ($?a ?b))"),
+        QStringLiteral("(defglobal ?*x* = )"), QStringLiteral("(defrule r (declare (salience)) => )"),
+        QStringLiteral("(deftemplate t (slot a (type FOO)))"), QStringLiteral("(deftemplate t (multislot a (cardinality 3 1)))"),
+        QStringLiteral("(defrule r (or) => )"), QStringLiteral("(defrule r (forall (a)) => )"),
+        QStringLiteral("(deffunction g (?x) (if ?x))"),
+    };
+    for (const QString &input : inputs) {
+        TRecordingEngine engine;
+        QString before = engine.KnowledgeBaseText();
+        EXPECT_THROW(engine.LoadFromText(input, QStringLiteral("x.clp"), true), EIEParseException) << input.toStdString();
+        EXPECT_EQ(engine.Rules().Count(), 0) << input.toStdString();
+        EXPECT_EQ(engine.KnowledgeBaseText(), before) << input.toStdString();
+    }
+}
+
+TEST(TInferenceEngine, BrokenCommandsReportAndTheNextCommandRuns)
+{
+    const QString inputs[] = {
+        QStringLiteral("(assert (a (b c)))"), QStringLiteral("(bind)"), QStringLiteral("(if)"),
+        QStringLiteral("(loop-for-count (?i) do)"), QStringLiteral("(switch 1 (case))"), QStringLiteral("(progn$ ?x)"),
+        QStringLiteral("(foreach)"), QStringLiteral("(modify)"), QStringLiteral("(find-all-facts ((?f)) TRUE)"),
+        QStringLiteral("(((a)))"), QStringLiteral("(printout t (nth$ \"x\" 1))"), QStringLiteral("(retract \"x\")"),
+    };
+    for (const QString &input : inputs) {
+        TRecordingEngine engine;
+        engine.Execute(input + QStringLiteral("\n(printout t ok crlf)"));
+        EXPECT_TRUE(engine.Output.contains(QLatin1Char('['))) << input.toStdString();
+        EXPECT_TRUE(engine.Output.endsWith(QStringLiteral("ok\n"))) << input.toStdString();
+    }
+}
+
+} // namespace
+} // namespace lx
