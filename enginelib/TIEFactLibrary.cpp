@@ -42,7 +42,7 @@ void CannotFind(TIEArguments &Args, const QString &Kind, const QString &Name)
 
 QString FactLine(const IFact &Fact)
 {
-    return QStringLiteral("f-%1 %2\n").arg(Fact->ID(), -5).arg(Fact->ToString());
+    return Fact->ToStringWithID() + QLatin1Char('\n');
 }
 
 // The fact an argument names (an address or an index); null, after the message, when none.

@@ -213,7 +213,7 @@ bool TInferenceEngine::ReadLine(QString &Line, const QString &Router)
     }
     if (!OnReadLine)
         return false;
-    return OnReadLine(this, Line);
+    return OnReadLine(this, Router, Line);
 }
 
 // --- Text ----------------------------------------------------------------------------------
@@ -487,6 +487,7 @@ void TInferenceEngine::SwapEvents(TInferenceEngine &Other)
     std::swap(OnCleared, Other.OnCleared);
     std::swap(OnPrintOut, Other.OnPrintOut);
     std::swap(OnReadLine, Other.OnReadLine);
+    std::swap(OnReadToken, Other.OnReadToken);
     std::swap(OnParseError, Other.OnParseError);
 }
 
@@ -946,7 +947,7 @@ int TInferenceEngine::Run(int Limit)
         if (WatchRules)
             Print(QStringLiteral("wtrace"), QStringLiteral("FIRE %1 %2: %3\n").arg(fired, 4).arg(rule.Name, activation->Basis()));
         if (OnActivationRemoved)
-            OnActivationRemoved(this, *activation);
+            OnActivationRemoved(this, 0, *activation);
         TIEContext context(*this);
         context.Locals() = activation->Token->Bindings;
         context.Reserve(int(rule.Variables.size()));

@@ -7,6 +7,7 @@
 #include "TReteNetwork.h"
 #include "TRules.h"
 #include "TIEContext.h"
+#include "TIEStreamToken.h"
 #include "TIEFunction.h"
 #include "TUserFunctions.h"
 #include "TValueHashTable.h"
@@ -31,12 +32,15 @@ using TIEFactEvent = std::function<void(TObject *Sender, const IFact &Fact)>;
 using TIETemplateEvent = std::function<void(TObject *Sender, const IFactTemplate &Template)>;
 using TIEUserFunctionEvent = std::function<void(TObject *Sender, const IUserFunction &Function)>;
 using TIERuleEvent = std::function<void(TObject *Sender, const IRule &Rule)>;
-using TIEActivationEvent = std::function<void(TObject *Sender, const TActivation &Activation)>;
+// Index: the activation's place on the agenda (after adding, before removing).
+using TIEActivationEvent = std::function<void(TObject *Sender, int Index, const TActivation &Activation)>;
 using TIEParseErrorEvent = std::function<void(TObject *Sender, const EIEParseException &Error)>;
 using TIEParserFactory = std::function<std::unique_ptr<TIEParser>(TInferenceEngine &Engine, TIEReader &Reader)>;
 using TIEPrintOutEvent = std::function<void(TObject *Sender, const QString &Router, const QString &Text)>;
 // Gives the next line of input in Line; false at the end of the input.
-using TIEReadLineEvent = std::function<bool(TObject *Sender, QString &Line)>;
+using TIEReadLineEvent = std::function<bool(TObject *Sender, const QString &Router, QString &Line)>;
+// Gives the next token of input in Token; false at the end of the input.
+using TIEReadTokenEvent = std::function<bool(TObject *Sender, const QString &Router, TIEStreamToken &Token)>;
 
 // A CLIPS-compatible inference engine: functions, globals, fact templates, facts, rules and
 // the agenda, driven by knowledge-base text.
@@ -196,6 +200,7 @@ public:
 
     TIEPrintOutEvent OnPrintOut;
     TIEReadLineEvent OnReadLine;
+    TIEReadTokenEvent OnReadToken;
 
     // --- Parsing limits --------------------------------------------------------------------
     static constexpr int MaxNestingDepth = 256;

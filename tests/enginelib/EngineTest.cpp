@@ -64,7 +64,8 @@ TEST(TInferenceEngine, ReadLineEventFeedsReadFunctions)
 {
     TRecordingEngine engine;
     QStringList lines = {QStringLiteral("first line"), QStringLiteral("42 rest")};
-    engine.OnReadLine = [&](TObject *, QString &Line) {
+    engine.OnReadLine = [&](TObject *, const QString &Router, QString &Line) {
+        EXPECT_EQ(Router, QStringLiteral("t"));
         if (lines.isEmpty())
             return false;
         Line = lines.takeFirst();

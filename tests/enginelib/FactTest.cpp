@@ -91,3 +91,33 @@ TEST(TInferenceEngine, ResetRestoresDeffactsAndCountsFromZero)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TFact, NewFactOnTemplateTakesConstantDefaults)
+{
+    TRecordingEngine engine;
+    engine.Execute(QStringLiteral("(deftemplate p (slot a (default 4)) (slot b (type STRING)) (multislot c (default x y)))"));
+    TFact fact(engine.FactTemplates().GetItem(QStringLiteral("p")));
+    EXPECT_EQ(fact.ToString(), QStringLiteral("(p (a 4) (b \"\") (c x y))"));
+    IFact asserted = engine.Assert(std::make_shared<TFact>(fact.Template(), fact.Values()));
+    ASSERT_TRUE(asserted);
+    EXPECT_EQ(asserted->ToStringWithID(), QStringLiteral("f-1     (p (a 4) (b \"\") (c x y))"));
+    EXPECT_EQ(engine.Facts().Get(1), asserted);
+    EXPECT_EQ(engine.Facts().Get(5), nullptr);
+}
+
+TEST(TInferenceEngine, ReadTokenEventFeedsRead)
+{
+    TRecordingEngine engine;
+    engine.OnReadToken = [](TObject *, const QString &, TIEStreamToken &Token) {
+        Token.Kind = tkInteger;
+        Token.Value = TIEValue::Integer(7);
+        return true;
+    };
+    EXPECT_EQ(engine.Evaluate(QStringLiteral("(+ 1 (read))")), TIEValue::Integer(8));
+}
+
+} // namespace
+} // namespace lx

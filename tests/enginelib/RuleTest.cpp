@@ -26,8 +26,8 @@ TEST(TReteNetwork, ActivationsFollowAssertAndRetract)
 {
     TRecordingEngine engine;
     int added = 0, removed = 0;
-    engine.OnActivationAdded = [&](TObject *, const TActivation &) { ++added; };
-    engine.OnActivationRemoved = [&](TObject *, const TActivation &) { ++removed; };
+    engine.OnActivationAdded = [&](TObject *, int Index, const TActivation &) { EXPECT_EQ(Index, 0); ++added; };
+    engine.OnActivationRemoved = [&](TObject *, int Index, const TActivation &) { EXPECT_EQ(Index, 0); ++removed; };
     engine.Execute(QStringLiteral("(defrule pair (a ?x) (b ?x) => (printout t pair ?x crlf))"));
     IFact a = engine.Assert(engine.ParseFact(QStringLiteral("(a 1)")));
     IFact b = engine.Assert(engine.ParseFact(QStringLiteral("(b 1)")));
