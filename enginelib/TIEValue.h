@@ -78,6 +78,10 @@ private:
 
 using IIEValue = std::shared_ptr<TIEValue>;
 
+// The symbol nil and the empty multifield.
+inline const TIEValue FCNil = TIEValue::Symbol(QStringLiteral("nil"));
+inline const TIEValue FCNilList = TIEValue::List({});
+
 // Hashes values for unordered containers.
 struct TIEValueHash
 {

@@ -148,11 +148,12 @@ void TReteNetwork::DropActivation(TReteToken *Token)
         return;
     Token->Activation = nullptr;
     if (activation->OnAgenda) {
+        int index = FEngine.OnActivationRemoved ? FAgenda.IndexOf(activation) : -1;
         FAgenda.Remove(activation);
         if (FEngine.WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("<== Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationRemoved)
-            FEngine.OnActivationRemoved(&FEngine, *activation);
+            FEngine.OnActivationRemoved(&FEngine, index, *activation);
     } else {
         FPending.erase(std::remove(FPending.begin(), FPending.end(), activation), FPending.end());
     }
@@ -520,7 +521,7 @@ void TReteNetwork::Flush()
         if (FEngine.WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("==> Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationAdded)
-            FEngine.OnActivationAdded(&FEngine, *activation);
+            FEngine.OnActivationAdded(&FEngine, FAgenda.IndexOf(activation), *activation);
     }
 }
 

@@ -34,6 +34,7 @@ void TRuleParser::ParseDefrule()
     FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
     auto rule = std::make_shared<TRule>();
     rule->Name = name.Text;
+    FEngine.ReportConstruct(QStringLiteral("defrule"), name.Text, false);
     if (FParser.Peek().Kind == tkString)
         rule->Comment = FParser.Next().Value.Text();
     FParser.BeginScope(QStringLiteral("RHS of defrule"), false);
@@ -50,10 +51,15 @@ void TRuleParser::ParseDefrule()
             FParser.Next();
             FParser.SyntaxError(QStringLiteral("defrule"));
         }
+        int start = int(FParser.Text().size());
         TCondition condition = ParseCondition(first, *rule);
         first = false;
-        if (condition.Kind == TCondition::ckAnd && !condition.Pattern && condition.Children.empty() && !condition.Test)
-            continue; // the declaration
+        ++FConditionCount;
+        rule->ConditionTexts << FParser.Text().mid(start).trimmed();
+        if (condition.Kind == TCondition::ckAnd && !condition.Pattern && condition.Children.empty() && !condition.Test) {
+            rule->ConditionTexts.removeLast(); // the declaration
+            continue;
+        }
         conditions.push_back(std::move(condition));
     }
     rule->ConditionVariableCount = FParser.LocalCount();
@@ -64,9 +70,13 @@ void TRuleParser::ParseDefrule()
             FParser.SyntaxError(QStringLiteral("defrule"));
         }
         FParser.NewLine();
+        int start = int(FParser.Text().size());
         rule->Actions.push_back(FParser.ParseArgument());
+        rule->ActionTexts << FParser.Text().mid(start).trimmed();
     }
     FParser.Next();
+    if (!FDuplicateAddress.isEmpty())
+        FParser.Error(QStringLiteral("ANALYSIS1"), FDuplicateAddress);
     FParser.CheckUndefinedVariables();
     FParser.StopText();
     rule->Variables = FParser.Locals();
@@ -79,6 +89,7 @@ void TRuleParser::ParseDefrule()
         rule->Chains.push_back(std::move(copy));
     }
     FEngine.DefineRule(rule);
+    FEngine.ReportConstruct(QStringLiteral("defrule"), rule->Name, true);
 }
 
 void TRuleParser::ParseDeclare(TRule &Rule)
@@ -100,15 +111,25 @@ void TRuleParser::ParseDeclare(TRule &Rule)
 
 TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Rule)
 {
+    FParser.EnterNesting();
+    struct TNestingGuard {
+        TIEParser &Parser;
+        ~TNestingGuard() { Parser.LeaveNesting(); }
+    } guard{FParser};
+    int start = int(FParser.Text().size());
     TIEStreamToken first = FParser.Next();
     if (first.Kind == tkVariable) {
         TIEStreamToken arrow = FParser.Next();
         if (arrow.Text != QLatin1String("<-") || FParser.Next().Kind != tkLeftParen)
             FParser.SyntaxError(QStringLiteral("defrule"));
+        if (FParser.LocalIndex(first.Value.Text(), false) >= 0 && FDuplicateAddress.isEmpty())
+            FDuplicateAddress = QStringLiteral("Duplicate pattern-address ?%1 found in CE #%2.")
+                                    .arg(first.Value.Text()).arg(FConditionCount + 1);
         int address = FParser.LocalIndex(first.Value.Text(), true);
         TCondition condition;
         condition.Pattern = ParsePattern();
         condition.Pattern->AddressVariable = address;
+        condition.Pattern->Text = FParser.Text().mid(start).trimmed();
         return condition;
     }
     if (first.Kind != tkLeftParen)
@@ -125,6 +146,11 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
         }
         if (keyword.Text == QLatin1String("test")) {
             FParser.Next();
+            if (FParser.Peek().Kind == tkRightParen) {
+                FParser.AppendText(QStringLiteral(" "), true);
+                FParser.Next();
+                FParser.SyntaxError(QStringLiteral("function calls"));
+            }
             TCondition condition;
             condition.Kind = TCondition::ckTest;
             condition.Test = FParser.ParseArgument();
@@ -137,6 +163,7 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
     }
     TCondition condition;
     condition.Pattern = ParsePattern();
+    condition.Pattern->Text = FParser.Text().mid(start).trimmed();
     return condition;
 }
 
@@ -167,8 +194,9 @@ TRuleParser::TCondition TRuleParser::ParseGroup(const QString &Keyword, int Colu
         group.Children.push_back(ParseCondition(false, Rule));
     }
     FParser.Next();
-    if (group.Children.empty() || (group.Kind == TCondition::ckNot && group.Children.size() != 1)
-        || (group.Kind == TCondition::ckForall && group.Children.size() < 2))
+    if (group.Kind == TCondition::ckNot && group.Children.size() != 1)
+        FParser.SyntaxError(QStringLiteral("the not conditional element"));
+    if (group.Children.empty() || (group.Kind == TCondition::ckForall && group.Children.size() < 2))
         FParser.SyntaxError(QStringLiteral("defrule"));
     return group;
 }
@@ -210,8 +238,8 @@ std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
         slot.Multislot = factTemplate->Slot(index)->Multislot;
         ParseOrderedFields(slot);
         if (!slot.Multislot && (slot.Fields.size() != 1 || slot.Fields[0].Multifield))
-            FParser.Error(QStringLiteral("PRNTUTIL2"),
-                          QStringLiteral("Syntax Error:  Check appropriate syntax for single field slot."));
+            FParser.Error(QStringLiteral("TMPLTDEF2"),
+                          QStringLiteral("The single field slot %1 can only contain a single field value.").arg(name.Text));
         pattern->Slots.push_back(std::move(slot));
     }
     FParser.Next();
@@ -322,7 +350,7 @@ TRulePattern::TTerm TRuleParser::ParseTerm()
         term.Variable = FParser.LocalIndex(token.Value.Text(), true);
         return term;
     }
-    if (!IsConstantToken(token))
+    if (!IsConstantToken(token) || token.Text == QLatin1String(":"))
         FParser.SyntaxError(QStringLiteral("defrule"));
     term.Literal = token.Value;
     return term;

@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
         QByteArray bytes = Text.toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     };
-    engine.OnReadLine = [](lx::TObject *, QString &Line) {
+    engine.OnReadLine = [](lx::TObject *, const QString &, QString &Line) {
         std::fflush(stdout);
         std::string line;
         if (!std::getline(std::cin, line))
@@ -67,6 +67,9 @@ int main(int argc, char *argv[])
         if (engine.ExitRequested())
             break;
     }
+    // Like the reference engine, a transcript ends at the prompt when no program exited.
+    if (transcript && !engine.ExitRequested())
+        std::fputs("CLIPS> ", stdout);
     std::fflush(stdout);
     return status;
 }
