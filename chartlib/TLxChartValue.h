@@ -166,8 +166,11 @@ private:
     double *Numbers()
     {
         double *numbers = InlineNumbers();
-        if (OnHeap())
-            std::memcpy(&numbers, numbers, sizeof(numbers));
+        if (OnHeap()) {
+            double *heap = nullptr;
+            std::memcpy(&heap, static_cast<const void *>(numbers), sizeof(double *));
+            return heap;
+        }
         return numbers;
     }
     const double *Numbers() const { return const_cast<TLxChartValue *>(this)->Numbers(); }

@@ -612,6 +612,38 @@ TEST_F(ChartOnPanel, PanelFontReachesTheAxesAndNewlyAttachedCharts)
     EXPECT_EQ(late->SelectionColor(), TColor(0x00FF00));
 }
 
+TEST(ChartList, WithoutAnOwnerItCountsOnDemandAndLeavesParentsAlone)
+{
+    TFormStandIn form;
+    TTestChart *a = Create<TTestChart>(&form);
+    TTestChart *b = Create<TTestChart>(&form);
+    TLxChartList list;
+    std::vector<std::pair<TLxCustomChart *, TListNotification>> seen;
+    list.SetOnNotify([&](TLxChartList *Sender, TLxCustomChart *Chart, TListNotification Action) {
+        EXPECT_EQ(Sender, &list);
+        seen.emplace_back(Chart, Action);
+    });
+    list.Add(a);
+    list.Add(b);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(list.NumVisible(), 2);
+    EXPECT_EQ(list.ActiveChart(), a);
+    a->SetVisible(false);
+    EXPECT_EQ(list.NumVisible(), 1);
+    EXPECT_EQ(list.ActiveChart(), b);
+    b->SetGroup(1);
+    EXPECT_EQ(list.FindGroupPrevious(b), nullptr);
+    EXPECT_EQ(list.Extract(a), a);
+    list.Remove(b);
+    EXPECT_EQ(seen, (std::vector<std::pair<TLxCustomChart *, TListNotification>>{
+                        {a, lnAdded}, {b, lnAdded}, {a, lnExtracted}, {b, lnDeleted}}));
+    // A destroyed chart leaves the list.
+    list.Add(b);
+    list.SetOnNotify(nullptr);
+    delete b;
+    EXPECT_EQ(list.Count(), 0);
+}
+
 // Ownership: every order of destruction leaves nothing dangling (the sanitizer build checks
 // the memory).
 
