@@ -737,6 +737,19 @@ TEST(ChartOwnership, AxesGivenWithoutAPanelGoWithTheLastChartUsingThem)
     EXPECT_EQ(panel->BottomAxis()->Location(), caBottom);
 }
 
+TEST(ChartOwnership, AChartGivenAPanelAxisLetsItGoWithThePanel)
+{
+    auto chart = CreateUnique<TTestChart>(nullptr);
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    chart->SetHorizontalAxis(panel->BottomAxis());
+    chart->SetVerticalAxis(panel->LeftAxis());
+    EXPECT_EQ(chart->Parent(), nullptr);
+    panel.reset();
+    EXPECT_EQ(chart->HorizontalAxis(), nullptr);
+    EXPECT_EQ(chart->VerticalAxis(), nullptr);
+    chart.reset();
+}
+
 TEST(ChartOwnership, AnAxisShowsWhileItHasVisibleCharts)
 {
     auto panel = CreateUnique<TLxChartPanel>(nullptr);
