@@ -644,6 +644,74 @@ TEST(ChartList, WithoutAnOwnerItCountsOnDemandAndLeavesParentsAlone)
     EXPECT_EQ(list.Count(), 0);
 }
 
+namespace {
+
+class TCountingValue : public TLxChartValue
+{
+    Q_GADGET
+public:
+    static inline int LoadedCalls = 0;
+    void Loaded() override { ++LoadedCalls; }
+};
+
+class TCountingValuesChart : public TLxCustomChart
+{
+public:
+    using TLxCustomChart::TLxCustomChart;
+
+protected:
+    std::unique_ptr<TLxChartValues> CreateChartValues() override
+    {
+        return std::make_unique<TLxChartValues>(this, TLxChartValueClass::Of<TCountingValue>());
+    }
+};
+
+} // namespace
+
+TEST_F(ChartOnPanel, LoadedReachesEveryValue)
+{
+    auto *chart = Create<TCountingValuesChart>(Panel.get());
+    AddNumbers(chart, {1, 2, 3});
+    TCountingValue::LoadedCalls = 0;
+    chart->Loading();
+    chart->Loaded();
+    EXPECT_EQ(TCountingValue::LoadedCalls, 3);
+}
+
+TEST_F(ChartOnPanel, GroupIndexIsThePlaceInTheVerticalAxisList)
+{
+    TTestChart *a = NewChart();
+    TTestChart *b = NewChart();
+    TTestChart *c = NewChart();
+    EXPECT_EQ(a->GroupIndex(), 0);
+    EXPECT_EQ(c->GroupIndex(), 2);
+    c->SetGroupIndex(0);
+    EXPECT_EQ(c->GroupIndex(), 0);
+    EXPECT_EQ(a->GroupIndex(), 1);
+    EXPECT_EQ(b->GroupIndex(), 2);
+    // The drawing order of the panel stays as it was.
+    EXPECT_EQ(Panel->Charts()->IndexOf(c), 2);
+    c->SetVertAxis(vaCustomAxis);
+    EXPECT_EQ(c->GroupIndex(), -1);
+}
+
+TEST_F(ChartOnPanel, HiddenChartsAreNotDrawnAndHiddenValuesChangeOnlyTheirVisibility)
+{
+    TTestChart *chart = NewChart();
+    AddNumbers(chart, {1, 2});
+    chart->SetVisible(false);
+    EXPECT_FALSE(chart->IsVisible());
+    LayOut();
+    EXPECT_TRUE(chart->DrawnRects.empty());
+    chart->SetVisible(true);
+    int visibility = 0;
+    Panel->SetOnChartValueVisibleChange([&](TObject *, TLxCustomChart *, TLxChartValue *) { ++visibility; });
+    chart->Values()->Items(0)->SetVisible(false);
+    EXPECT_EQ(visibility, 1);
+    LayOut();
+    EXPECT_EQ(chart->DrawnRects.size(), 1u);
+}
+
 // Ownership: every order of destruction leaves nothing dangling (the sanitizer build checks
 // the memory).
 
