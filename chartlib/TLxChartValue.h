@@ -166,8 +166,11 @@ private:
     double *Numbers()
     {
         double *numbers = InlineNumbers();
-        if (OnHeap())
-            std::memcpy(static_cast<void *>(&numbers), static_cast<const void *>(numbers), sizeof(double *));
+        if (OnHeap()) {
+            double *heap = nullptr;
+            std::memcpy(&heap, static_cast<const void *>(numbers), sizeof(double *));
+            return heap;
+        }
         return numbers;
     }
     const double *Numbers() const { return const_cast<TLxChartValue *>(this)->Numbers(); }

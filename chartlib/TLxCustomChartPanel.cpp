@@ -46,11 +46,25 @@ TLxCustomChartPanel::~TLxCustomChartPanel()
     BeforeDestruction();
     if (FCharts)
         FCharts->Clear();
+    // Charts elsewhere that were given one of the axes let it go before it is freed.
+    for (TLxChartAxis *axis : {FBottomAxis.get(), FLeftAxis.get(), FRightAxis.get(), FTopAxis.get()})
+        ReleaseAxis(axis);
     FBottomAxis.reset();
     FLeftAxis.reset();
     FRightAxis.reset();
     FTopAxis.reset();
     FCharts.reset();
+}
+
+void TLxCustomChartPanel::ReleaseAxis(TLxChartAxis *Axis)
+{
+    while (const TLxChartList *charts = TLxAxisCharts::Find(Axis)) {
+        TLxCustomChart *chart = charts->First();
+        if (chart->HorizontalAxis() == Axis)
+            chart->SetHorizontalAxis(nullptr);
+        if (chart->VerticalAxis() == Axis)
+            chart->SetVerticalAxis(nullptr);
+    }
 }
 
 void TLxCustomChartPanel::ClearEvents()

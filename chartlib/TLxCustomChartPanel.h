@@ -144,6 +144,7 @@ protected:
 
 private:
     void RenderPicture();
+    void ReleaseAxis(TLxChartAxis *Axis);
     void ClearEvents();
 
     std::unique_ptr<TFont> FFont;

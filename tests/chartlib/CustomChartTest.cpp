@@ -612,6 +612,106 @@ TEST_F(ChartOnPanel, PanelFontReachesTheAxesAndNewlyAttachedCharts)
     EXPECT_EQ(late->SelectionColor(), TColor(0x00FF00));
 }
 
+TEST(ChartList, WithoutAnOwnerItCountsOnDemandAndLeavesParentsAlone)
+{
+    TFormStandIn form;
+    TTestChart *a = Create<TTestChart>(&form);
+    TTestChart *b = Create<TTestChart>(&form);
+    TLxChartList list;
+    std::vector<std::pair<TLxCustomChart *, TListNotification>> seen;
+    list.SetOnNotify([&](TLxChartList *Sender, TLxCustomChart *Chart, TListNotification Action) {
+        EXPECT_EQ(Sender, &list);
+        seen.emplace_back(Chart, Action);
+    });
+    list.Add(a);
+    list.Add(b);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(list.NumVisible(), 2);
+    EXPECT_EQ(list.ActiveChart(), a);
+    a->SetVisible(false);
+    EXPECT_EQ(list.NumVisible(), 1);
+    EXPECT_EQ(list.ActiveChart(), b);
+    b->SetGroup(1);
+    EXPECT_EQ(list.FindGroupPrevious(b), nullptr);
+    EXPECT_EQ(list.Extract(a), a);
+    list.Remove(b);
+    EXPECT_EQ(seen, (std::vector<std::pair<TLxCustomChart *, TListNotification>>{
+                        {a, lnAdded}, {b, lnAdded}, {a, lnExtracted}, {b, lnDeleted}}));
+    // A destroyed chart leaves the list.
+    list.Add(b);
+    list.SetOnNotify(nullptr);
+    delete b;
+    EXPECT_EQ(list.Count(), 0);
+}
+
+namespace {
+
+class TCountingValue : public TLxChartValue
+{
+    Q_GADGET
+public:
+    static inline int LoadedCalls = 0;
+    void Loaded() override { ++LoadedCalls; }
+};
+
+class TCountingValuesChart : public TLxCustomChart
+{
+public:
+    using TLxCustomChart::TLxCustomChart;
+
+protected:
+    std::unique_ptr<TLxChartValues> CreateChartValues() override
+    {
+        return std::make_unique<TLxChartValues>(this, TLxChartValueClass::Of<TCountingValue>());
+    }
+};
+
+} // namespace
+
+TEST_F(ChartOnPanel, LoadedReachesEveryValue)
+{
+    auto *chart = Create<TCountingValuesChart>(Panel.get());
+    AddNumbers(chart, {1, 2, 3});
+    TCountingValue::LoadedCalls = 0;
+    chart->Loading();
+    chart->Loaded();
+    EXPECT_EQ(TCountingValue::LoadedCalls, 3);
+}
+
+TEST_F(ChartOnPanel, GroupIndexIsThePlaceInTheVerticalAxisList)
+{
+    TTestChart *a = NewChart();
+    TTestChart *b = NewChart();
+    TTestChart *c = NewChart();
+    EXPECT_EQ(a->GroupIndex(), 0);
+    EXPECT_EQ(c->GroupIndex(), 2);
+    c->SetGroupIndex(0);
+    EXPECT_EQ(c->GroupIndex(), 0);
+    EXPECT_EQ(a->GroupIndex(), 1);
+    EXPECT_EQ(b->GroupIndex(), 2);
+    // The drawing order of the panel stays as it was.
+    EXPECT_EQ(Panel->Charts()->IndexOf(c), 2);
+    c->SetVertAxis(vaCustomAxis);
+    EXPECT_EQ(c->GroupIndex(), -1);
+}
+
+TEST_F(ChartOnPanel, HiddenChartsAreNotDrawnAndHiddenValuesChangeOnlyTheirVisibility)
+{
+    TTestChart *chart = NewChart();
+    AddNumbers(chart, {1, 2});
+    chart->SetVisible(false);
+    EXPECT_FALSE(chart->IsVisible());
+    LayOut();
+    EXPECT_TRUE(chart->DrawnRects.empty());
+    chart->SetVisible(true);
+    int visibility = 0;
+    Panel->SetOnChartValueVisibleChange([&](TObject *, TLxCustomChart *, TLxChartValue *) { ++visibility; });
+    chart->Values()->Items(0)->SetVisible(false);
+    EXPECT_EQ(visibility, 1);
+    LayOut();
+    EXPECT_EQ(chart->DrawnRects.size(), 1u);
+}
+
 // Ownership: every order of destruction leaves nothing dangling (the sanitizer build checks
 // the memory).
 
@@ -703,6 +803,19 @@ TEST(ChartOwnership, AxesGivenWithoutAPanelGoWithTheLastChartUsingThem)
     loose->SetHorizontalAxis(panel->BottomAxis());
     loose.reset();
     EXPECT_EQ(panel->BottomAxis()->Location(), caBottom);
+}
+
+TEST(ChartOwnership, AChartGivenAPanelAxisLetsItGoWithThePanel)
+{
+    auto chart = CreateUnique<TTestChart>(nullptr);
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    chart->SetHorizontalAxis(panel->BottomAxis());
+    chart->SetVerticalAxis(panel->LeftAxis());
+    EXPECT_EQ(chart->Parent(), nullptr);
+    panel.reset();
+    EXPECT_EQ(chart->HorizontalAxis(), nullptr);
+    EXPECT_EQ(chart->VerticalAxis(), nullptr);
+    chart.reset();
 }
 
 TEST(ChartOwnership, AnAxisShowsWhileItHasVisibleCharts)
