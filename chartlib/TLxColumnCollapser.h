@@ -35,9 +35,28 @@ public:
     // Ends the current piece: the next point starts a new one.
     void Break();
 
+    // A point a reduction considers keeping: its index in the run, its pixel row, and whether
+    // it must stay (first, last, highest, lowest).
+    struct TKept
+    {
+        int Index;
+        int Row;
+        bool Needed;
+    };
+    // Orders up to six candidates by index and merges repeats. With Thin (a one-pixel pen,
+    // whose pixels depend only on the strokes' directions, not on their joins) it also leaves
+    // out the next and the previous point where the line goes on in the same direction past
+    // them anyway, so the first and the last stroke keep their direction. Returns the number
+    // kept.
+    static int Reduce(TKept (&Kept)[6], int Count, bool Thin);
+
     // The indexes of Run (pixel rows of one column, in order) that the reduction keeps,
     // ascending and without repeats; at most six.
-    static int KeptIndexes(std::span<const int> Run, int (&Kept)[6]);
+    static int KeptIndexes(std::span<const int> Run, int (&Kept)[6], bool Thin);
+
+    // Whether the pen is one pixel wide (see Reduce); false unless set.
+    bool Thin() const { return FThin; }
+    void SetThin(bool Value) { FThin = Value; }
 
 private:
     void Flush();
@@ -47,6 +66,7 @@ private:
     std::vector<int> FRun;
     std::int64_t FPieceInputs = 0;
     int FX = 0;
+    bool FThin = false;
 };
 
 } // namespace lx

@@ -9,6 +9,7 @@ TLxLinePath::TLxLinePath() = default;
 
 void TLxLinePath::BeginBuild()
 {
+    FCollapser.SetThin(FPenWidth <= 1);
     FPath.Clear();
     FLines.Clear();
     FArea.Clear();
