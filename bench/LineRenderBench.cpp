@@ -135,6 +135,8 @@ void DrawLinePath(benchmark::State &State, int PenWidth)
                    TLxPixelMapping(*axes.Y, r));
         path.DrawLines(&canvas);
     }
+    if (qEnvironmentVariableIsSet("LX_BENCH_SAVE"))
+        image.save(QStringLiteral("/tmp/lr/lx_%1_%2_%3.png").arg(n).arg(State.range(1)).arg(State.range(2)));
     ReportPoints(State, path);
 }
 
@@ -382,6 +384,8 @@ void RenderCustomPlot(benchmark::State &State, int Series, int N)
         QCPPainter painter(&image);
         plot.Plot.toPainter(&painter, Width, Height);
     }
+    if (qEnvironmentVariableIsSet("LX_BENCH_SAVE"))
+        image.save(QStringLiteral("/tmp/lr/qcp_%1_%2_%3.png").arg(N).arg(State.range(1)).arg(State.range(2)));
 }
 
 void BM_QCustomPlot(benchmark::State &State)

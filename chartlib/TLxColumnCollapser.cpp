@@ -6,7 +6,9 @@ namespace lx {
 
 int TLxColumnCollapser::Reduce(TKept (&Kept)[6], int Count, bool Thin)
 {
-    std::sort(Kept, Kept + Count, [](const TKept &A, const TKept &B) { return A.Index < B.Index; });
+    for (int k = 1; k < Count; ++k)
+        for (int j = k; j > 0 && Kept[j].Index < Kept[j - 1].Index; --j)
+            std::swap(Kept[j], Kept[j - 1]);
     int n = 0;
     for (int k = 0; k < Count; ++k) {
         if (n > 0 && Kept[n - 1].Index == Kept[k].Index)
@@ -76,8 +78,19 @@ int TLxColumnCollapser::KeptIndexes(std::span<const int> Run, int (&Indexes)[6],
 void TLxColumnCollapser::Emit(int Y)
 {
     const TPoint p(FX, Y);
-    if (FOut.OpenCount() > 0 && FOut.Last() == p)
+    const int open = FOut.OpenCount();
+    if (open > 0 && FOut.Last() == p)
         return;
+    // a one-pixel pen draws a horizontal line the same whether or not it stops on the way
+    if (FThin && open >= 2) {
+        const TPoint last = FOut.Last();
+        const TPoint before = FOut.BeforeLast();
+        const bool level = before.Y == last.Y && last.Y == Y;
+        if (level && (before.X < last.X) == (last.X < FX)) {
+            FOut.ReplaceLast(p);
+            return;
+        }
+    }
     FOut.Add(p);
 }
 
@@ -91,6 +104,15 @@ void TLxColumnCollapser::Flush()
         Emit(FRun[std::size_t(kept[k])]);
     FPieceInputs += std::int64_t(FRun.size());
     FRun.clear();
+}
+
+void TLxColumnCollapser::AddReducedColumn(int X, std::span<const int> Rows, int Inputs)
+{
+    Flush();
+    FX = X;
+    for (int y : Rows)
+        Emit(y);
+    FPieceInputs += Inputs;
 }
 
 void TLxColumnCollapser::Break()

@@ -32,6 +32,9 @@ public:
         FX = P.X;
         FRun.push_back(P.Y);
     }
+    // A column's points that are reduced already (Rows, in order, from Inputs points); they
+    // are not merged with neighbouring points on the same column.
+    void AddReducedColumn(int X, std::span<const int> Rows, int Inputs);
     // Ends the current piece: the next point starts a new one.
     void Break();
 
@@ -54,7 +57,8 @@ public:
     // ascending and without repeats; at most six.
     static int KeptIndexes(std::span<const int> Run, int (&Kept)[6], bool Thin);
 
-    // Whether the pen is one pixel wide (see Reduce); false unless set.
+    // Whether the pen is one pixel wide (see Reduce); false unless set. A thin pen also lets
+    // a horizontal line through several columns keep only its ends.
     bool Thin() const { return FThin; }
     void SetThin(bool Value) { FThin = Value; }
 

@@ -75,7 +75,8 @@ public:
     // True when the last Build went through the one-direction path.
     bool UsedColumnRuns() const { return FUsedColumnRuns; }
 
-    // Lines with the canvas's pen; the area with its brush and pen.
+    // Lines with the canvas's pen; the area with its brush and pen; both within the visible
+    // rectangle (and the canvas's clip).
     void DrawLines(TCanvas *Canvas) const;
     void DrawArea(TCanvas *Canvas, int Baseline);
 
@@ -440,8 +441,16 @@ void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
             stop = e.Stop;
             count = RunKeptIndexes(Source, i, e.Stop - 1, e, YMap, kept, FPenWidth <= 1);
         }
-        for (int k = 0; k < count; ++k)
-            AddPoint({column, YMap.Map(Source.Y(kept[k]))});
+        if (IsStair()) {
+            for (int k = 0; k < count; ++k)
+                AddPoint({column, YMap.Map(Source.Y(kept[k]))});
+        } else {
+            int rows[6];
+            for (int k = 0; k < count; ++k)
+                rows[k] = YMap.Map(Source.Y(kept[k]));
+            FCollapser.AddReducedColumn(column, std::span<const int>(rows, std::size_t(count)),
+                                        stop - i);
+        }
         if (stop < end) {
             Gap();
             i = stop + 1;
