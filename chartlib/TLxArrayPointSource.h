@@ -1,0 +1,30 @@
+#pragma once
+
+// Points read from two arrays of numbers (X and Y), without copying them; the arrays must
+// outlive the source. A point source gives Count, X(Index) and Y(Index) for the line path.
+
+#include <algorithm>
+#include <span>
+
+namespace lx {
+
+class TLxArrayPointSource
+{
+public:
+    // Count is the shorter of the two arrays.
+    TLxArrayPointSource(std::span<const double> X, std::span<const double> Y)
+        : FX(X.data()), FY(Y.data()), FCount(int(std::min(X.size(), Y.size())))
+    {
+    }
+
+    int Count() const { return FCount; }
+    double X(int Index) const { return FX[Index]; }
+    double Y(int Index) const { return FY[Index]; }
+
+private:
+    const double *FX;
+    const double *FY;
+    int FCount;
+};
+
+} // namespace lx

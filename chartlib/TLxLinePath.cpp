@@ -1,0 +1,72 @@
+#include "TLxLinePath.h"
+
+#include "LxPixelClip.h"
+#include "TCanvas.h"
+
+namespace lx {
+
+TLxLinePath::TLxLinePath() = default;
+
+void TLxLinePath::BeginBuild()
+{
+    FPath.Clear();
+    FLines.Clear();
+    FArea.Clear();
+    FHavePrevious = false;
+    FUsedColumnRuns = false;
+}
+
+void TLxLinePath::AddPoint(TPoint P)
+{
+    if (FHavePrevious && IsStair()) {
+        const TPoint corner = FStyle == lsStairStep ? TPoint(P.X, FPrevious.Y)
+                                                    : TPoint(FPrevious.X, P.Y);
+        FCollapser.Add(corner);
+    }
+    FCollapser.Add(P);
+    FPrevious = P;
+    FHavePrevious = true;
+}
+
+void TLxLinePath::Gap()
+{
+    FCollapser.Break();
+    FHavePrevious = false;
+}
+
+void TLxLinePath::EndBuild()
+{
+    Gap();
+    if (!FPath.Empty())
+        LxClipPolylines(FPath, LxGuardRect(FVisible, GuardMargin), FLines);
+}
+
+const TLxPixelPolylines &TLxLinePath::Area(int Baseline)
+{
+    FArea.Clear();
+    const TRect guard = LxGuardRect(FVisible, GuardMargin);
+    for (int i = 0; i < FPath.PieceCount(); ++i) {
+        const std::span<const TPoint> piece = FPath.Piece(i);
+        FPolygon.clear();
+        FPolygon.push_back({piece.front().X, Baseline});
+        FPolygon.insert(FPolygon.end(), piece.begin(), piece.end());
+        FPolygon.push_back({piece.back().X, Baseline});
+        LxClipPolygon(FPolygon, guard, FArea, FScratch);
+    }
+    return FArea;
+}
+
+void TLxLinePath::DrawLines(TCanvas *Canvas) const
+{
+    for (int i = 0; i < FLines.PieceCount(); ++i)
+        Canvas->Polyline(FLines.Piece(i));
+}
+
+void TLxLinePath::DrawArea(TCanvas *Canvas, int Baseline)
+{
+    const TLxPixelPolylines &area = Area(Baseline);
+    for (int i = 0; i < area.PieceCount(); ++i)
+        Canvas->Polygon(area.Piece(i));
+}
+
+} // namespace lx

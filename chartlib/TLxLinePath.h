@@ -1,0 +1,388 @@
+#pragma once
+
+// The pixel polylines of a line chart, and the polygons of its area, built so that drawing
+// them costs work in proportion to the pixels rather than to the values, with the picture an
+// aliased pen draws from every mapped point.
+//
+// Build maps the points First..Last of a point source (Count, X(Index), Y(Index)) through two
+// pixel mappings. Points with a NaN or infinite coordinate are gaps: the line ends before
+// them and starts again after them. Consecutive points on one pixel column are reduced to at
+// most four (first, lowest, highest, last). When X runs in one direction (told, or found by a
+// scan), the work is smaller still: the points outside the visible rectangle are skipped by
+// binary search, each pixel column's run of points is found by galloping over X, and only a
+// run's extremes in Y are mapped, so the values themselves are read once and mapped about
+// four times per column. Coordinates far outside the visible rectangle are clipped to a guard
+// rectangle around it.
+//
+// Stair-step styles add their corner points before the reduction; the curve styles are drawn
+// elsewhere and are built here as straight lines.
+
+#include "LxChartConsts.h"
+#include "TLxColumnCollapser.h"
+#include "TLxPixelMapping.h"
+#include "TLxPixelPolylines.h"
+#include "TRect.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace lx {
+
+class TCanvas;
+
+enum class TLxXOrder {
+    Detect,    // scan the points to see whether X runs in one direction
+    Monotonic, // X never turns back (ascending or descending); NaN and infinities are gaps
+    Unordered, // X may run either way
+};
+
+class TLxLinePath
+{
+public:
+    // Pixels left around the visible rectangle before far-out coordinates are clipped.
+    static constexpr int GuardMargin = 1 << 16;
+
+    TLxLinePath();
+    TLxLinePath(const TLxLinePath &) = delete;
+    TLxLinePath &operator=(const TLxLinePath &) = delete;
+
+    TLineChartStyle Style() const { return FStyle; }
+    void SetStyle(TLineChartStyle Value) { FStyle = Value; }
+    TLxXOrder XOrder() const { return FXOrder; }
+    void SetXOrder(TLxXOrder Value) { FXOrder = Value; }
+    // The rectangle where the drawing shows (the chart rectangle, the canvas's clip); nothing
+    // is built when it is empty.
+    const TRect &VisibleRect() const { return FVisible; }
+    void SetVisibleRect(const TRect &Value) { FVisible = Value; }
+    // The widest pen that will draw the path: values this far beyond the visible columns
+    // still count as visible.
+    int PenWidth() const { return FPenWidth; }
+    void SetPenWidth(int Value) { FPenWidth = Value < 1 ? 1 : Value; }
+
+    template<class TSource>
+    void Build(const TSource &Source, int First, int Last, const TLxPixelMapping &XMap,
+               const TLxPixelMapping &YMap);
+
+    // The reduced polylines, before and after clipping to the guard rectangle.
+    const TLxPixelPolylines &Path() const { return FPath; }
+    const TLxPixelPolylines &Lines() const { return FLines; }
+    // Each polyline closed down to the pixel row Baseline (vertically from its first and to
+    // its last point), clipped to the guard rectangle.
+    const TLxPixelPolylines &Area(int Baseline);
+    // True when the last Build went through the one-direction path.
+    bool UsedColumnRuns() const { return FUsedColumnRuns; }
+
+    // Lines with the canvas's pen; the area with its brush and pen.
+    void DrawLines(TCanvas *Canvas) const;
+    void DrawArea(TCanvas *Canvas, int Baseline);
+
+private:
+    struct TRunExtremes
+    {
+        int MinIndex;
+        int MaxIndex;
+        int Stop; // one past the last finite point of the run
+    };
+
+    void BeginBuild();
+    void EndBuild();
+    void AddPoint(TPoint P);
+    void Gap();
+    bool IsStair() const { return FStyle == lsStairStep || FStyle == lsStairStepInverted; }
+
+    static bool Finite(double X, double Y) { return std::isfinite(X) && std::isfinite(Y); }
+
+    template<class TSource>
+    static int ColumnOf(const TSource &Source, int Index, const TLxPixelMapping &XMap);
+    template<class TSource>
+    static bool IsMonotonicX(const TSource &Source, int First, int Last);
+    template<class TSource, class TPredicate>
+    static int FirstWhere(const TSource &Source, int Lo, int Hi, TPredicate Holds);
+    template<class TSource>
+    bool VisibleRange(const TSource &Source, int &First, int &Last,
+                      const TLxPixelMapping &XMap) const;
+    template<class TSource>
+    static int ColumnRunEnd(const TSource &Source, int Start, int Last, int Column,
+                            const TLxPixelMapping &XMap);
+    template<class TSource>
+    static TRunExtremes ScanRun(const TSource &Source, int Start, int End);
+    template<class TSource>
+    void BuildEachPoint(const TSource &Source, int First, int Last, const TLxPixelMapping &XMap,
+                        const TLxPixelMapping &YMap);
+    template<class TSource>
+    static int RunKeptIndexes(const TSource &Source, int Start, int Last, const TRunExtremes &E,
+                              const TLxPixelMapping &YMap, int (&Kept)[6]);
+    template<class TSource>
+    void BuildColumnRuns(const TSource &Source, int First, int Last,
+                         const TLxPixelMapping &XMap, const TLxPixelMapping &YMap);
+
+    TLineChartStyle FStyle = lsStraight;
+    TLxXOrder FXOrder = TLxXOrder::Detect;
+    TRect FVisible;
+    int FPenWidth = 1;
+    bool FUsedColumnRuns = false;
+    bool FHavePrevious = false;
+    TPoint FPrevious;
+    TLxPixelPolylines FPath;
+    TLxPixelPolylines FLines;
+    TLxPixelPolylines FArea;
+    TLxColumnCollapser FCollapser{FPath};
+    std::vector<TPoint> FPolygon;
+    std::vector<TPoint> FScratch;
+};
+
+template<class TSource>
+void TLxLinePath::Build(const TSource &Source, int First, int Last, const TLxPixelMapping &XMap,
+                        const TLxPixelMapping &YMap)
+{
+    BeginBuild();
+    First = First < 0 ? 0 : First;
+    Last = Last >= Source.Count() ? Source.Count() - 1 : Last;
+    if (Last - First >= 1 && !FVisible.IsEmpty()) {
+        FUsedColumnRuns = FXOrder == TLxXOrder::Monotonic ||
+                          (FXOrder == TLxXOrder::Detect && IsMonotonicX(Source, First, Last));
+        if (FUsedColumnRuns)
+            BuildColumnRuns(Source, First, Last, XMap, YMap);
+        else
+            BuildEachPoint(Source, First, Last, XMap, YMap);
+    }
+    EndBuild();
+}
+
+// INT_MIN stands for a gap; mapped pixels stay within +-2^30.
+template<class TSource>
+int TLxLinePath::ColumnOf(const TSource &Source, int Index, const TLxPixelMapping &XMap)
+{
+    const double x = Source.X(Index);
+    return std::isfinite(x) ? XMap.Map(x) : INT_MIN;
+}
+
+template<class TSource>
+bool TLxLinePath::IsMonotonicX(const TSource &Source, int First, int Last)
+{
+    int direction = 0;
+    double previous = 0;
+    bool havePrevious = false;
+    for (int i = First; i <= Last; ++i) {
+        const double x = Source.X(i);
+        if (!std::isfinite(x))
+            continue;
+        if (havePrevious && x != previous) {
+            const int step = x > previous ? 1 : -1;
+            if (direction == 0)
+                direction = step;
+            else if (step != direction)
+                return false;
+        }
+        previous = x;
+        havePrevious = true;
+    }
+    return true;
+}
+
+// The first index of Lo..Hi - 1 whose X holds, for a condition that turns true once along a
+// monotonic X and stays true; indexes whose X is not finite take the answer of the next
+// finite one. Hi when none holds.
+template<class TSource, class TPredicate>
+int TLxLinePath::FirstWhere(const TSource &Source, int Lo, int Hi, TPredicate Holds)
+{
+    while (Lo < Hi) {
+        const int middle = Lo + (Hi - Lo) / 2;
+        int probe = middle;
+        while (probe < Hi && !std::isfinite(Source.X(probe)))
+            ++probe;
+        if (probe == Hi)
+            Hi = middle;
+        else if (Holds(probe))
+            Hi = middle;
+        else
+            Lo = probe + 1;
+    }
+    return Lo;
+}
+
+// Narrows First..Last to the points whose column lies within the visible columns (widened by
+// the pen), plus one neighbour on each side. False when no point has a finite X.
+template<class TSource>
+bool TLxLinePath::VisibleRange(const TSource &Source, int &First, int &Last,
+                               const TLxPixelMapping &XMap) const
+{
+    int a = First;
+    while (a <= Last && !std::isfinite(Source.X(a)))
+        ++a;
+    int b = Last;
+    while (b >= a && !std::isfinite(Source.X(b)))
+        --b;
+    if (a > b)
+        return false;
+    const bool rising = ColumnOf(Source, b, XMap) >= ColumnOf(Source, a, XMap);
+    const std::int64_t left = std::int64_t(FVisible.Left) - FPenWidth - 2;
+    const std::int64_t right = std::int64_t(FVisible.Right) + FPenWidth + 2;
+    auto reached = [&](int Index) {
+        const int c = ColumnOf(Source, Index, XMap);
+        return rising ? c >= left : c <= right;
+    };
+    auto beyond = [&](int Index) {
+        const int c = ColumnOf(Source, Index, XMap);
+        return rising ? c > right : c < left;
+    };
+    const int firstVisible = FirstWhere(Source, a, b + 1, reached);
+    const int firstBeyond = FirstWhere(Source, a, b + 1, beyond);
+    First = firstVisible > a ? firstVisible - 1 : a;
+    Last = firstBeyond <= b ? firstBeyond : b;
+    return true;
+}
+
+// One past the last index of the run of Start's column (Start's X maps to Column), found by
+// galloping: along a monotonic X the run is contiguous.
+template<class TSource>
+int TLxLinePath::ColumnRunEnd(const TSource &Source, int Start, int Last, int Column,
+                              const TLxPixelMapping &XMap)
+{
+    std::int64_t inside = Start;
+    std::int64_t step = 1;
+    std::int64_t probe = Start + step;
+    while (probe <= Last && ColumnOf(Source, int(probe), XMap) == Column) {
+        inside = probe;
+        step *= 2;
+        probe = Start + step;
+    }
+    int lo = int(inside) + 1;
+    int hi = probe <= Last ? int(probe) : Last + 1;
+    while (lo < hi) {
+        const int middle = lo + (hi - lo) / 2;
+        if (ColumnOf(Source, middle, XMap) == Column)
+            lo = middle + 1;
+        else
+            hi = middle;
+    }
+    return lo;
+}
+
+// The lowest and highest Y of Start..End - 1 (Start is finite), up to the first gap.
+template<class TSource>
+TLxLinePath::TRunExtremes TLxLinePath::ScanRun(const TSource &Source, int Start, int End)
+{
+    TRunExtremes e{Start, Start, End};
+    double low = Source.Y(Start);
+    double high = low;
+    for (int k = Start + 1; k < End; ++k) {
+        const double y = Source.Y(k);
+        if (!Finite(Source.X(k), y)) {
+            e.Stop = k;
+            break;
+        }
+        if (y < low) {
+            low = y;
+            e.MinIndex = k;
+        } else if (y > high) {
+            high = y;
+            e.MaxIndex = k;
+        }
+    }
+    return e;
+}
+
+template<class TSource>
+void TLxLinePath::BuildEachPoint(const TSource &Source, int First, int Last,
+                                 const TLxPixelMapping &XMap, const TLxPixelMapping &YMap)
+{
+    for (int i = First; i <= Last; ++i) {
+        const double x = Source.X(i);
+        const double y = Source.Y(i);
+        if (Finite(x, y))
+            AddPoint({XMap.Map(x), YMap.Map(y)});
+        else
+            Gap();
+    }
+}
+
+// The points of the run Start..Last (finite, on one column) that the column reduction keeps
+// (see TLxColumnCollapser), found with a handful of mappings: the extremes come from the
+// values, and only values near the lowest pixel row are mapped to find where the line turns.
+template<class TSource>
+int TLxLinePath::RunKeptIndexes(const TSource &Source, int Start, int Last,
+                                const TRunExtremes &E, const TLxPixelMapping &YMap,
+                                int (&Kept)[6])
+{
+    auto row = [&](int Index) { return YMap.Map(Source.Y(Index)); };
+    int count = 0;
+    Kept[count++] = Start;
+    Kept[count++] = Last;
+    const int firstRow = row(Start);
+    int next = Start + 1;
+    while (next <= Last && row(next) == firstRow)
+        ++next;
+    if (next <= Last)
+        Kept[count++] = next;
+    const int lastRow = row(Last);
+    int previous = Last - 1;
+    while (previous >= Start && row(previous) == lastRow)
+        --previous;
+    if (previous >= Start)
+        Kept[count++] = previous;
+    const int minRow = row(E.MinIndex);
+    const int maxRow = row(E.MaxIndex);
+    const bool bottomIsMax = maxRow >= minRow;
+    const int bottom = bottomIsMax ? maxRow : minRow;
+    const int bottomIndex = bottomIsMax ? E.MaxIndex : E.MinIndex;
+    Kept[count++] = bottomIsMax ? E.MinIndex : E.MaxIndex;
+    int lead = Start;
+    while (lead <= Last && row(lead) == bottom)
+        ++lead;
+    int trail = Last;
+    while (trail >= lead && row(trail) == bottom)
+        --trail;
+    int turn = lead > Start ? Start : Last;
+    if (bottomIndex >= lead && bottomIndex <= trail) {
+        turn = bottomIndex;
+    } else {
+        const double extreme = Source.Y(bottomIndex);
+        const double span = YMap.SamePixelSpan();
+        for (int k = lead; k <= trail; ++k) {
+            const double y = Source.Y(k);
+            const bool near = bottomIsMax ? y >= extreme - span : y <= extreme + span;
+            if (near && YMap.Map(y) == bottom) {
+                turn = k;
+                break;
+            }
+        }
+    }
+    Kept[count++] = turn;
+    std::sort(Kept, Kept + count);
+    return int(std::unique(Kept, Kept + count) - Kept);
+}
+
+template<class TSource>
+void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
+                                  const TLxPixelMapping &XMap, const TLxPixelMapping &YMap)
+{
+    if (!VisibleRange(Source, First, Last, XMap))
+        return;
+    int i = First;
+    while (i <= Last) {
+        if (!Finite(Source.X(i), Source.Y(i))) {
+            Gap();
+            ++i;
+            continue;
+        }
+        const int column = XMap.Map(Source.X(i));
+        const int end = ColumnRunEnd(Source, i, Last, column, XMap);
+        const TRunExtremes e = ScanRun(Source, i, end);
+        int kept[6];
+        const int count = RunKeptIndexes(Source, i, e.Stop - 1, e, YMap, kept);
+        for (int k = 0; k < count; ++k)
+            AddPoint({column, YMap.Map(Source.Y(kept[k]))});
+        if (e.Stop < end) {
+            Gap();
+            i = e.Stop + 1;
+        } else {
+            i = end;
+        }
+    }
+}
+
+} // namespace lx
