@@ -163,7 +163,7 @@ void TLxCustomLineChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
     const TLx2DChartValues *values = Values();
     const int first = FirstIndex();
     const int last = std::min(LastIndex(), values->Count() - 1);
-    if (values->Count() < 2 || first < 0 || first > last)
+    if (values->Count() < 2 || first < 0 || first > last || !HorizontalAxis() || !VerticalAxis())
         return;
     TLxChart::InternalDraw(Canvas, Rect);
     if (Rect.IsEmpty())

@@ -531,6 +531,37 @@ TEST(LineChartDrawing, ChartsDrawOnTheirPanel)
     EXPECT_GT(blue, r.Width());
 }
 
+TEST(LineChartDrawing, ChartWithoutAxesDrawsNothing)
+{
+    auto chart = CreateUnique<TLxLineChart>(nullptr);
+    chart->Values()->Add(10, 10);
+    chart->Values()->Add(20, 30);
+    TPixelImage picture(50, 50);
+    EXPECT_NO_THROW(chart->Draw(picture.Canvas(), TRect(0, 0, 50, 50)));
+    EXPECT_TRUE(picture.AllWhite());
+}
+
+TEST(LineChartDrawing, ExtremeFiniteValuesDrawWithinTheChart)
+{
+    const double huge = std::numeric_limits<double>::max();
+    for (TLineChartStyle style : {lsStraight, lsStairStep, lsCurveInterpolation, lsCurveApproximation}) {
+        for (bool area : {false, true}) {
+            TLineChartScene<TLxCustomLineChart> scene;
+            scene.Plain(Blue);
+            scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
+            scene.Chart->SetLineStyle(style);
+            scene.Chart->Values()->Add(10, 50);
+            scene.Chart->Values()->Add(30, huge);
+            scene.Chart->Values()->Add(50, -huge);
+            scene.Chart->Values()->Add(70, 1e-300);
+            scene.Chart->Values()->Add(huge, 50);
+            SCOPED_TRACE(int(style));
+            EXPECT_NO_THROW(scene.Draw());
+            EXPECT_GT(scene.Picture.CountColor(Blue), 0);
+        }
+    }
+}
+
 // Registry and streaming -----------------------------------------------------------------
 
 TEST(ChartRegistry, ClassesOfTheIdentifiers)

@@ -28,10 +28,15 @@ public:
 
     void SetRange(double XMin, double XMax, double YMin, double YMax)
     {
-        Panel->BottomAxis()->SetMinimum(XMin);
-        Panel->BottomAxis()->SetMaximum(XMax);
-        Panel->LeftAxis()->SetMinimum(YMin);
-        Panel->LeftAxis()->SetMaximum(YMax);
+        FixRange(Panel->BottomAxis(), XMin, XMax);
+        FixRange(Panel->LeftAxis(), YMin, YMax);
+    }
+
+    static void FixRange(TLxChartAxis *Axis, double Min, double Max)
+    {
+        Axis->SetOptions(Axis->Options() - axAutomaticMinimum - axAutomaticMaximum);
+        Axis->SetMinimum(Min);
+        Axis->SetMaximum(Max);
     }
 
     // One colour for the whole chart and no labels: the look of a plain data series.
