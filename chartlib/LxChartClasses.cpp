@@ -32,6 +32,7 @@ void RegisterAll()
     RegisterClass<TLxChartLegend>();
     RegisterClass<TLxLineChartPen>();
     RegisterClass<TLxChart>();
+    RegisterClass<TLxCustomLineChart>();
     RegisterClass<TLxLineChart>();
     RegisterClass<TLxAreaChart>();
 }

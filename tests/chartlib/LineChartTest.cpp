@@ -134,6 +134,12 @@ TEST(LineChart, AssignAndCloneCopyStyleAndParts)
     EXPECT_EQ(target->Enabled(), (TBasicCharts{bcLine, bcArea}));
     EXPECT_EQ(target->Values()->Count(), 2);
 
+    auto custom = CreateUnique<TLxCustomLineChart>(nullptr);
+    custom->SetEnabled({bcArea});
+    std::unique_ptr<TLxCustomChart> customCopy(custom->Clone());
+    ASSERT_NE(dynamic_cast<TLxCustomLineChart *>(customCopy.get()), nullptr);
+    EXPECT_EQ(static_cast<TLxCustomLineChart *>(customCopy.get())->Enabled(), TBasicCharts{bcArea});
+
     std::unique_ptr<TLxCustomChart> copy(source->Clone());
     auto *line = dynamic_cast<TLxLineChart *>(copy.get());
     ASSERT_NE(line, nullptr);
@@ -177,6 +183,21 @@ TEST(LineChart, PreviewAddsTheFiveSamplePointsAndStaysInPreview)
     // The first real change ends the preview.
     chart->Values()->Add(500, 1);
     EXPECT_FALSE(chart->Preview());
+}
+
+TEST(LineChart, DesignedChartStartsWithSampleValuesButNotWhileLoading)
+{
+    TComponent form(nullptr);
+    form.SetDesigning(true);
+    auto *designed = Create<TLxAreaChart>(&form);
+    EXPECT_TRUE(designed->Preview());
+    EXPECT_EQ(designed->Values()->Count(), 5);
+
+    auto loading = CreateUnique<TLxLineChart>(nullptr);
+    loading->Loading();
+    loading->SetPreview(true);
+    EXPECT_TRUE(loading->Preview());
+    EXPECT_EQ(loading->Values()->Count(), 0);
 }
 
 // Segment points ----------------------------------------------------------------------------
