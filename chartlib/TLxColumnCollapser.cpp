@@ -4,57 +4,93 @@
 
 namespace lx {
 
-namespace {
-
-int SortedUnique(int (&Kept)[6], int Count)
+int TLxColumnCollapser::Reduce(TKept (&Kept)[6], int Count, bool Thin)
 {
-    std::sort(Kept, Kept + Count);
-    return int(std::unique(Kept, Kept + Count) - Kept);
+    for (int k = 1; k < Count; ++k)
+        for (int j = k; j > 0 && Kept[j].Index < Kept[j - 1].Index; --j)
+            std::swap(Kept[j], Kept[j - 1]);
+    int n = 0;
+    for (int k = 0; k < Count; ++k) {
+        if (n > 0 && Kept[n - 1].Index == Kept[k].Index)
+            Kept[n - 1].Needed = Kept[n - 1].Needed || Kept[k].Needed;
+        else
+            Kept[n++] = Kept[k];
+    }
+    auto passedThrough = [&](int Before, int At, int After) {
+        const std::int64_t in = std::int64_t(Kept[At].Row) - Kept[Before].Row;
+        const std::int64_t out = std::int64_t(Kept[After].Row) - Kept[At].Row;
+        return !Kept[At].Needed && ((in > 0 && out > 0) || (in < 0 && out < 0));
+    };
+    if (!Thin)
+        return n;
+    if (n >= 3 && passedThrough(0, 1, 2)) {
+        std::copy(Kept + 2, Kept + n, Kept + 1);
+        --n;
+    }
+    if (n >= 3 && passedThrough(n - 3, n - 2, n - 1)) {
+        Kept[n - 2] = Kept[n - 1];
+        --n;
+    }
+    return n;
 }
 
-} // namespace
-
-int TLxColumnCollapser::KeptIndexes(std::span<const int> Run, int (&Kept)[6])
+int TLxColumnCollapser::KeptIndexes(std::span<const int> Run, int (&Indexes)[6], bool Thin)
 {
     const int last = int(Run.size()) - 1;
+    auto row = [&](int Index) { return Run[std::size_t(Index)]; };
+    TKept kept[6];
     int count = 0;
-    Kept[count++] = 0;
-    Kept[count++] = last;
+    kept[count++] = {0, row(0), true};
+    kept[count++] = {last, row(last), true};
     int next = 1;
-    while (next <= last && Run[std::size_t(next)] == Run[0])
+    while (next <= last && row(next) == row(0))
         ++next;
     if (next <= last)
-        Kept[count++] = next;
+        kept[count++] = {next, row(next), false};
     int previous = last - 1;
-    while (previous >= 0 && Run[std::size_t(previous)] == Run[std::size_t(last)])
+    while (previous >= 0 && row(previous) == row(last))
         --previous;
     if (previous >= 0)
-        Kept[count++] = previous;
+        kept[count++] = {previous, row(previous), false};
     const auto [low, high] = std::minmax_element(Run.begin(), Run.end());
-    Kept[count++] = int(low - Run.begin());
+    kept[count++] = {int(low - Run.begin()), *low, true};
     // the lowest row (largest Y): prefer a place where the line turns back from it
     const int bottom = *high;
     int lead = 0;
-    while (lead <= last && Run[std::size_t(lead)] == bottom)
+    while (lead <= last && row(lead) == bottom)
         ++lead;
     int trail = last;
-    while (trail >= lead && Run[std::size_t(trail)] == bottom)
+    while (trail >= lead && row(trail) == bottom)
         --trail;
     int turn = lead > 0 ? 0 : last;
     for (int k = lead; k <= trail; ++k)
-        if (Run[std::size_t(k)] == bottom) {
+        if (row(k) == bottom) {
             turn = k;
             break;
         }
-    Kept[count++] = turn;
-    return SortedUnique(Kept, count);
+    kept[count++] = {turn, bottom, true};
+    const int n = Reduce(kept, count, Thin);
+    for (int k = 0; k < n; ++k)
+        Indexes[k] = kept[k].Index;
+    return n;
 }
 
 void TLxColumnCollapser::Emit(int Y)
 {
     const TPoint p(FX, Y);
-    if (FOut.OpenCount() > 0 && FOut.Last() == p)
+    const int open = FOut.OpenCount();
+    if (open > 0 && FOut.Last() == p)
         return;
+    // a one-pixel pen draws a horizontal line the same whether or not it stops on the way
+    if (FThin && open >= 2) {
+        const TPoint last = FOut.Last();
+        const TPoint before = FOut.BeforeLast();
+        const bool level = before.Y == last.Y && last.Y == Y;
+        if (level && (before.X < last.X) == (last.X < FX)) {
+            FOut.ReplaceLast(p);
+            return;
+        }
+    }
     FOut.Add(p);
 }
 
@@ -63,11 +99,20 @@ void TLxColumnCollapser::Flush()
     if (FRun.empty())
         return;
     int kept[6];
-    const int count = KeptIndexes(FRun, kept);
+    const int count = KeptIndexes(FRun, kept, FThin);
     for (int k = 0; k < count; ++k)
         Emit(FRun[std::size_t(kept[k])]);
     FPieceInputs += std::int64_t(FRun.size());
     FRun.clear();
+}
+
+void TLxColumnCollapser::AddReducedColumn(int X, std::span<const int> Rows, int Inputs)
+{
+    Flush();
+    FX = X;
+    for (int y : Rows)
+        Emit(y);
+    FPieceInputs += Inputs;
 }
 
 void TLxColumnCollapser::Break()

@@ -32,12 +32,35 @@ public:
         FX = P.X;
         FRun.push_back(P.Y);
     }
+    // A column's points that are reduced already (Rows, in order, from Inputs points); they
+    // are not merged with neighbouring points on the same column.
+    void AddReducedColumn(int X, std::span<const int> Rows, int Inputs);
     // Ends the current piece: the next point starts a new one.
     void Break();
 
+    // A point a reduction considers keeping: its index in the run, its pixel row, and whether
+    // it must stay (first, last, highest, lowest).
+    struct TKept
+    {
+        int Index;
+        int Row;
+        bool Needed;
+    };
+    // Orders up to six candidates by index and merges repeats. With Thin (a one-pixel pen,
+    // whose pixels depend only on the strokes' directions, not on their joins) it also leaves
+    // out the next and the previous point where the line goes on in the same direction past
+    // them anyway, so the first and the last stroke keep their direction. Returns the number
+    // kept.
+    static int Reduce(TKept (&Kept)[6], int Count, bool Thin);
+
     // The indexes of Run (pixel rows of one column, in order) that the reduction keeps,
     // ascending and without repeats; at most six.
-    static int KeptIndexes(std::span<const int> Run, int (&Kept)[6]);
+    static int KeptIndexes(std::span<const int> Run, int (&Kept)[6], bool Thin);
+
+    // Whether the pen is one pixel wide (see Reduce); false unless set. A thin pen also lets
+    // a horizontal line through several columns keep only its ends.
+    bool Thin() const { return FThin; }
+    void SetThin(bool Value) { FThin = Value; }
 
 private:
     void Flush();
@@ -47,6 +70,7 @@ private:
     std::vector<int> FRun;
     std::int64_t FPieceInputs = 0;
     int FX = 0;
+    bool FThin = false;
 };
 
 } // namespace lx

@@ -2,6 +2,7 @@
 
 #include "LxPixelClip.h"
 #include "TCanvas.h"
+#include "TClipScope.h"
 
 namespace lx {
 
@@ -9,6 +10,7 @@ TLxLinePath::TLxLinePath() = default;
 
 void TLxLinePath::BeginBuild()
 {
+    FCollapser.SetThin(FPenWidth <= 1);
     FPath.Clear();
     FLines.Clear();
     FArea.Clear();
@@ -56,8 +58,13 @@ const TLxPixelPolylines &TLxLinePath::Area(int Baseline)
     return FArea;
 }
 
+// Clipped to the visible rectangle: besides keeping to it, a painter with a clip rectangle
+// draws one-pixel lines on the direct path to the image's pixels, several times faster.
 void TLxLinePath::DrawLines(TCanvas *Canvas) const
 {
+    if (FLines.Empty())
+        return;
+    const TClipScope clip(Canvas, FVisible);
     for (int i = 0; i < FLines.PieceCount(); ++i)
         Canvas->Polyline(FLines.Piece(i));
 }
@@ -65,6 +72,9 @@ void TLxLinePath::DrawLines(TCanvas *Canvas) const
 void TLxLinePath::DrawArea(TCanvas *Canvas, int Baseline)
 {
     const TLxPixelPolylines &area = Area(Baseline);
+    if (area.Empty())
+        return;
+    const TClipScope clip(Canvas, FVisible);
     for (int i = 0; i < area.PieceCount(); ++i)
         Canvas->Polygon(area.Piece(i));
 }

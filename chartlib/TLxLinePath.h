@@ -75,7 +75,8 @@ public:
     // True when the last Build went through the one-direction path.
     bool UsedColumnRuns() const { return FUsedColumnRuns; }
 
-    // Lines with the canvas's pen; the area with its brush and pen.
+    // Lines with the canvas's pen; the area with its brush and pen; both within the visible
+    // rectangle (and the canvas's clip).
     void DrawLines(TCanvas *Canvas) const;
     void DrawArea(TCanvas *Canvas, int Baseline);
 
@@ -114,7 +115,13 @@ private:
                         const TLxPixelMapping &YMap);
     template<class TSource>
     static int RunKeptIndexes(const TSource &Source, int Start, int Last, const TRunExtremes &E,
-                              const TLxPixelMapping &YMap, int (&Kept)[6]);
+                              const TLxPixelMapping &YMap, int (&Kept)[6], bool Thin);
+    // Runs of up to this many points are mapped point by point.
+    static constexpr int ShortRun = 32;
+    template<class TSource>
+    static int ShortRunKeptIndexes(const TSource &Source, int Start, int End,
+                                   const TLxPixelMapping &YMap, int (&Indexes)[6], int &Stop,
+                                   bool Thin);
     template<class TSource>
     void BuildColumnRuns(const TSource &Source, int First, int Last,
                          const TLxPixelMapping &XMap, const TLxPixelMapping &YMap);
@@ -262,26 +269,53 @@ int TLxLinePath::ColumnRunEnd(const TSource &Source, int Start, int Last, int Co
     return lo;
 }
 
-// The lowest and highest Y of Start..End - 1 (Start is finite), up to the first gap.
+// The lowest and highest Y of Start..End - 1 (Start is finite), up to the first gap. The
+// common case (no gap) runs without branches in four lanes: a NaN or an infinity anywhere
+// turns the sum of (v - v) into NaN, and only then is the run walked point by point.
 template<class TSource>
 TLxLinePath::TRunExtremes TLxLinePath::ScanRun(const TSource &Source, int Start, int End)
 {
-    TRunExtremes e{Start, Start, End};
-    double low = Source.Y(Start);
-    double high = low;
-    for (int k = Start + 1; k < End; ++k) {
+    const double y0 = Source.Y(Start);
+    double low[4] = {y0, y0, y0, y0};
+    double high[4] = {y0, y0, y0, y0};
+    double check[4] = {0, 0, 0, 0};
+    int k = Start + 1;
+    for (; k + 4 <= End; k += 4)
+        for (int lane = 0; lane < 4; ++lane) {
+            const double x = Source.X(k + lane);
+            const double y = Source.Y(k + lane);
+            low[lane] = y < low[lane] ? y : low[lane];
+            high[lane] = y > high[lane] ? y : high[lane];
+            check[lane] += (x - x) + (y - y);
+        }
+    for (; k < End; ++k) {
+        const double x = Source.X(k);
         const double y = Source.Y(k);
-        if (!Finite(Source.X(k), y)) {
-            e.Stop = k;
-            break;
+        low[0] = y < low[0] ? y : low[0];
+        high[0] = y > high[0] ? y : high[0];
+        check[0] += (x - x) + (y - y);
+    }
+    int stop = End;
+    if (!(check[0] + check[1] + check[2] + check[3] == 0)) {
+        stop = Start + 1;
+        while (stop < End && Finite(Source.X(stop), Source.Y(stop)))
+            ++stop;
+        for (int lane = 0; lane < 4; ++lane)
+            low[lane] = high[lane] = y0;
+        for (int j = Start + 1; j < stop; ++j) {
+            low[0] = std::min(low[0], Source.Y(j));
+            high[0] = std::max(high[0], Source.Y(j));
         }
-        if (y < low) {
-            low = y;
-            e.MinIndex = k;
-        } else if (y > high) {
-            high = y;
-            e.MaxIndex = k;
-        }
+    }
+    const double lowest = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
+    const double highest = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
+    TRunExtremes e{-1, -1, stop};
+    for (int j = Start; j < stop && (e.MinIndex < 0 || e.MaxIndex < 0); ++j) {
+        const double y = Source.Y(j);
+        if (e.MinIndex < 0 && y == lowest)
+            e.MinIndex = j;
+        if (e.MaxIndex < 0 && y == highest)
+            e.MaxIndex = j;
     }
     return e;
 }
@@ -306,30 +340,31 @@ void TLxLinePath::BuildEachPoint(const TSource &Source, int First, int Last,
 template<class TSource>
 int TLxLinePath::RunKeptIndexes(const TSource &Source, int Start, int Last,
                                 const TRunExtremes &E, const TLxPixelMapping &YMap,
-                                int (&Kept)[6])
+                                int (&Indexes)[6], bool Thin)
 {
     auto row = [&](int Index) { return YMap.Map(Source.Y(Index)); };
+    TLxColumnCollapser::TKept kept[6];
     int count = 0;
-    Kept[count++] = Start;
-    Kept[count++] = Last;
     const int firstRow = row(Start);
+    const int lastRow = row(Last);
+    kept[count++] = {Start, firstRow, true};
+    kept[count++] = {Last, lastRow, true};
     int next = Start + 1;
     while (next <= Last && row(next) == firstRow)
         ++next;
     if (next <= Last)
-        Kept[count++] = next;
-    const int lastRow = row(Last);
+        kept[count++] = {next, row(next), false};
     int previous = Last - 1;
     while (previous >= Start && row(previous) == lastRow)
         --previous;
     if (previous >= Start)
-        Kept[count++] = previous;
+        kept[count++] = {previous, row(previous), false};
     const int minRow = row(E.MinIndex);
     const int maxRow = row(E.MaxIndex);
     const bool bottomIsMax = maxRow >= minRow;
     const int bottom = bottomIsMax ? maxRow : minRow;
     const int bottomIndex = bottomIsMax ? E.MaxIndex : E.MinIndex;
-    Kept[count++] = bottomIsMax ? E.MinIndex : E.MaxIndex;
+    kept[count++] = {bottomIsMax ? E.MinIndex : E.MaxIndex, bottomIsMax ? minRow : maxRow, true};
     int lead = Start;
     while (lead <= Last && row(lead) == bottom)
         ++lead;
@@ -351,9 +386,34 @@ int TLxLinePath::RunKeptIndexes(const TSource &Source, int Start, int Last,
             }
         }
     }
-    Kept[count++] = turn;
-    std::sort(Kept, Kept + count);
-    return int(std::unique(Kept, Kept + count) - Kept);
+    kept[count++] = {turn, bottom, true};
+    const int n = TLxColumnCollapser::Reduce(kept, count, Thin);
+    for (int k = 0; k < n; ++k)
+        Indexes[k] = kept[k].Index;
+    return n;
+}
+
+// A short run (Start finite): every row mapped, then reduced as the collapser does. Stops at
+// the first gap, leaving in Stop one past the last point taken.
+template<class TSource>
+int TLxLinePath::ShortRunKeptIndexes(const TSource &Source, int Start, int End,
+                                     const TLxPixelMapping &YMap, int (&Indexes)[6], int &Stop,
+                                     bool Thin)
+{
+    int rows[ShortRun];
+    int n = 0;
+    for (int k = Start; k < End; ++k) {
+        const double y = Source.Y(k);
+        if (!Finite(Source.X(k), y))
+            break;
+        rows[n++] = YMap.Map(y);
+    }
+    const int count = TLxColumnCollapser::KeptIndexes(std::span<const int>(rows, std::size_t(n)),
+                                                      Indexes, Thin);
+    for (int k = 0; k < count; ++k)
+        Indexes[k] += Start;
+    Stop = Start + n;
+    return count;
 }
 
 template<class TSource>
@@ -371,14 +431,29 @@ void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
         }
         const int column = XMap.Map(Source.X(i));
         const int end = ColumnRunEnd(Source, i, Last, column, XMap);
-        const TRunExtremes e = ScanRun(Source, i, end);
         int kept[6];
-        const int count = RunKeptIndexes(Source, i, e.Stop - 1, e, YMap, kept);
-        for (int k = 0; k < count; ++k)
-            AddPoint({column, YMap.Map(Source.Y(kept[k]))});
-        if (e.Stop < end) {
+        int count;
+        int stop;
+        if (end - i <= ShortRun) {
+            count = ShortRunKeptIndexes(Source, i, end, YMap, kept, stop, FPenWidth <= 1);
+        } else {
+            const TRunExtremes e = ScanRun(Source, i, end);
+            stop = e.Stop;
+            count = RunKeptIndexes(Source, i, e.Stop - 1, e, YMap, kept, FPenWidth <= 1);
+        }
+        if (IsStair()) {
+            for (int k = 0; k < count; ++k)
+                AddPoint({column, YMap.Map(Source.Y(kept[k]))});
+        } else {
+            int rows[6];
+            for (int k = 0; k < count; ++k)
+                rows[k] = YMap.Map(Source.Y(kept[k]));
+            FCollapser.AddReducedColumn(column, std::span<const int>(rows, std::size_t(count)),
+                                        stop - i);
+        }
+        if (stop < end) {
             Gap();
-            i = e.Stop + 1;
+            i = stop + 1;
         } else {
             i = end;
         }

@@ -49,7 +49,7 @@ private:
         else if (x <= -Limit)
             p = -LimitPixel;
         else
-            p = std::int64_t(std::nearbyint(x));
+            p = std::int64_t((x + RoundingShift) - RoundingShift);
         if (FMirrored)
             p = FLo + FHi - p;
         return p > LimitPixel ? int(LimitPixel) : p < -LimitPixel ? int(-LimitPixel) : int(p);
@@ -58,6 +58,9 @@ private:
 
     static constexpr std::int64_t LimitPixel = std::int64_t(1) << 30;
     static constexpr double Limit = double(LimitPixel);
+    // Adding and taking away 1.5 * 2^52 rounds a number below 2^51 to an integer in the
+    // current rounding mode (halves to even), as nearbyint does, without a library call.
+    static constexpr double RoundingShift = 6755399441055744.0;
 
     const TLxChartAxis *FAxis = nullptr;
     TRect FRect;

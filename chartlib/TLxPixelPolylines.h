@@ -28,6 +28,10 @@ public:
     // Points of the open piece so far (0 when none is open).
     int OpenCount() const { return FOpen ? int(FPoints.size()) - FStarts.back() : 0; }
     TPoint Last() const { return FPoints.back(); }
+    // The point before the last one of the open piece (OpenCount() >= 2).
+    TPoint BeforeLast() const { return FPoints[FPoints.size() - 2]; }
+    // Moves the last point of the open piece.
+    void ReplaceLast(TPoint P) { FPoints.back() = P; }
 
     int PieceCount() const { return int(FStarts.size()) - 1; }
     std::span<const TPoint> Piece(int Index) const;

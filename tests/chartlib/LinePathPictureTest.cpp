@@ -145,22 +145,27 @@ TEST(LinePathPicture, AreaSameAsOnePolygonOfEveryPoint)
 
 TEST(LinePathPicture, SmallRandomWalksOnFewColumns)
 {
-    // many points per column and every way of turning within a column
+    // many points per column and every way of turning within a column, in runs short enough
+    // to be mapped point by point and long enough to be searched in the values
+    std::vector<std::pair<int, unsigned>> cases;
     for (int n = 3; n < 60; n += 3)
-        for (unsigned seed = 1; seed < 60; ++seed) {
-            TLineData d = RandomWalk(n, seed);
-            for (double &x : d.X)
-                x *= 0.3;
-            const TLineAxes axes(d);
-            for (int pen : {1, 2}) {
-                const TLineLook look{pen, false, lsStraight};
-                SCOPED_TRACE("n " + std::to_string(n) + ", seed " + std::to_string(seed) +
-                             ", pen " + std::to_string(pen));
-                const TImageDifference diff = Compare(DrawPlainLines(d, axes, 12, 40, look),
-                                                      DrawPathLines(d, axes, 12, 40, look));
-                EXPECT_EQ(diff.Pixels, 0);
-            }
+        for (unsigned seed = 1; seed < 60; ++seed)
+            cases.emplace_back(n, seed);
+    for (int n = 200; n <= 1000; n += 200)
+        for (unsigned seed = 1; seed < 30; ++seed)
+            cases.emplace_back(n, seed);
+    for (const auto &[n, seed] : cases) {
+        const TLineData d = RandomWalk(n, seed);
+        const TLineAxes axes(d);
+        for (int pen : {1, 2}) {
+            const TLineLook look{pen, false, lsStraight};
+            SCOPED_TRACE("n " + std::to_string(n) + ", seed " + std::to_string(seed) + ", pen " +
+                         std::to_string(pen));
+            const TImageDifference diff = Compare(DrawPlainLines(d, axes, 12, 40, look),
+                                                  DrawPathLines(d, axes, 12, 40, look));
+            EXPECT_EQ(diff.Pixels, 0);
         }
+    }
 }
 
 // With antialiasing the plain way blends every overlapping stroke of a dense line, the path
@@ -176,8 +181,9 @@ TEST(LinePathPicture, CloseWithAntialiasing)
                 Compare(DrawPlainLines(d, axes, W, H, look), DrawPathLines(d, axes, W, H, look));
             EXPECT_GT(diff.Inked, 0);
             EXPECT_EQ(diff.Footprint, 0);
-            if (pen == 1)
+            if (pen == 1) {
                 EXPECT_LE(diff.MaxChannel, 64);
+            }
         }
     }
 }

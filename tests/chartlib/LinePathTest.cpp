@@ -205,7 +205,30 @@ TEST(LinePath, KeptIndexesOfAColumn)
     };
     for (const TCase &c : cases) {
         int kept[6];
-        const int n = TLxColumnCollapser::KeptIndexes(c.Run, kept);
+        const int n = TLxColumnCollapser::KeptIndexes(c.Run, kept, false);
+        EXPECT_EQ(std::vector<int>(kept, kept + n), c.Kept) << ::testing::PrintToString(c.Run);
+    }
+}
+
+TEST(LinePath, ThinPensDropPointsTheLinePassesThrough)
+{
+    struct TCase
+    {
+        std::vector<int> Run;
+        std::vector<int> Kept;
+    };
+    const TCase cases[] = {
+        // 6 lies on the way from 5 down to 9; 8 on the way from 4 down to... 8 is last's
+        // previous, and the line turns at 9 before it, so it stays
+        {{5, 5, 6, 2, 9, 4, 8, 8}, {0, 2, 3, 4, 5, 7}},
+        {{5, 6, 9, 2, 3, 4}, {0, 2, 3, 5}},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, {0, 7}},
+        // a turn right after the first point keeps it
+        {{5, 3, 9, 7}, {0, 1, 2, 3}},
+    };
+    for (const TCase &c : cases) {
+        int kept[6];
+        const int n = TLxColumnCollapser::KeptIndexes(c.Run, kept, true);
         EXPECT_EQ(std::vector<int>(kept, kept + n), c.Kept) << ::testing::PrintToString(c.Run);
     }
 }

@@ -1,0 +1,496 @@
+// Repainting a line of 10^4 to 10^6 points into an 800 x 600 image: the line path (column
+// reduction, then the canvas), the floor (one drawPolyline of points mapped beforehand), and,
+// when they are installed, QCustomPlot and Qt Charts drawing the same data at the same size.
+// Arguments: points, antialiasing (0/1), zoom (0: full range, 1: 1 % of it in the middle).
+
+#include "TCanvas.h"
+#include "TLxArrayPointSource.h"
+#include "TLxChartAxis.h"
+#include "TLxChartValue.h"
+#include "TLxChartValues.h"
+#include "TLxChartValuesPointSource.h"
+#include "TLxLinePath.h"
+#include "TLxPixelMapping.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#ifdef LX_BENCH_QCUSTOMPLOT
+#include <qcustomplot.h>
+#endif
+#ifdef LX_BENCH_QTCHARTS
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <vector>
+
+using namespace lx;
+
+namespace {
+
+constexpr int Width = 800;
+constexpr int Height = 600;
+const TColor LineColor = TColor(0x00A03010);
+
+struct TWalk
+{
+    std::vector<double> X;
+    std::vector<double> Y;
+    double YMin = 0;
+    double YMax = 0;
+};
+
+const TWalk &Walk(int N, unsigned Seed = 1)
+{
+    static std::map<std::pair<int, unsigned>, TWalk> cache;
+    TWalk &w = cache[{N, Seed}];
+    if (!w.X.empty())
+        return w;
+    std::mt19937 random(Seed);
+    std::normal_distribution<double> step(0, 1);
+    double y = 0;
+    for (int i = 0; i < N; ++i) {
+        w.X.push_back(i);
+        w.Y.push_back(y);
+        w.YMin = std::min(w.YMin, y);
+        w.YMax = std::max(w.YMax, y);
+        y += step(random);
+    }
+    return w;
+}
+
+// The X range shown: everything, or 1 % of it in the middle.
+std::pair<double, double> XRange(int N, bool Zoomed)
+{
+    if (!Zoomed)
+        return {0, N - 1.0};
+    const double lo = 0.45 * (N - 1);
+    return {lo, lo + 0.01 * (N - 1)};
+}
+
+std::unique_ptr<TLxChartAxis> MakeAxis(TLxChartAxisLocation Location, double Min, double Max)
+{
+    auto axis = CreateUnique<TLxChartAxis>();
+    axis->SetLocation(Location);
+    axis->SetMaximum(Max);
+    axis->SetMinimum(Min);
+    axis->SetOptions(axis->Options() - axAutomaticMinimum - axAutomaticMaximum);
+    return axis;
+}
+
+struct TAxes
+{
+    std::unique_ptr<TLxChartAxis> X;
+    std::unique_ptr<TLxChartAxis> Y;
+
+    TAxes(const TWalk &W, bool Zoomed)
+        : X(MakeAxis(caBottom, 0, double(W.X.size() - 1))), Y(MakeAxis(caLeft, W.YMin, W.YMax))
+    {
+        const auto [lo, hi] = XRange(int(W.X.size()), Zoomed);
+        X->SetZoomMinimum(lo);
+        X->SetZoomMaximum(hi);
+    }
+};
+
+void SetUpCanvas(TCanvas &Canvas, bool Antialiasing, int PenWidth = 1)
+{
+    Canvas.Pen()->SetColor(LineColor);
+    Canvas.Pen()->SetWidth(PenWidth);
+    Canvas.SetAntialiasing(Antialiasing);
+}
+
+void ReportPoints(benchmark::State &State, const TLxLinePath &Path)
+{
+    State.counters["drawn"] = double(Path.Lines().PointCount());
+}
+
+// Our line: every repaint builds the path from the values and draws it through a canvas.
+void DrawLinePath(benchmark::State &State, int PenWidth)
+{
+    const int n = int(State.range(0));
+    const bool aa = State.range(1) != 0;
+    const TWalk &w = Walk(n);
+    const TAxes axes(w, State.range(2) != 0);
+    const int pen = PenWidth;
+    QImage image(Width, Height, QImage::Format_RGB32);
+    const TRect r(0, 0, Width, Height);
+    TLxLinePath path;
+    path.SetVisibleRect(r);
+    path.SetPenWidth(pen);
+    path.SetXOrder(TLxXOrder::Monotonic);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        TCanvas canvas(&image);
+        SetUpCanvas(canvas, aa, pen);
+        path.Build(TLxArrayPointSource(w.X, w.Y), 0, n - 1, TLxPixelMapping(*axes.X, r),
+                   TLxPixelMapping(*axes.Y, r));
+        path.DrawLines(&canvas);
+    }
+    if (qEnvironmentVariableIsSet("LX_BENCH_SAVE"))
+        image.save(QStringLiteral("/tmp/lr/lx_%1_%2_%3.png").arg(n).arg(State.range(1)).arg(State.range(2)));
+    ReportPoints(State, path);
+}
+
+void BM_LinePath(benchmark::State &State)
+{
+    DrawLinePath(State, 1);
+}
+
+// The line chart's default pen: two pixels wide, round joins.
+void BM_LinePathWidePen(benchmark::State &State)
+{
+    DrawLinePath(State, 2);
+}
+
+// The same, without being told that X is sorted (one scan finds it).
+void BM_LinePathDetectOrder(benchmark::State &State)
+{
+    const int n = int(State.range(0));
+    const TWalk &w = Walk(n);
+    const TAxes axes(w, State.range(2) != 0);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    const TRect r(0, 0, Width, Height);
+    TLxLinePath path;
+    path.SetVisibleRect(r);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        TCanvas canvas(&image);
+        SetUpCanvas(canvas, State.range(1) != 0);
+        path.Build(TLxArrayPointSource(w.X, w.Y), 0, n - 1, TLxPixelMapping(*axes.X, r),
+                   TLxPixelMapping(*axes.Y, r));
+        path.DrawLines(&canvas);
+    }
+    ReportPoints(State, path);
+}
+
+// Reading straight from a collection of chart values.
+class TXYValues : public TLxChartValues
+{
+public:
+    TXYValues() : TLxChartValues(nullptr) { SetDimensionCount(2); }
+};
+
+void BM_LinePathChartValues(benchmark::State &State)
+{
+    const int n = int(State.range(0));
+    const TWalk &w = Walk(n);
+    const TAxes axes(w, State.range(2) != 0);
+    TXYValues values;
+    values.BeginUpdate();
+    for (int i = 0; i < n; ++i)
+        values.Add({w.X[std::size_t(i)], w.Y[std::size_t(i)]});
+    values.EndUpdate();
+    QImage image(Width, Height, QImage::Format_RGB32);
+    const TRect r(0, 0, Width, Height);
+    TLxLinePath path;
+    path.SetVisibleRect(r);
+    path.SetXOrder(TLxXOrder::Monotonic);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        TCanvas canvas(&image);
+        SetUpCanvas(canvas, State.range(1) != 0);
+        path.Build(TLxChartValuesPointSource(values), 0, n - 1, TLxPixelMapping(*axes.X, r),
+                   TLxPixelMapping(*axes.Y, r));
+        path.DrawLines(&canvas);
+    }
+    ReportPoints(State, path);
+}
+
+// The floor: the points mapped once beforehand, one drawPolyline per repaint.
+void BM_FloorDrawPolyline(benchmark::State &State)
+{
+    const int n = int(State.range(0));
+    const bool aa = State.range(1) != 0;
+    const TWalk &w = Walk(n);
+    const TAxes axes(w, State.range(2) != 0);
+    const TRect r(0, 0, Width, Height);
+    std::vector<QPointF> points;
+    for (int i = 0; i < n; ++i)
+        points.emplace_back(axes.X->AxisToPixel(w.X[std::size_t(i)], r),
+                            axes.Y->AxisToPixel(w.Y[std::size_t(i)], r));
+    QImage image(Width, Height, QImage::Format_RGB32);
+    QPen pen(QColor(0x10, 0x30, 0xA0));
+    pen.setWidth(0);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, aa);
+        painter.setPen(pen);
+        painter.drawPolyline(points.data(), int(points.size()));
+    }
+}
+
+// Drawing only: the path built once, its polylines drawn with a bare painter each repaint.
+void BM_FloorReducedPath(benchmark::State &State)
+{
+    const int n = int(State.range(0));
+    const TWalk &w = Walk(n);
+    const TAxes axes(w, State.range(2) != 0);
+    const TRect r(0, 0, Width, Height);
+    TLxLinePath path;
+    path.SetVisibleRect(r);
+    path.Build(TLxArrayPointSource(w.X, w.Y), 0, n - 1, TLxPixelMapping(*axes.X, r),
+               TLxPixelMapping(*axes.Y, r));
+    std::vector<QPointF> points;
+    for (const TPoint &p : path.Lines().Piece(0))
+        points.emplace_back(p.X, p.Y);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    QPen pen(QColor(0x10, 0x30, 0xA0));
+    pen.setWidth(0);
+    pen.setCapStyle(Qt::FlatCap);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
+        painter.setPen(pen);
+        painter.drawPolyline(points.data(), int(points.size()));
+    }
+    State.counters["drawn"] = double(points.size());
+}
+
+// What every repaint costs before any line: clearing the image and beginning to paint.
+void BM_FloorClearOnly(benchmark::State &State)
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        TCanvas canvas(&image);
+        SetUpCanvas(canvas, State.range(1) != 0);
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(1, 1);
+    }
+}
+
+// Twenty series of 10^4 points, each built and drawn.
+void BM_LinePathTwentySeries(benchmark::State &State)
+{
+    const int n = 10000;
+    std::vector<const TWalk *> walks;
+    double lo = 0, hi = 0;
+    for (unsigned s = 1; s <= 20; ++s) {
+        walks.push_back(&Walk(n, s));
+        lo = std::min(lo, walks.back()->YMin);
+        hi = std::max(hi, walks.back()->YMax);
+    }
+    TWalk range;
+    range.X = walks[0]->X;
+    range.YMin = lo;
+    range.YMax = hi;
+    const TAxes axes(range, State.range(2) != 0);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    const TRect r(0, 0, Width, Height);
+    TLxLinePath path;
+    path.SetVisibleRect(r);
+    path.SetXOrder(TLxXOrder::Monotonic);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        TCanvas canvas(&image);
+        SetUpCanvas(canvas, State.range(1) != 0);
+        const TLxPixelMapping xmap(*axes.X, r), ymap(*axes.Y, r);
+        for (const TWalk *w : walks) {
+            path.Build(TLxArrayPointSource(w->X, w->Y), 0, n - 1, xmap, ymap);
+            path.DrawLines(&canvas);
+        }
+    }
+}
+
+void BM_FloorTwentySeries(benchmark::State &State)
+{
+    const int n = 10000;
+    std::vector<std::vector<QPointF>> series;
+    double lo = 0, hi = 0;
+    for (unsigned s = 1; s <= 20; ++s) {
+        lo = std::min(lo, Walk(n, s).YMin);
+        hi = std::max(hi, Walk(n, s).YMax);
+    }
+    TWalk range;
+    range.X = Walk(n, 1).X;
+    range.YMin = lo;
+    range.YMax = hi;
+    const TAxes axes(range, State.range(2) != 0);
+    const TRect r(0, 0, Width, Height);
+    for (unsigned s = 1; s <= 20; ++s) {
+        const TWalk &w = Walk(n, s);
+        series.emplace_back();
+        for (int i = 0; i < n; ++i)
+            series.back().emplace_back(axes.X->AxisToPixel(w.X[std::size_t(i)], r),
+                                       axes.Y->AxisToPixel(w.Y[std::size_t(i)], r));
+    }
+    QImage image(Width, Height, QImage::Format_RGB32);
+    QPen pen(QColor(0x10, 0x30, 0xA0));
+    pen.setWidth(0);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
+        painter.setPen(pen);
+        for (const std::vector<QPointF> &points : series)
+            painter.drawPolyline(points.data(), int(points.size()));
+    }
+}
+
+#ifdef LX_BENCH_QCUSTOMPLOT
+// QCustomPlot with its adaptive sampling, axes and grid hidden so that it draws the lines only.
+struct TCustomPlot
+{
+    QCustomPlot Plot;
+
+    TCustomPlot(int Series, int N, bool Antialiasing, bool Zoomed)
+    {
+        Plot.resize(Width, Height);
+        Plot.axisRect()->setAutoMargins(QCP::msNone);
+        Plot.axisRect()->setMargins(QMargins(0, 0, 0, 0));
+        for (QCPAxis *axis : Plot.axisRect()->axes()) {
+            axis->setVisible(false);
+            axis->grid()->setVisible(false);
+        }
+        double lo = 0, hi = 0;
+        for (int s = 1; s <= Series; ++s) {
+            const TWalk &w = Walk(N, unsigned(s));
+            QCPGraph *graph = Plot.addGraph();
+            graph->setData(QVector<double>(w.X.begin(), w.X.end()),
+                           QVector<double>(w.Y.begin(), w.Y.end()), true);
+            QPen pen(QColor(0x10, 0x30, 0xA0));
+            pen.setWidth(0);
+            graph->setPen(pen);
+            graph->setAntialiased(Antialiasing);
+            lo = std::min(lo, w.YMin);
+            hi = std::max(hi, w.YMax);
+        }
+        if (!Antialiasing)
+            Plot.setNotAntialiasedElements(QCP::aeAll);
+        const auto [xlo, xhi] = XRange(N, Zoomed);
+        Plot.xAxis->setRange(xlo, xhi);
+        Plot.yAxis->setRange(lo, hi);
+        Plot.replot();
+    }
+};
+
+void RenderCustomPlot(benchmark::State &State, int Series, int N)
+{
+    TCustomPlot plot(Series, N, State.range(1) != 0, State.range(2) != 0);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QCPPainter painter(&image);
+        plot.Plot.toPainter(&painter, Width, Height);
+    }
+    if (qEnvironmentVariableIsSet("LX_BENCH_SAVE"))
+        image.save(QStringLiteral("/tmp/lr/qcp_%1_%2_%3.png").arg(N).arg(State.range(1)).arg(State.range(2)));
+}
+
+void BM_QCustomPlot(benchmark::State &State)
+{
+    RenderCustomPlot(State, 1, int(State.range(0)));
+}
+
+void BM_QCustomPlotTwentySeries(benchmark::State &State)
+{
+    RenderCustomPlot(State, 20, 10000);
+}
+#endif
+
+#ifdef LX_BENCH_QTCHARTS
+// Qt Charts: a QChartView with one line series, legend hidden, rendered into the image.
+void BM_QtCharts(benchmark::State &State)
+{
+    const int n = int(State.range(0));
+    const TWalk &w = Walk(n);
+    QChartView view;
+    view.resize(Width, Height);
+    QChart *chart = view.chart();
+    chart->legend()->hide();
+    auto *series = new QLineSeries;
+    QList<QPointF> points;
+    points.reserve(n);
+    for (int i = 0; i < n; ++i)
+        points.append({w.X[std::size_t(i)], w.Y[std::size_t(i)]});
+    series->replace(points);
+    QPen pen(QColor(0x10, 0x30, 0xA0));
+    pen.setWidth(1);
+    series->setPen(pen);
+    chart->addSeries(series);
+    chart->createDefaultAxes();
+    const auto [xlo, xhi] = XRange(n, State.range(2) != 0);
+    chart->axes(Qt::Horizontal).front()->setRange(xlo, xhi);
+    chart->axes(Qt::Vertical).front()->setRange(w.YMin, w.YMax);
+    view.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
+        view.render(&painter);
+    }
+}
+#endif
+
+void PointsAaZoom(benchmark::internal::Benchmark *B)
+{
+    for (int n : {10000, 100000, 1000000})
+        for (int aa : {0, 1})
+            for (int zoom : {0, 1})
+                B->Args({n, aa, zoom});
+    B->ArgNames({"points", "aa", "zoom"})->Unit(benchmark::kMillisecond);
+}
+
+void AaZoom(benchmark::internal::Benchmark *B)
+{
+    for (int aa : {0, 1})
+        for (int zoom : {0, 1})
+            B->Args({10000, aa, zoom});
+    B->ArgNames({"points", "aa", "zoom"})->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_LinePath)->Apply(PointsAaZoom);
+BENCHMARK(BM_LinePathWidePen)
+    ->Args({1000000, 0, 0})
+    ->Args({1000000, 1, 0})
+    ->Args({1000000, 0, 1})
+    ->ArgNames({"points", "aa", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinePathDetectOrder)
+    ->Args({1000000, 0, 0})
+    ->ArgNames({"points", "aa", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinePathChartValues)
+    ->Args({1000000, 0, 0})
+    ->Args({1000000, 0, 1})
+    ->ArgNames({"points", "aa", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorDrawPolyline)->Apply(PointsAaZoom);
+BENCHMARK(BM_FloorReducedPath)->Apply(PointsAaZoom);
+BENCHMARK(BM_FloorClearOnly)->Args({0, 0, 0})->Args({0, 1, 0})->ArgNames({"points", "aa", "zoom"});
+BENCHMARK(BM_LinePathTwentySeries)->Apply(AaZoom);
+BENCHMARK(BM_FloorTwentySeries)->Apply(AaZoom);
+#ifdef LX_BENCH_QCUSTOMPLOT
+BENCHMARK(BM_QCustomPlot)->Apply(PointsAaZoom);
+BENCHMARK(BM_QCustomPlotTwentySeries)->Apply(AaZoom);
+#endif
+#ifdef LX_BENCH_QTCHARTS
+BENCHMARK(BM_QtCharts)->Apply(PointsAaZoom);
+#endif
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
