@@ -9,6 +9,10 @@
 #include "TLxChartLegend.h"
 #include "TLxChartLayer.h"
 #include "TLxChartShadow.h"
+#include "TLxAreaChart.h"
+#include "TLxChart.h"
+#include "TLxLineChart.h"
+#include "TLxLineChartPen.h"
 #include "TPersistentClass.h"
 
 namespace lx {
@@ -26,6 +30,11 @@ void RegisterAll()
     RegisterClass<TLxChartLabelMetaData>();
     RegisterClass<TLxChartLabel>();
     RegisterClass<TLxChartLegend>();
+    RegisterClass<TLxLineChartPen>();
+    RegisterClass<TLxChart>();
+    RegisterClass<TLxCustomLineChart>();
+    RegisterClass<TLxLineChart>();
+    RegisterClass<TLxAreaChart>();
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+// The concrete chart components: the values of points with two and three numbers and with a
+// picture index, the generic chart, the line and area charts, and the map between chart
+// classes and their identifiers.
+
+#include "LxChartConsts.h"
+#include "TLx2DChartValue.h"
+#include "TLx2DChartValues.h"
+#include "TLx2DImageChartValue.h"
+#include "TLx2DImageChartValues.h"
+#include "TLx3DChartValue.h"
+#include "TLx3DChartValues.h"
+#include "TLxAreaChart.h"
+#include "TLxChart.h"
+#include "TLxCustomLineChart.h"
+#include "TLxLineChart.h"
+#include "TLxLineChartPen.h"
+#include "TPersistentClass.h"
+
+namespace lx {
+
+class TLxCustomChart;
+
+// The chart class of an identifier (its Create makes a chart of it), or nullptr for
+// ctCustom and for kinds this library does not provide.
+const TPersistentClass *GetChartClass(TLxChartType ChartType);
+// The identifier of a chart's exact class; ctCustom for no chart, for the generic chart and
+// for classes derived from the listed ones.
+TLxChartType GetChartType(const TLxCustomChart *Chart);
+
+} // namespace lx

@@ -1,0 +1,11 @@
+#include "TLxAreaChart.h"
+
+namespace lx {
+
+void TLxAreaChart::InitializeChart()
+{
+    TLxCustomLineChart::InitializeChart();
+    SetEnabled(TBasicCharts{bcArea});
+}
+
+} // namespace lx

@@ -1,0 +1,364 @@
+#include "TLxCustomLineChart.h"
+
+#include "LxGraphics.h"
+#include "TCanvas.h"
+#include "TLx2DChartValue.h"
+#include "TLxChartAxis.h"
+#include "TLxChartValuesPointSource.h"
+#include "TLxLineChartPen.h"
+#include "TLxLinePath.h"
+#include "TLxPixelMapping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace lx {
+
+namespace {
+
+bool IsFinitePoint(const TLx2DChartValue *Value, double YOffset)
+{
+    return std::isfinite(Value->X()) && std::isfinite(Value->Y() + YOffset);
+}
+
+} // namespace
+
+// Where the segment walk stands: the previous point (none at the start of a run of finite
+// values) and how the colours of the coming steps are chosen.
+struct TLxCustomLineChart::TSegmentCursor
+{
+    TPoint Previous;
+    bool RunStart = true;
+};
+
+TLxCustomLineChart::TLxCustomLineChart(TComponent *AOwner) : TLxChart(AOwner) { }
+
+TLxCustomLineChart::~TLxCustomLineChart() = default;
+
+std::unique_ptr<TPen> TLxCustomLineChart::CreatePen()
+{
+    return std::make_unique<TLxLineChartPen>();
+}
+
+std::unique_ptr<TLxChartValues> TLxCustomLineChart::CreateChartValues()
+{
+    return std::make_unique<TLx2DChartValues>(this);
+}
+
+void TLxCustomLineChart::InitializeChart()
+{
+    TLxChart::InitializeChart();
+    Pen()->SetWidth(TLxLineChartPen::DefaultWidth);
+    TChartOptions options = Options();
+    options.Exclude(coAllowSingleValue);
+    SetOptions(options);
+    Values()->SetSortByDimension(0);
+    Values()->SetSorted(true);
+}
+
+void TLxCustomLineChart::Assign(const TPersistent *Source)
+{
+    if (auto *source = dynamic_cast<const TLxCustomLineChart *>(Source); source && source != this) {
+        FLineStyle = source->FLineStyle;
+        FEnabled = source->FEnabled;
+    }
+    TLxChart::Assign(Source);
+}
+
+void TLxCustomLineChart::SetEnabled(TBasicCharts Value)
+{
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    Changed();
+}
+
+void TLxCustomLineChart::SetLineStyle(TLineChartStyle Value)
+{
+    if (Value == FLineStyle)
+        return;
+    FLineStyle = Value;
+    Changed();
+}
+
+void TLxCustomLineChart::SetOptions(TChartOptions Value)
+{
+    Value.Exclude(coAllowSingleValue);
+    TLxChart::SetOptions(Value);
+}
+
+void TLxCustomLineChart::CreatePreviewValues()
+{
+    if (ComponentState().testFlag(csLoading))
+        return;
+    TLx2DChartValues *values = Values();
+    values->BeginUpdate();
+    try {
+        values->Add(5, 13, QStringLiteral("Research"));
+        values->Add(15, 75, QStringLiteral("Purchases"));
+        values->Add(100, 200, QStringLiteral("Manufacturing"));
+        values->Add(300, 100, QStringLiteral("Marketing"));
+        values->Add(400, 500, QStringLiteral("Development"));
+    } catch (...) {
+        values->EndUpdate();
+        SetPreview(true);
+        throw;
+    }
+    values->EndUpdate();
+    SetPreview(true);
+}
+
+TPoints TLxCustomLineChart::GetPoints(TPoint P0, TPoint P1, const TRect &Rect) const
+{
+    const bool area = FEnabled.Contains(bcArea);
+    TPoints points;
+    points.reserve(5);
+    if (area)
+        points.push_back({P0.X, Rect.Bottom});
+    points.push_back(P0);
+    if (FLineStyle == lsStairStep)
+        points.push_back({P1.X, P0.Y});
+    else if (FLineStyle == lsStairStepInverted)
+        points.push_back({P0.X, P1.Y});
+    points.push_back(P1);
+    if (area)
+        points.push_back({P1.X, Rect.Bottom});
+    return points;
+}
+
+// Drawing -------------------------------------------------------------------------------
+
+TPoint TLxCustomLineChart::PixelOf(const TLx2DChartValue *Value, const TRect &Rect) const
+{
+    return {HorizontalAxis()->AxisToPixel(Value->X(), Rect),
+            VerticalAxis()->AxisToPixel(Value->Y() + GetAdjOffsetVertical(), Rect)};
+}
+
+bool TLxCustomLineChart::IsCurve() const
+{
+    return FLineStyle == lsCurveInterpolation || FLineStyle == lsCurveApproximation;
+}
+
+// The colour a step gives its value: the selection colour, the value's own colour with
+// coColorEachPoint, else the colour of the chart's own pen (for the line) or brush (area).
+TColor TLxCustomLineChart::ValueColor(const TLx2DChartValue *Value) const
+{
+    if (Value->Selected())
+        return SelectionColor();
+    if (Options().Contains(coColorEachPoint))
+        return Value->Color();
+    return TColor(-1);
+}
+
+void TLxCustomLineChart::DrawLabelAt(TCanvas *Canvas, const TLx2DChartValue *Value, TPoint P)
+{
+    if (Options().Contains(coLabelEachPoint))
+        DrawLabel(Canvas, Value, P.X, P.Y - Canvas->TextHeight(QStringLiteral("W")));
+}
+
+void TLxCustomLineChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
+{
+    FDrewReduced = false;
+    const TLx2DChartValues *values = Values();
+    const int first = FirstIndex();
+    const int last = std::min(LastIndex(), values->Count() - 1);
+    if (values->Count() < 2 || first < 0 || first > last || !HorizontalAxis() || !VerticalAxis())
+        return;
+    TLxChart::InternalDraw(Canvas, Rect);
+    if (Rect.IsEmpty())
+        return;
+    if (FEnabled.Contains(bcLine) && IsCurve())
+        DrawCurve(Canvas, Rect, first, last);
+    else if (TColor colour; CanDrawReduced(first, last, colour))
+        DrawReduced(Canvas, Rect, first, last, colour);
+    else
+        DrawSegments(Canvas, Rect, first, last);
+}
+
+// One step of the walk to P1: the segment from the previous point (a line, or with the area
+// its own polygon) in Colour (-1: the chart's own). The first point of a run of finite values
+// draws only the degenerate segment to itself (a dot, or the area's left edge).
+void TLxCustomLineChart::StepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
+                                TPoint P1, TColor Colour, bool Visible)
+{
+    const bool lineStep = Cursor.RunStart || !FEnabled.Contains(bcArea);
+    if (lineStep) {
+        Canvas->Pen()->SetColor(Colour == TColor(-1) ? Pen()->Color() : Colour);
+    } else {
+        Canvas->Pen()->SetColor(Pen()->Color());
+        Canvas->Brush()->SetColor(Colour == TColor(-1) ? Brush()->Color() : Colour);
+    }
+    if (Visible) {
+        const TPoints points = GetPoints(Cursor.RunStart ? P1 : Cursor.Previous, P1, Rect);
+        if (lineStep)
+            Canvas->Polyline(points);
+        else
+            Canvas->Polygon(points);
+    }
+    Cursor.Previous = P1;
+    Cursor.RunStart = false;
+}
+
+void TLxCustomLineChart::DrawSegment(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
+                                     int Index)
+{
+    const TLx2DChartValue *value = Values()->Items(Index);
+    if (!IsFinitePoint(value, GetAdjOffsetVertical())) {
+        Cursor.RunStart = true;
+        return;
+    }
+    const TPoint p1 = PixelOf(value, Rect);
+    StepTo(Canvas, Rect, Cursor, p1, ValueColor(value), value->Visible());
+    DrawLabelAt(Canvas, value, p1);
+}
+
+void TLxCustomLineChart::DrawSegments(TCanvas *Canvas, const TRect &Rect, int First, int Last)
+{
+    const TLx2DChartValue *first = Values()->Items(First);
+    if (IsFinitePoint(first, GetAdjOffsetVertical())) {
+        const TPoint p = PixelOf(first, Rect);
+        Canvas->MoveTo(p.X, p.Y);
+    }
+    TSegmentCursor cursor;
+    DrawSegment(Canvas, Rect, cursor, First);
+    if (FEnabled.Contains(bcLine) || FEnabled.Contains(bcArea))
+        for (int i = First + 1; i <= Last; ++i)
+            DrawSegment(Canvas, Rect, cursor, i);
+}
+
+// The reduced path draws the same picture when every value of the range looks the same: all
+// visible, none selected, one colour, no label text, and no finite value standing alone
+// between gaps (the reduction keeps only runs of two points or more).
+bool TLxCustomLineChart::CanDrawReduced(int First, int Last, TColor &Colour) const
+{
+    if (!FAllowReduced || !(FEnabled.Contains(bcLine) || FEnabled.Contains(bcArea)))
+        return false;
+    const TLx2DChartValues *values = Values();
+    const bool eachColour = Options().Contains(coColorEachPoint);
+    const bool labels = Options().Contains(coLabelEachPoint);
+    const bool captionLabels = ValueLabelStyle() == ltsCaption;
+    if (labels && !captionLabels)
+        return false;
+    const double offset = GetAdjOffsetVertical();
+    bool haveColour = false;
+    Colour = TColor(-1);
+    int runLength = 0;
+    for (int i = First; i <= Last; ++i) {
+        const TLx2DChartValue *value = values->Items(i);
+        if (!value->Visible() || value->Selected() || (labels && !value->Caption().isEmpty()))
+            return false;
+        const bool finite = IsFinitePoint(value, offset);
+        if (!finite) {
+            if (runLength == 1)
+                return false;
+            runLength = 0;
+        } else {
+            ++runLength;
+            if (eachColour) {
+                if (!haveColour)
+                    Colour = value->Color();
+                else if (value->Color() != Colour)
+                    return false;
+                haveColour = true;
+            }
+        }
+    }
+    return runLength != 1;
+}
+
+void TLxCustomLineChart::DrawReduced(TCanvas *Canvas, const TRect &Rect, int First, int Last,
+                                     TColor Colour)
+{
+    if (!FPath)
+        FPath = std::make_unique<TLxLinePath>();
+    const TLx2DChartValues *values = Values();
+    FPath->SetStyle(lsStraight);
+    FPath->SetXOrder(TLxXOrder::Detect);
+    FPath->SetVisibleRect(Rect);
+    FPath->SetPenWidth(Pen()->Width());
+    const TLxChartValuesPointSource source(*values, GetAdjOffsetVertical(), values->XDim(),
+                                           values->YDim());
+    FPath->Build(source, First, Last, TLxPixelMapping(*HorizontalAxis(), Rect),
+                 TLxPixelMapping(*VerticalAxis(), Rect));
+    // The area's polygons reach down from every point, so they are built from the points
+    // before the lines were clipped to the guard rectangle.
+    const TLxPixelPolylines &pieces = FEnabled.Contains(bcArea) ? FPath->Path() : FPath->Lines();
+    for (int i = 0; i < pieces.PieceCount(); ++i) {
+        TSegmentCursor cursor;
+        for (const TPoint &p : pieces.Piece(i))
+            StepTo(Canvas, Rect, cursor, p, Colour, true);
+    }
+    FDrewReduced = true;
+}
+
+// Curves ---------------------------------------------------------------------------------
+
+void TLxCustomLineChart::DrawCurve(TCanvas *Canvas, const TRect &Rect, int First, int Last)
+{
+    const int count = Values()->Count();
+    if (Last - First < 2) {
+        First = std::max(0, First - 1);
+        Last = std::min(count - 1, Last + 1);
+    }
+    // Each run of finite values is a curve of its own.
+    const double offset = GetAdjOffsetVertical();
+    int runStart = -1;
+    for (int i = First; i <= Last + 1; ++i) {
+        const bool finite = i <= Last && IsFinitePoint(Values()->Items(i), offset);
+        if (finite && runStart < 0)
+            runStart = i;
+        if (!finite && runStart >= 0) {
+            DrawCurveRun(Canvas, Rect, runStart, i - 1);
+            runStart = -1;
+        }
+    }
+}
+
+void TLxCustomLineChart::DrawCurveRun(TCanvas *Canvas, const TRect &Rect, int First, int Last)
+{
+    TPoints points;
+    points.reserve(size_t(Last - First + 1));
+    for (int i = First; i <= Last; ++i)
+        points.push_back(PixelOf(Values()->Items(i), Rect));
+    const bool approximation = FLineStyle == lsCurveApproximation;
+    if (approximation || !Options().Contains(coColorEachPoint)) {
+        Canvas->Pen()->SetColor(Pen()->Color());
+        DrawBezierPolygon(Canvas, points, approximation, false, 1);
+        for (int i = First; i <= Last; ++i)
+            DrawLabelAt(Canvas, Values()->Items(i), points[size_t(i - First)]);
+        return;
+    }
+    DrawColouredCurve(Canvas, First, Last, points);
+}
+
+// The interpolating curve cut at the data points, each piece in the colour of the value it
+// runs to.
+void TLxCustomLineChart::DrawColouredCurve(TCanvas *Canvas, int First, int Last,
+                                           const TPoints &Points)
+{
+    const std::vector<TPoint> curve = BezierPolygonPoints(Points, false, false, 1);
+    size_t start = 0;
+    size_t k = 0;
+    for (int i = First; i <= Last; ++i) {
+        const TLx2DChartValue *value = Values()->Items(i);
+        const TColor colour = ValueColor(value);
+        Canvas->Pen()->SetColor(colour == TColor(-1) ? Pen()->Color() : colour);
+        std::span<const TPoint> piece;
+        if (k < Points.size()) {
+            const auto found = std::find(curve.begin() + std::ptrdiff_t(start), curve.end(), Points[k]);
+            if (found != curve.end()) {
+                const size_t j = size_t(found - curve.begin());
+                piece = std::span<const TPoint>(curve).subspan(start, j - start + 1);
+                start = j;
+                ++k;
+            }
+        }
+        if (value->Visible() && piece.size() >= 2)
+            Canvas->Polyline(piece);
+        if (k > 0)
+            DrawLabelAt(Canvas, value, Points[k - 1]);
+    }
+}
+
+} // namespace lx

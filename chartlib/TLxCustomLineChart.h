@@ -1,0 +1,81 @@
+#pragma once
+
+#include "LxChartConsts.h"
+#include "TLx2DChartValues.h"
+#include "TLxChart.h"
+#include "TPoint.h"
+
+#include <vector>
+
+namespace lx {
+
+class TLx2DChartValue;
+class TLxLinePath;
+
+using TPoints = std::vector<TPoint>;
+
+// A series of X-Y values drawn as a polyline, a staircase, a smooth curve, or a filled area
+// down to the bottom of the chart rectangle. Values are kept ordered by X. A value with a
+// NaN or infinite number is a gap: nothing is drawn to or from it.
+class TLxCustomLineChart : public TLxChart
+{
+    Q_OBJECT
+
+public:
+    explicit TLxCustomLineChart(TComponent *AOwner = nullptr);
+    ~TLxCustomLineChart() override;
+
+    void Assign(const TPersistent *Source) override;
+
+    TBasicCharts Enabled() const { return FEnabled; }
+    void SetEnabled(TBasicCharts Value);
+    TLineChartStyle LineStyle() const { return FLineStyle; }
+    void SetLineStyle(TLineChartStyle Value);
+    TLx2DChartValues *Values() const { return static_cast<TLx2DChartValues *>(TLxChart::Values()); }
+    void SetValues(const TLxChartValues *Value) { TLxChart::SetValues(Value); }
+
+    void InternalDraw(TCanvas *Canvas, const TRect &Rect) override;
+    void InitializeChart() override;
+    void SetOptions(TChartOptions Value) override;
+    void CreatePreviewValues() override;
+    // The pixel points of one segment from the previous point P0 to the current point P1:
+    // down from P0 to the bottom of Rect and back up at P1 when the area is drawn, with the
+    // corner of a stair step between them.
+    virtual TPoints GetPoints(TPoint P0, TPoint P1, const TRect &Rect) const;
+
+    // Whether the last drawing took the reduced path (whole runs of one colour mapped a pixel
+    // column at a time) rather than a segment per value.
+    bool DrewReduced() const { return FDrewReduced; }
+    // Allows or forbids the reduced path (allowed after creation); the picture is the same.
+    bool AllowReduced() const { return FAllowReduced; }
+    void SetAllowReduced(bool Value) { FAllowReduced = Value; }
+
+protected:
+    std::unique_ptr<TPen> CreatePen() override;
+    std::unique_ptr<TLxChartValues> CreateChartValues() override;
+
+private:
+    struct TSegmentCursor;
+
+    TPoint PixelOf(const TLx2DChartValue *Value, const TRect &Rect) const;
+    bool IsCurve() const;
+    TColor ValueColor(const TLx2DChartValue *Value) const;
+    void DrawLabelAt(TCanvas *Canvas, const TLx2DChartValue *Value, TPoint P);
+    void StepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, TPoint P1,
+                TColor Colour, bool Visible);
+    void DrawSegments(TCanvas *Canvas, const TRect &Rect, int First, int Last);
+    void DrawSegment(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, int Index);
+    bool CanDrawReduced(int First, int Last, TColor &Colour) const;
+    void DrawReduced(TCanvas *Canvas, const TRect &Rect, int First, int Last, TColor Colour);
+    void DrawCurve(TCanvas *Canvas, const TRect &Rect, int First, int Last);
+    void DrawCurveRun(TCanvas *Canvas, const TRect &Rect, int First, int Last);
+    void DrawColouredCurve(TCanvas *Canvas, int First, int Last, const TPoints &Points);
+
+    TBasicCharts FEnabled;
+    TLineChartStyle FLineStyle = lsStraight;
+    bool FAllowReduced = true;
+    bool FDrewReduced = false;
+    std::unique_ptr<TLxLinePath> FPath;
+};
+
+} // namespace lx
