@@ -15,6 +15,7 @@ TIEValue False()
 // Runs actions of a loop body; true when the loop must stop (break or return).
 bool RunBody(TIEContext &Context, const TIEExpressionList &Actions, size_t First, TIEValue *Result = nullptr)
 {
+    Context.Engine().CountStep();
     for (size_t i = First; i < Actions.size(); ++i) {
         if (Actions[i]->IsKeyword(QStringLiteral("do")))
             continue;
