@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace lx {
 
@@ -95,10 +96,18 @@ TIEValue TIEValue::FunctionCall(std::shared_ptr<const TIEExpression> Expression)
     return v;
 }
 
+qint64 TIEValue::TruncateFloat(double Value)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!(Value > -limit && Value < limit))
+        return std::numeric_limits<qint64>::min();
+    return qint64(Value);
+}
+
 qint64 TIEValue::AsInteger() const
 {
     if (FType == ietFloat)
-        return qint64(FNumber.Float);
+        return TruncateFloat(FNumber.Float);
     return FType == ietInteger ? FNumber.Integer : 0;
 }
 
