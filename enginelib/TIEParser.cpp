@@ -191,17 +191,24 @@ TIEExpressionPtr TIEParser::ParseArgument()
     }
 }
 
+TIEParser::TNestingLevel::TNestingLevel(TIEParser &Parser) : FParser(Parser)
+{
+    if (++FParser.FNesting > TInferenceEngine::MaxNestingDepth) {
+        FParser.FNesting = 0;
+        FParser.Error(QStringLiteral("EXPRNPSR4"), QStringLiteral("Expressions are nested more than %1 levels deep.")
+                                                       .arg(TInferenceEngine::MaxNestingDepth));
+    }
+}
+
+TIEParser::TNestingLevel::~TNestingLevel()
+{
+    if (FParser.FNesting > 0)
+        --FParser.FNesting;
+}
+
 TIEExpressionPtr TIEParser::ParseCall()
 {
-    if (++FNesting > TInferenceEngine::MaxNestingDepth) {
-        FNesting = 0;
-        Error(QStringLiteral("EXPRNPSR4"),
-              QStringLiteral("Expressions are nested more than %1 levels deep.").arg(TInferenceEngine::MaxNestingDepth));
-    }
-    struct TNestingGuard {
-        int &Nesting;
-        ~TNestingGuard() { if (Nesting > 0) --Nesting; }
-    } guard{FNesting};
+    TNestingLevel level(*this);
 
     TIEStreamToken name = Next();
     if (name.Kind != tkSymbol)

@@ -33,6 +33,20 @@ public:
     // Reads one argument: a constant, a variable or a parenthesised call.
     TIEExpressionPtr ParseArgument();
 
+    // One level of nesting (a call or a conditional element) while it is parsed; past the
+    // engine's limit the text is refused with EXPRNPSR4, before the stack runs out.
+    class TNestingLevel
+    {
+    public:
+        explicit TNestingLevel(TIEParser &Parser);
+        ~TNestingLevel();
+        TNestingLevel(const TNestingLevel &) = delete;
+        TNestingLevel &operator=(const TNestingLevel &) = delete;
+
+    private:
+        TIEParser &FParser;
+    };
+
     // Tokens, counted for the parenthesis balance and recorded in the construct text.
     TIEStreamToken Next();
     const TIEStreamToken &Peek();

@@ -142,6 +142,7 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
 
 TRuleParser::TCondition TRuleParser::ParseGroup(const QString &Keyword, int Column, TRule &Rule)
 {
+    TIEParser::TNestingLevel level(FParser);
     TCondition group;
     if (Keyword == QLatin1String("not"))
         group.Kind = TCondition::ckNot;
