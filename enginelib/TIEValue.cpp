@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -58,6 +59,23 @@ TIEValue TIEValue::Boolean(bool Value)
 
 TIEValue TIEValue::List(TIEValueList Items)
 {
+    // Multifields are flat, as in CLIPS: a multifield item gives its own items. A list never
+    // holds a list, so one level of expansion is enough.
+    auto isList = [](const TIEValue &Item) { return Item.FType == ietList; };
+    if (std::any_of(Items.begin(), Items.end(), isList)) {
+        size_t size = 0;
+        for (const TIEValue &item : Items)
+            size += isList(item) ? item.Items().size() : 1;
+        TIEValueList flat;
+        flat.reserve(size);
+        for (TIEValue &item : Items) {
+            if (isList(item))
+                flat.insert(flat.end(), item.Items().begin(), item.Items().end());
+            else
+                flat.push_back(std::move(item));
+        }
+        Items = std::move(flat);
+    }
     TIEValue v;
     v.FType = ietList;
     v.FObject = std::make_shared<const TIEValueList>(std::move(Items));
