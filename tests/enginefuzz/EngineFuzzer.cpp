@@ -6,7 +6,7 @@
 #include <TIEArguments.h>
 #include <TInferenceEngine.h>
 
-#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -15,9 +15,11 @@
 
 namespace {
 
-// Rule firings and evaluation steps one input may use before the engine is stopped.
-constexpr int MaxFirings = 2000;
-constexpr qint64 MaxSteps = 200000;
+// Rule firings, evaluation steps and time one engine may use before it is stopped; the time
+// bounds programs whose steps grow their data.
+constexpr int MaxFirings = 1000;
+constexpr qint64 MaxSteps = 100000;
+constexpr qint64 MaxMilliseconds = 300;
 
 // The file functions of the language may run, but only on a few files of a scratch folder:
 // the name a program gives is mapped to one of them, so the fuzzer cannot touch other files.
@@ -75,9 +77,11 @@ std::unique_ptr<lx::TInferenceEngine> MakeEngine()
             raw->Halt();
     };
     auto steps = std::make_shared<qint64>(0);
-    engine->OnPeriodic = [raw, steps](lx::TObject *) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    engine->OnPeriodic = [raw, steps, clock](lx::TObject *) {
         *steps += lx::TInferenceEngine::PeriodicInterval;
-        if (*steps > MaxSteps)
+        if (*steps > MaxSteps || clock->elapsed() > MaxMilliseconds)
             raw->Interrupt();
     };
     for (const char *name : {"load", "load*", "save", "load-facts", "save-facts", "open"})
