@@ -32,6 +32,12 @@ TActivation *TAgenda::Top() const
     return FItems.empty() ? nullptr : *FItems.begin();
 }
 
+int TAgenda::IndexOf(const TActivation *Activation) const
+{
+    auto it = FItems.find(const_cast<TActivation *>(Activation));
+    return it == FItems.end() ? -1 : int(std::distance(FItems.begin(), it));
+}
+
 std::vector<TActivation *> TAgenda::Items() const
 {
     return std::vector<TActivation *>(FItems.begin(), FItems.end());

@@ -18,6 +18,8 @@ public:
     void Add(TActivation *Activation);
     void Remove(TActivation *Activation);
     TActivation *Top() const;
+    // The place of Activation in firing order; -1 when it is not on the agenda.
+    int IndexOf(const TActivation *Activation) const;
     bool IsEmpty() const { return FItems.empty(); }
     int Count() const { return int(FItems.size()); }
     // The activations in firing order.

@@ -14,8 +14,13 @@ public:
     QString Comment;
     TIEExpressionList Facts;   // fact specifications, evaluated on reset
     QString Text;
+
+    int Count() const { return int(Facts.size()); }
+    // The text of the fact at Index, "(relation ...)".
+    QString GetFact(int Index) const { return Facts[Index]->ToString(); }
 };
 
 using IDeffacts = std::shared_ptr<TDeffacts>;
+using TFactSet = TDeffacts;
 
 } // namespace lx

@@ -11,6 +11,30 @@ TFact::TFact(std::shared_ptr<TFactTemplate> Template, TIEValueList Values)
 {
 }
 
+TFact::TFact(std::shared_ptr<TFactTemplate> Template) : FTemplate(std::move(Template))
+{
+    for (int i = 0; i < FTemplate->SlotCount(); ++i) {
+        const TFactSlot &slot = *FTemplate->Slot(i);
+        TIEValue value = slot.DerivedDefault();
+        if (slot.DefaultKind == TFactSlot::dkStatic) {
+            TIEValueList items;
+            for (const TIEExpressionPtr &e : slot.Default)
+                if (e->Kind() == TIEExpression::ekConstant)
+                    items.push_back(e->Value());
+            if (slot.Multislot)
+                value = TIEValue::List(std::move(items));
+            else if (!items.empty())
+                value = items[0];
+        }
+        FValues.push_back(value);
+    }
+}
+
+QString TFact::ToStringWithID() const
+{
+    return QStringLiteral("f-%1 %2").arg(FID, -5).arg(ToString());
+}
+
 const QString &TFact::Name() const
 {
     return FTemplate->Name();

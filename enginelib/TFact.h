@@ -14,6 +14,8 @@ class TFact : public std::enable_shared_from_this<TFact>
 {
 public:
     TFact(std::shared_ptr<TFactTemplate> Template, TIEValueList Values);
+    // A fact on Template with each slot's constant or derived default.
+    explicit TFact(std::shared_ptr<TFactTemplate> Template);
 
     const std::shared_ptr<TFactTemplate> &Template() const { return FTemplate; }
     const QString &Name() const;
@@ -32,6 +34,8 @@ public:
     // The fact as the facts command prints it: "(name (slot value) ...)" or "(name f1 f2)".
     // The facts command writes strings without escapes; save-facts escapes them (Escaped).
     QString ToString(bool Escaped = false) const;
+    // The fact with its identifier in front, as the facts command lists it: "f-1     (a 1)".
+    QString ToStringWithID() const;
     bool SameContents(const TFact &Other) const;
     size_t ContentHash() const;
 

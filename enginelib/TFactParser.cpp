@@ -100,8 +100,8 @@ TIEExpressionPtr TFactParser::ParseTemplateFact(const QString &Relation, const Q
         seen << name.Text;
         TIEExpressionList values = ParseSlotValues();
         if (!slot->Multislot && values.size() != 1 && !(values.size() == 1 && values[0]->IsMultifield()))
-            FParser.Error(QStringLiteral("TMPLTRHS2"),
-                          QStringLiteral("Multiple values not allowed for single field slot %1.").arg(slot->Name), true);
+            FParser.Error(QStringLiteral("TMPLTDEF2"),
+                          QStringLiteral("The single field slot %1 can only contain a single field value.").arg(slot->Name), true);
         QString message = ConstraintMessage(*slot, values, Where);
         if (!message.isEmpty())
             FParser.Error(QStringLiteral("CSTRNCHK1"), message);
@@ -206,6 +206,7 @@ void TFactParser::ParseDeffacts()
     FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
     auto deffacts = std::make_shared<TDeffacts>();
     deffacts->Name = name.Text;
+    FEngine.ReportConstruct(QStringLiteral("deffacts"), name.Text, false);
     if (FParser.Peek().Kind == tkString)
         deffacts->Comment = FParser.Next().Value.Text();
     FParser.BeginScope(QStringLiteral("deffacts"), true);
@@ -219,6 +220,7 @@ void TFactParser::ParseDeffacts()
     FParser.StopText();
     deffacts->Text = FParser.Text();
     FEngine.DefineDeffacts(deffacts);
+    FEngine.ReportConstruct(QStringLiteral("deffacts"), deffacts->Name, true);
 }
 
 void TFactParser::ApplyChanges(TIEContext &Context, const TFact &Fact, const TIEExpressionList &Changes,
@@ -245,8 +247,8 @@ void TFactParser::ApplyChanges(TIEContext &Context, const TFact &Fact, const TIE
         else if (values.size() == 1)
             Values[index] = values[0];
         else
-            Context.Engine().Fail(QStringLiteral("TMPLTRHS2"),
-                                  QStringLiteral("Multiple values not allowed for single field slot %1.").arg(change.Name()), true);
+            Context.Engine().Fail(QStringLiteral("TMPLTDEF2"),
+                                  QStringLiteral("The single field slot %1 can only contain a single field value.").arg(change.Name()), true);
     }
 }
 

@@ -17,6 +17,7 @@ public:
     bool IsImplied() const { return FImplied; }
     QString Comment;
     QString Text;   // the construct as ppdeftemplate prints it
+    int Tag = 0;    // a number kept for the application
 
     int SlotCount() const { return int(FSlots.size()); }
     const IFactSlot &Slot(int Index) const { return FSlots[Index]; }

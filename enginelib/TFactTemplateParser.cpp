@@ -67,6 +67,7 @@ void TFactTemplateParser::ParseDeftemplate()
     FParser.BackUpText(name.Text.size());
     name.Text = TIEParser::ConstructName(name.Text);
     FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
+    FEngine.ReportConstruct(QStringLiteral("deftemplate"), name.Text, false);
     if (FEngine.TemplateInUse(name.Text))
         FParser.Error(QStringLiteral("CSTRCPSR4"),
                       QStringLiteral("Cannot redefine deftemplate %1 while it is in use.").arg(name.Text));
@@ -87,6 +88,7 @@ void TFactTemplateParser::ParseDeftemplate()
     FParser.StopText();
     factTemplate->Text = FParser.Text();
     FEngine.DefineTemplate(factTemplate);
+    FEngine.ReportConstruct(QStringLiteral("deftemplate"), factTemplate->Name(), true);
 }
 
 IFactSlot TFactTemplateParser::ParseSlot(bool Multislot, const TFactTemplate &Template)

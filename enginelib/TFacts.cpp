@@ -8,6 +8,15 @@ IFact TFacts::GetFactByID(qint64 ID) const
     return it == FItems.end() ? nullptr : it->second;
 }
 
+IFact TFacts::Get(int Index) const
+{
+    if (Index < 0 || Index >= int(FItems.size()))
+        return nullptr;
+    auto it = FItems.begin();
+    std::advance(it, Index);
+    return it->second;
+}
+
 IFact TFacts::Find(const TFact &Model) const
 {
     auto range = FByContents.equal_range(Model.ContentHash());

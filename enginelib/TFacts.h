@@ -14,6 +14,8 @@ class TFacts
 public:
     int Count() const { return int(FItems.size()); }
     IFact GetFactByID(qint64 ID) const;
+    // The fact at Index in fact-base order.
+    IFact Get(int Index) const;
     // The fact with the same template and values, if there is one.
     IFact Find(const TFact &Model) const;
     void Add(const IFact &Fact);

@@ -42,7 +42,7 @@ void CannotFind(TIEArguments &Args, const QString &Kind, const QString &Name)
 
 QString FactLine(const IFact &Fact)
 {
-    return QStringLiteral("f-%1 %2\n").arg(Fact->ID(), -5).arg(Fact->ToString());
+    return Fact->ToStringWithID() + QLatin1Char('\n');
 }
 
 // The fact an argument names (an address or an index); null, after the message, when none.
@@ -79,8 +79,8 @@ TIEValue AssertFacts(TIEArguments &Args)
 TIEValue ChangeFact(TIEArguments &Args, bool Replace)
 {
     IFact fact = ResolveFact(Args, Args.Evaluate(0));
-    if (!fact)
-        return False();
+    if (!fact || (fact->IsOrdered() && Args.ExpressionCount() > 1))
+        return False(); // slot changes do not apply to ordered facts
     TIEValueList values = fact->Values();
     TFactParser::ApplyChanges(Args.Context(), *fact, Args.Call().Args(), 1, values);
     if (Replace)
@@ -223,8 +223,17 @@ TIEValue Load(TIEArguments &Args, bool Quiet)
     QFile file(Args.Text(0));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return TIEValue::Boolean(NotFoundFile(Args, Args.Text(0)));
-    Q_UNUSED(Quiet);
-    bool ok = Args.Engine().LoadFromText(QString::fromUtf8(file.readAll()), Args.Text(0));
+    TInferenceEngine &engine = Args.Engine();
+    bool verbose = engine.VerboseLoad();
+    engine.SetVerboseLoad(!Quiet);
+    bool ok = false;
+    try {
+        ok = engine.LoadFromText(QString::fromUtf8(file.readAll()), Args.Text(0));
+    } catch (...) {
+        engine.SetVerboseLoad(verbose);
+        throw;
+    }
+    engine.SetVerboseLoad(verbose);
     return TIEValue::Boolean(ok);
 }
 

@@ -82,7 +82,7 @@ TIEValue Format(TIEArguments &Args)
             continue;
         }
         int start = i++;
-        while (i < control.size() && QStringLiteral("-+ #0123456789.").contains(control.at(i)))
+        while (i < control.size() && QStringLiteral("-0123456789.").contains(control.at(i)))
             ++i;
         if (i >= control.size())
             break;
@@ -139,6 +139,12 @@ TIEValue Read(TIEArguments &Args)
     QString router = Args.Count() ? RouterName(Args.Value(0)) : QStringLiteral("t");
     if (router == QLatin1String("stdin"))
         router = QStringLiteral("t");
+    if (router == QLatin1String("t") && Args.Engine().OnReadToken) {
+        TIEStreamToken token;
+        if (!Args.Engine().OnReadToken(&Args.Engine(), router, token) || token.Kind == tkEndOfInput)
+            return TIEValue::Symbol(QStringLiteral("EOF"));
+        return token.Value.IsVoid() ? TIEValue::String(token.Text) : token.Value;
+    }
     while (Args.Engine().ReadLine(line, router)) {
         TIEValueList fields = TIEMultifieldLibrary::Explode(line);
         if (!fields.empty())

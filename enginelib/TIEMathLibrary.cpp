@@ -113,7 +113,7 @@ void TIEMathLibrary::Register(TInferenceEngine &Engine)
     Engine.DefineFunction(QStringLiteral("abs"), 1, 1, numbers, [](TIEArguments &Args) {
         const TIEValue &v = Args.Value(0);
         if (v.Type() == ietFloat)
-            return TIEValue::Float(std::fabs(v.AsFloat()));
+            return TIEValue::Float(v.AsFloat() < 0 ? -v.AsFloat() : v.AsFloat());
         qint64 value = v.AsInteger();
         return TIEValue::Integer(value < 0 ? qint64(0 - quint64(value)) : value);
     }, QLatin1Char('n'));

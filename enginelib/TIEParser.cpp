@@ -87,10 +87,15 @@ void TIEParser::PadTo(int Column)
         FText += QString(Column - column, QLatin1Char(' '));
 }
 
+int TIEParser::BodyIndent(const QString &Name, int Extra) const
+{
+    return FRecording ? TextColumn() - int(Name.size()) - 1 + Extra : -1;
+}
+
 void TIEParser::NewLine(int Indent)
 {
-    while (!FText.isEmpty() && FText.back() == QLatin1Char(' '))
-        FText.chop(1);
+    if (!FRecording || Indent < 0)
+        return;
     FText += QLatin1Char('\n') + QString(Indent, QLatin1Char(' '));
 }
 
@@ -191,24 +196,28 @@ TIEExpressionPtr TIEParser::ParseArgument()
     }
 }
 
-TIEParser::TNestingLevel::TNestingLevel(TIEParser &Parser) : FParser(Parser)
+void TIEParser::EnterNesting()
 {
-    if (++FParser.FNesting > TInferenceEngine::MaxNestingDepth) {
-        FParser.FNesting = 0;
-        FParser.Error(QStringLiteral("EXPRNPSR4"), QStringLiteral("Expressions are nested more than %1 levels deep.")
-                                                       .arg(TInferenceEngine::MaxNestingDepth));
+    if (++FNesting > TInferenceEngine::MaxNestingDepth) {
+        FNesting = 0;
+        Error(QStringLiteral("EXPRNPSR4"),
+              QStringLiteral("Expressions are nested more than %1 levels deep.").arg(TInferenceEngine::MaxNestingDepth));
     }
 }
 
-TIEParser::TNestingLevel::~TNestingLevel()
+void TIEParser::LeaveNesting()
 {
-    if (FParser.FNesting > 0)
-        --FParser.FNesting;
+    if (FNesting > 0)
+        --FNesting;
 }
 
 TIEExpressionPtr TIEParser::ParseCall()
 {
-    TNestingLevel level(*this);
+    EnterNesting();
+    struct TNestingGuard {
+        TIEParser &Parser;
+        ~TNestingGuard() { Parser.LeaveNesting(); }
+    } guard{*this};
 
     TIEStreamToken name = Next();
     if (name.Kind != tkSymbol)
@@ -259,14 +268,22 @@ void TIEParser::CheckCall(TIEFunction *Function, const TIEExpressionList &Args)
     }
 }
 
-void TIEParser::ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords)
+void TIEParser::ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords, int Indent,
+                                       bool KeywordsInline)
 {
     while (Peek().Kind != tkRightParen) {
         if (Peek().Kind == tkEndOfInput) {
             Next();
             Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for function call."));
         }
-        if (Peek().Kind == tkSymbol && Keywords.contains(Peek().Text)) {
+        bool keyword = Peek().Kind == tkSymbol && Keywords.contains(Peek().Text);
+        if (keyword && KeywordsInline) {
+            if (FRecording && !FText.isEmpty() && FText.back() == QLatin1Char(' '))
+                FText += QLatin1Char(' ');
+        } else if (Indent >= 0) {
+            NewLine(Indent);
+        }
+        if (keyword) {
             Args.push_back(TIEExpression::Keyword(Next().Text));
             continue;
         }
@@ -290,16 +307,17 @@ TIEExpressionPtr TIEParser::ParseSpecialForm(const QString &Name, TIEFunction *F
     if (Name == QLatin1String("switch"))
         return ParseSwitch(Function);
     TIEExpressionList args;
+    int indent = BodyIndent(Name);
     if (Name == QLatin1String("if")) {
         args.push_back(ParseArgument());
-        ParseActionsUntilClose(args, {QStringLiteral("then"), QStringLiteral("else")});
+        ParseActionsUntilClose(args, {QStringLiteral("then"), QStringLiteral("else")}, indent);
         if (args.size() < 2 || !args[1]->IsKeyword(QStringLiteral("then")))
             SyntaxError(QStringLiteral("if function"));
         return TIEExpression::Call(Function, std::move(args));
     }
     if (Name == QLatin1String("while")) {
         args.push_back(ParseArgument());
-        ParseActionsUntilClose(args, {QStringLiteral("do")});
+        ParseActionsUntilClose(args, {QStringLiteral("do")}, indent, true);
         return TIEExpression::Call(Function, std::move(args));
     }
     if (TIEExpressionPtr special = FEngine.ParseSpecialCall(*this, Name, Function))
@@ -312,6 +330,9 @@ TIEExpressionPtr TIEParser::ParseBind(TIEFunction *Function)
     TIEStreamToken variable = Next();
     TIEExpressionList args;
     if (variable.Kind == tkGlobal) {
+        if (!FEngine.Globals().Contains(variable.Value.Text()))
+            Error(QStringLiteral("GLOBLPSR1"),
+                  QStringLiteral("\nGlobal variable ?*%1* was referenced, but is not defined.").arg(variable.Value.Text()));
         args.push_back(TIEExpression::Global(variable.Value.Text(), false));
     } else if (variable.Kind == tkVariable) {
         QString name = variable.Value.Text();
@@ -331,6 +352,7 @@ TIEExpressionPtr TIEParser::ParseBind(TIEFunction *Function)
 
 TIEExpressionPtr TIEParser::ParseLoopForCount(TIEFunction *Function)
 {
+    int indent = BodyIndent(Function->Name);
     TIEExpressionList args;
     if (Peek().Kind == tkLeftParen) {
         Next();
@@ -344,6 +366,8 @@ TIEExpressionPtr TIEParser::ParseLoopForCount(TIEFunction *Function)
                 args.insert(args.begin() + 1, TIEExpression::Constant(TIEValue::Integer(1)));
             if (Next().Kind != tkRightParen)
                 SyntaxError(QStringLiteral("loop-for-count function"));
+            if (FRecording)
+                FText += QLatin1Char(' ');
         } else {
             args.push_back(TIEExpression::Constant(TIEValue()));
             args.push_back(TIEExpression::Constant(TIEValue::Integer(1)));
@@ -354,12 +378,13 @@ TIEExpressionPtr TIEParser::ParseLoopForCount(TIEFunction *Function)
         args.push_back(TIEExpression::Constant(TIEValue::Integer(1)));
         args.push_back(ParseArgument());
     }
-    ParseActionsUntilClose(args, {QStringLiteral("do")});
+    ParseActionsUntilClose(args, {QStringLiteral("do")}, indent, true);
     return TIEExpression::Call(Function, std::move(args));
 }
 
 TIEExpressionPtr TIEParser::ParseMultifieldLoop(TIEFunction *Function, bool Foreach)
 {
+    int indent = BodyIndent(Function->Name);
     TIEExpressionList args;
     QString name;
     bool parenthesised = !Foreach;
@@ -372,19 +397,23 @@ TIEExpressionPtr TIEParser::ParseMultifieldLoop(TIEFunction *Function, bool Fore
     TIEExpressionPtr list = ParseArgument();
     if (parenthesised && Next().Kind != tkRightParen)
         SyntaxError(Function->Name + QStringLiteral(" function"));
+    if (parenthesised && FRecording)
+        FText += QLatin1Char(' ');
     args.push_back(TIEExpression::Local(name, LocalIndex(name, true), false));
     QString indexName = name + QStringLiteral("-index");
     args.push_back(TIEExpression::Local(indexName, LocalIndex(indexName, true), false));
     args.push_back(list);
-    ParseActionsUntilClose(args, {});
+    ParseActionsUntilClose(args, {}, indent);
     return TIEExpression::Call(Function, std::move(args));
 }
 
 TIEExpressionPtr TIEParser::ParseSwitch(TIEFunction *Function)
 {
+    int indent = BodyIndent(Function->Name);
     TIEExpressionList args;
     args.push_back(ParseArgument());
     while (Peek().Kind != tkRightParen) {
+        NewLine(indent);
         if (Next().Kind != tkLeftParen)
             SyntaxError(QStringLiteral("switch function"));
         TIEStreamToken keyword = Next();
@@ -396,8 +425,10 @@ TIEExpressionPtr TIEParser::ParseSwitch(TIEFunction *Function)
             clause.push_back(TIEExpression::Keyword(Next().Text));
         } else if (keyword.Text != QLatin1String("default")) {
             SyntaxError(QStringLiteral("switch function"));
+        } else if (FRecording) {
+            FText += QLatin1Char(' ');
         }
-        ParseActionsUntilClose(clause, {});
+        ParseActionsUntilClose(clause, {}, indent < 0 ? -1 : indent + 3);
         args.push_back(TIEExpression::CallNamed(Function, keyword.Text, std::move(clause)));
     }
     Next();
@@ -442,6 +473,7 @@ void TIEParser::ParseDeffunction()
         Error(QStringLiteral("CSTRCPSR2"), QStringLiteral("Missing name for deffunction construct"));
     auto function = std::make_shared<TUserFunction>();
     function->Name = name.Text;
+    FEngine.ReportConstruct(QStringLiteral("deffunction"), name.Text, false);
     if (Peek().Kind == tkString)
         function->Comment = Next().Value.Text();
     NewLine();
@@ -492,6 +524,7 @@ void TIEParser::ParseDeffunction()
     function->LocalCount = LocalCount();
     function->Text = FText;
     FEngine.DefineUserFunction(function);
+    FEngine.ReportConstruct(QStringLiteral("deffunction"), function->Name, true);
 }
 
 void TIEParser::ParseDefglobal()

@@ -27,25 +27,11 @@ public:
     // A construct name without the module qualifier ("MAIN::x" is "x").
     static QString ConstructName(const QString &Name);
     // After "(" and the keyword have been consumed, parses and defines the construct.
-    void ParseConstruct(const QString &Keyword);
+    virtual void ParseConstruct(const QString &Keyword);
     // After "(" has been consumed, parses a function call.
-    TIEExpressionPtr ParseCall();
+    virtual TIEExpressionPtr ParseCall();
     // Reads one argument: a constant, a variable or a parenthesised call.
     TIEExpressionPtr ParseArgument();
-
-    // One level of nesting (a call or a conditional element) while it is parsed; past the
-    // engine's limit the text is refused with EXPRNPSR4, before the stack runs out.
-    class TNestingLevel
-    {
-    public:
-        explicit TNestingLevel(TIEParser &Parser);
-        ~TNestingLevel();
-        TNestingLevel(const TNestingLevel &) = delete;
-        TNestingLevel &operator=(const TNestingLevel &) = delete;
-
-    private:
-        TIEParser &FParser;
-    };
 
     // Tokens, counted for the parenthesis balance and recorded in the construct text.
     TIEStreamToken Next();
@@ -54,6 +40,10 @@ public:
     void ResetBalance() { FBalance = 0; }
     // After an error: consumes tokens until the current top-level form is closed.
     void SkipForm();
+
+    // Counts one level of nesting; refuses text nested deeper than the engine's limit.
+    void EnterNesting();
+    void LeaveNesting();
 
     [[noreturn]] void Error(const QString &Id, const QString &Text, bool LeadingNewLine = true);
     [[noreturn]] void SyntaxError(const QString &Construct);
@@ -88,7 +78,13 @@ private:
     TIEExpressionPtr ParseLoopForCount(TIEFunction *Function);
     TIEExpressionPtr ParseMultifieldLoop(TIEFunction *Function, bool Foreach);
     TIEExpressionPtr ParseSwitch(TIEFunction *Function);
-    void ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords);
+    // Parses arguments up to the closing parenthesis; Keywords become keyword markers. With
+    // Indent >= 0 each argument starts a new line of the construct text at that indent
+    // (keywords too, unless KeywordsInline).
+    void ParseActionsUntilClose(TIEExpressionList &Args, const QStringList &Keywords, int Indent = -1,
+                                bool KeywordsInline = false);
+    // The indent of the body of the call whose name was just read.
+    int BodyIndent(const QString &Name, int Extra = 3) const;
     void CheckCall(TIEFunction *Function, const TIEExpressionList &Args);
     void ExpectRightParen(const QString &Construct);
 

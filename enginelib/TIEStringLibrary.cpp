@@ -50,6 +50,8 @@ void TIEStringLibrary::Register(TInferenceEngine &Engine)
         return TIEValue::String(text.mid(int(start - 1), int(end - start + 1)));
     }, QLatin1Char('s'));
     Engine.DefineFunction(QStringLiteral("str-index"), 2, 2, QStringLiteral("k"), [](TIEArguments &Args) {
+        if (Args.Text(0).isEmpty())
+            return TIEValue::Integer(Args.Text(1).size() + 1);
         int index = int(Args.Text(1).indexOf(Args.Text(0)));
         return index < 0 ? TIEValue::Boolean(false) : TIEValue::Integer(index + 1);
     }, QLatin1Char('u'));

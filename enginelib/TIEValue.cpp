@@ -192,7 +192,11 @@ static QString ListText(const TIEValueList &Items, bool Display)
     for (size_t i = 0; i < Items.size(); ++i) {
         if (i)
             text += QLatin1Char(' ');
-        text += Display ? Items[i].ToString() : Items[i].ToString();
+        const TIEValue &item = Items[i];
+        if (Display && item.Type() == ietString)
+            text += QLatin1Char('"') + item.Text() + QLatin1Char('"');
+        else
+            text += item.ToString();
     }
     return text + QLatin1Char(')');
 }
@@ -227,6 +231,8 @@ QString TIEValue::ToDisplayString() const
 {
     if (FType == ietString || FType == ietSymbol)
         return FText;
+    if (FType == ietList)
+        return ListText(Items(), true);
     return ToString();
 }
 

@@ -81,4 +81,14 @@ private:
 
 using IIEValue = std::shared_ptr<TIEValue>;
 
+// The symbol nil and the empty multifield.
+inline const TIEValue FCNil = TIEValue::Symbol(QStringLiteral("nil"));
+inline const TIEValue FCNilList = TIEValue::List({});
+
+// Hashes values for unordered containers.
+struct TIEValueHash
+{
+    size_t operator()(const TIEValue &Value) const { return Value.Hash(); }
+};
+
 } // namespace lx

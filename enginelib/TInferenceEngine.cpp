@@ -17,6 +17,7 @@
 #include "TRuleParser.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace lx {
 
@@ -111,7 +112,11 @@ void TInferenceEngine::DefineUserFunction(IUserFunction Function)
                                                 Function->Wildcard.isEmpty() ? int(Function->Parameters.size()) : -1);
     Function->Function = callable;
     callable->UserFunction = Function.get();
-    FUserFunctions.Put(std::move(Function));
+    if (IUserFunction old = FUserFunctions.GetItem(Function->Name))
+        FRetiredUserFunctions.push_back(old);
+    FUserFunctions.Put(Function);
+    if (OnUserFunctionAdded)
+        OnUserFunctionAdded(this, Function);
 }
 
 bool TInferenceEngine::RemoveUserFunction(const QString &Name)
@@ -125,6 +130,8 @@ bool TInferenceEngine::RemoveUserFunction(const QString &Name)
     }
     FRetiredUserFunctions.push_back(function);
     FUserFunctions.Remove(Name);
+    if (OnUserFunctionRemoved)
+        OnUserFunctionRemoved(this, function);
     return true;
 }
 
@@ -150,6 +157,8 @@ void TInferenceEngine::DefineGlobal(const QString &Name, TIEExpressionPtr Initia
     TIEValue value = Initial->Evaluate(context);
     QString text = QStringLiteral("(defglobal MAIN ?*%1* = %2)").arg(Name, Initial->ToString());
     FGlobals.Define(Name, value, Initial, text);
+    ReportConstruct(QStringLiteral("defglobal"), Name, false);
+    ReportConstruct(QStringLiteral("defglobal"), Name, true);
 }
 
 // --- Output --------------------------------------------------------------------------------
@@ -214,7 +223,7 @@ bool TInferenceEngine::ReadLine(QString &Line, const QString &Router)
     }
     if (!OnReadLine)
         return false;
-    return OnReadLine(this, Line);
+    return OnReadLine(this, Router, Line);
 }
 
 // --- Text ----------------------------------------------------------------------------------
@@ -244,7 +253,8 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
     bool ok = true;
     QStringList topLocals;
     while (!Reader.AtEnd() && !FExitRequested) {
-        TIEParser parser(*this, Reader);
+        std::unique_ptr<TIEParser> created = CreateParser(Reader);
+        TIEParser &parser = *created;
         if (Transcript)
             parser.SetTopLevelLocals(&FTopLevelNames);
         else
@@ -264,8 +274,11 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
                                   + Reader.Text().mid(start, Reader.Position() - start) + QLatin1Char('\n'));
                     continue;
                 }
-                if (ConstructsOnly)
-                    parser.Error(QStringLiteral("CSTRCPSR1"), QStringLiteral("Expected the beginning of a construct."));
+                if (ConstructsOnly) {
+                    // A load reads constructs only: other forms are passed over.
+                    parser.SkipForm();
+                    continue;
+                }
                 command = parser.ParseCall();
             } else if (ConstructsOnly) {
                 continue;
@@ -297,6 +310,8 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
             }
         } catch (const EIEParseException &error) {
             ok = false;
+            if (OnParseError)
+                OnParseError(this, error);
             PrintError(error.ErrorId, error.Message().mid(error.ErrorId.size() + 3), error.LeadingNewLine);
             if (!error.Echo.isNull())
                 Print(QStringLiteral("werror"), QStringLiteral("\nERROR:\n") + error.Echo + QLatin1Char('\n'));
@@ -405,12 +420,16 @@ void TInferenceEngine::Clear()
     RemoveAllFacts();
     while (FRules.Count())
         RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
+    if (OnRulesCleared)
+        OnRulesCleared(this);
     FDeffacts.clear();
     for (int i = FUserFunctions.Count() - 1; i >= 0; --i)
         RemoveUserFunction(FUserFunctions.GetItemByIndex(i)->Name);
     FGlobals.Clear();
     while (FTemplates.Count())
         RemoveTemplate(FTemplates.GetItemByIndex(FTemplates.Count() - 1)->Name());
+    if (OnTemplatesCleared)
+        OnTemplatesCleared(this);
     ImpliedTemplate(QStringLiteral("initial-fact"));
     auto initial = std::make_shared<TDeffacts>();
     initial->Name = QStringLiteral("initial-fact");
@@ -420,6 +439,138 @@ void TInferenceEngine::Clear()
     if (OnCleared)
         OnCleared(this);
     Reset();
+}
+
+// --- The knowledge base as a whole ----------------------------------------------------------
+
+std::unique_ptr<TIEParser> TInferenceEngine::CreateParser(TIEReader &Reader)
+{
+    if (FParserFactory)
+        return FParserFactory(*this, Reader);
+    return std::make_unique<TIEParser>(*this, Reader);
+}
+
+void TInferenceEngine::Assign(const TInferenceEngine &Source)
+{
+    if (&Source == this)
+        return;
+    Clear();
+    LoadFromText(Source.KnowledgeBaseText(), QString(), true);
+    SetGlobals(Source.FGlobals);
+    FFactDuplication = Source.FFactDuplication;
+    ResetGlobals = Source.ResetGlobals;
+    FTypeChecks = Source.FTypeChecks;
+    WatchFacts = Source.WatchFacts;
+    WatchRules = Source.WatchRules;
+    WatchActivations = Source.WatchActivations;
+    FNetwork->Agenda().SetStrategy(Source.Agenda().Strategy());
+    SetFacts(Source.FFacts);
+    FNextFactID = qMax(FNextFactID, Source.FNextFactID);
+}
+
+void TInferenceEngine::SetKnowledgeBaseText(const QString &Text)
+{
+    Clear();
+    try {
+        LoadFromText(Text, QString(), true);
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+void TInferenceEngine::SwapEvents(TInferenceEngine &Other)
+{
+    std::swap(OnFactAsserted, Other.OnFactAsserted);
+    std::swap(OnFactRetracted, Other.OnFactRetracted);
+    std::swap(OnFactsCleared, Other.OnFactsCleared);
+    std::swap(OnTemplateAdded, Other.OnTemplateAdded);
+    std::swap(OnTemplateRemoved, Other.OnTemplateRemoved);
+    std::swap(OnTemplatesCleared, Other.OnTemplatesCleared);
+    std::swap(OnRuleAdded, Other.OnRuleAdded);
+    std::swap(OnRuleRemoved, Other.OnRuleRemoved);
+    std::swap(OnRulesCleared, Other.OnRulesCleared);
+    std::swap(OnUserFunctionAdded, Other.OnUserFunctionAdded);
+    std::swap(OnUserFunctionRemoved, Other.OnUserFunctionRemoved);
+    std::swap(OnActivationAdded, Other.OnActivationAdded);
+    std::swap(OnActivationRemoved, Other.OnActivationRemoved);
+    std::swap(OnCleared, Other.OnCleared);
+    std::swap(OnPrintOut, Other.OnPrintOut);
+    std::swap(OnReadLine, Other.OnReadLine);
+    std::swap(OnReadToken, Other.OnReadToken);
+    std::swap(OnParseError, Other.OnParseError);
+}
+
+void TInferenceEngine::SetFactTemplates(const TFactTemplates &Templates)
+{
+    QString text;
+    for (int i = 0; i < Templates.Count(); ++i) {
+        const IFactTemplate &factTemplate = Templates.GetItemByIndex(i);
+        if (factTemplate->IsImplied())
+            ImpliedTemplate(factTemplate->Name());
+        else
+            text += factTemplate->Text + QLatin1Char('\n');
+    }
+    LoadFromText(text, QString(), true);
+}
+
+void TInferenceEngine::SetFacts(const TFacts &Facts)
+{
+    RemoveAllFacts();
+    for (const auto &entry : Facts.Items()) {
+        const TFact &source = *entry.second;
+        IFactTemplate factTemplate = FTemplates.GetItem(source.Name());
+        if (!factTemplate)
+            factTemplate = source.IsOrdered() ? ImpliedTemplate(source.Name()) : nullptr;
+        if (!factTemplate || factTemplate->SlotCount() != source.Template()->SlotCount())
+            throw EIEException(QStringLiteral("No template %1 for fact f-%2").arg(source.Name()).arg(source.ID()));
+        FNextFactID = source.ID();
+        Assert(std::make_shared<TFact>(factTemplate, source.Values()));
+    }
+}
+
+void TInferenceEngine::SetRules(const TRules &Rules)
+{
+    while (FRules.Count())
+        RemoveRule(FRules.GetItemByIndex(0)->Name);
+    LoadFromText(Rules.Text(), QString(), true);
+}
+
+void TInferenceEngine::SetUserFunctions(const TUserFunctions &Functions)
+{
+    while (FUserFunctions.Count())
+        RemoveUserFunction(FUserFunctions.GetItemByIndex(0)->Name);
+    QString text;
+    for (int i = 0; i < Functions.Count(); ++i) {
+        const IUserFunction &function = Functions.GetItemByIndex(i);
+        text += QStringLiteral("(deffunction %1 (%2%3))\n").arg(function->Name, function->Parameters.join(QLatin1Char(' ')).replace(QRegularExpression(QStringLiteral("(\\S+)")), QStringLiteral("?\\1")),
+                                                              function->Wildcard.isEmpty() ? QString() : QStringLiteral(" $?") + function->Wildcard);
+    }
+    for (int i = 0; i < Functions.Count(); ++i)
+        text += Functions.GetItemByIndex(i)->Text + QLatin1Char('\n');
+    LoadFromText(text, QString(), true);
+}
+
+void TInferenceEngine::SetGlobals(const TValueHashTable &Globals)
+{
+    for (const QString &name : Globals.Names()) {
+        if (!FGlobals.Contains(name) && Globals.Initial(name))
+            FGlobals.Define(name, Globals.GetItem(name), Globals.Initial(name), Globals.Text(name));
+        else
+            FGlobals.Put(name, Globals.GetItem(name));
+    }
+}
+
+void TInferenceEngine::CheckConstraints(const TFact &Fact)
+{
+    const IFactTemplate &factTemplate = Fact.Template();
+    for (int i = 0; i < factTemplate->SlotCount() && !factTemplate->IsImplied(); ++i) {
+        const TFactSlot &slot = *factTemplate->Slot(i);
+        QString kind = slot.Violation(Fact.Value(i));
+        if (!kind.isEmpty())
+            Fail(QStringLiteral("CSTRNCHK1"), QStringLiteral("Slot value %1 found in fact %2\ndoes not satisfy the %3 restrictions for slot %4.")
+                                                  .arg(Fact.Value(i).ToString(), Fact.ToString(), kind, slot.Name), true);
+    }
 }
 
 // --- Templates and facts -------------------------------------------------------------------
@@ -503,6 +654,8 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
         return nullptr;
     if (!FFactDuplication && FFacts.Find(*Fact))
         return nullptr;
+    if (FTypeChecks)
+        CheckConstraints(*Fact);
     Fact->SetID(FNextFactID++);
     Fact->SetAsserted(true);
     FFacts.Add(Fact);
@@ -702,9 +855,74 @@ void TInferenceEngine::ParseRule(TIEParser &Parser)
     TRuleParser(Parser).ParseDefrule();
 }
 
+QStringList TInferenceEngine::JoinKeys(const std::vector<IReteNode> &Chain)
+{
+    QStringList keys;
+    QString prefix;
+    auto add = [&](const QString &Part) {
+        prefix += Part + QLatin1Char('|');
+        keys << prefix;
+    };
+    if (Chain.empty() || Chain[0]->Kind != TReteNode::nkPattern)
+        add(QStringLiteral("(initial-fact)"));
+    for (const IReteNode &node : Chain) {
+        switch (node->Kind) {
+        case TReteNode::nkPattern:
+            add(node->Pattern->Text);
+            break;
+        case TReteNode::nkTest:
+            prefix += QStringLiteral("&") + node->Test->ToString();
+            keys.last() = prefix;
+            break;
+        default:
+            if (node->Subchain.empty()) {
+                add(QStringLiteral("~") + node->Pattern->Text);
+            } else {
+                for (const QString &inner : JoinKeys(node->Subchain))
+                    add(QStringLiteral("{") + inner);
+                add(node->Kind == TReteNode::nkNot ? QStringLiteral("}not") : QStringLiteral("}exists"));
+            }
+            break;
+        }
+    }
+    return keys;
+}
+
+QString TInferenceEngine::RegisterJoins(const TRule &Rule, bool Register)
+{
+    QString report;
+    for (const std::vector<IReteNode> &chain : Rule.Chains) {
+        if (!report.isEmpty())
+            report += QLatin1Char('\n');
+        for (const QString &key : JoinKeys(chain)) {
+            int &uses = FJoinKeys[key];
+            report += uses > 0 ? QStringLiteral("=j") : QStringLiteral("+j");
+            uses += Register ? 1 : -1;
+            if (uses <= 0)
+                FJoinKeys.remove(key);
+        }
+        report += QStringLiteral("+j");
+    }
+    return report;
+}
+
+void TInferenceEngine::ReportConstruct(const QString &Kind, const QString &Name, bool Done)
+{
+    if (!FVerboseLoad)
+        return;
+    if (!Done)
+        Print(QStringLiteral("t"), QStringLiteral("Defining %1: %2%3")
+                                       .arg(Kind, Name, Kind == QLatin1String("defrule") ? QStringLiteral(" ") : QString()));
+    else
+        Print(QStringLiteral("t"), QStringLiteral("\n"));
+}
+
 void TInferenceEngine::DefineRule(IRule Rule)
 {
     RemoveRule(Rule->Name);
+    QString joins = RegisterJoins(*Rule, true);
+    if (FVerboseLoad)
+        Print(QStringLiteral("t"), joins);
     FRules.Add(Rule);
     FNetwork->AddRule(*Rule);
     FNetwork->Flush();
@@ -717,6 +935,7 @@ bool TInferenceEngine::RemoveRule(const QString &Name)
     IRule rule = FRules.GetItem(Name);
     if (!rule)
         return false;
+    RegisterJoins(*rule, false);
     FNetwork->RemoveRule(*rule);
     FRules.Remove(Name);
     if (OnRuleRemoved)
@@ -738,7 +957,7 @@ int TInferenceEngine::Run(int Limit)
         if (WatchRules)
             Print(QStringLiteral("wtrace"), QStringLiteral("FIRE %1 %2: %3\n").arg(fired, 4).arg(rule.Name, activation->Basis()));
         if (OnActivationRemoved)
-            OnActivationRemoved(this, *activation);
+            OnActivationRemoved(this, 0, *activation);
         TIEContext context(*this);
         context.Locals() = activation->Token->Bindings;
         context.Reserve(int(rule.Variables.size()));

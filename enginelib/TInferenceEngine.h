@@ -7,6 +7,7 @@
 #include "TReteNetwork.h"
 #include "TRules.h"
 #include "TIEContext.h"
+#include "TIEStreamToken.h"
 #include "TIEFunction.h"
 #include "TUserFunctions.h"
 #include "TValueHashTable.h"
@@ -31,10 +32,15 @@ using TIEFactEvent = std::function<void(TObject *Sender, const IFact &Fact)>;
 using TIETemplateEvent = std::function<void(TObject *Sender, const IFactTemplate &Template)>;
 using TIEUserFunctionEvent = std::function<void(TObject *Sender, const IUserFunction &Function)>;
 using TIERuleEvent = std::function<void(TObject *Sender, const IRule &Rule)>;
-using TIEActivationEvent = std::function<void(TObject *Sender, const TActivation &Activation)>;
+// Index: the activation's place on the agenda (after adding, before removing).
+using TIEActivationEvent = std::function<void(TObject *Sender, int Index, const TActivation &Activation)>;
+using TIEParseErrorEvent = std::function<void(TObject *Sender, const EIEParseException &Error)>;
+using TIEParserFactory = std::function<std::unique_ptr<TIEParser>(TInferenceEngine &Engine, TIEReader &Reader)>;
 using TIEPrintOutEvent = std::function<void(TObject *Sender, const QString &Router, const QString &Text)>;
 // Gives the next line of input in Line; false at the end of the input.
-using TIEReadLineEvent = std::function<bool(TObject *Sender, QString &Line)>;
+using TIEReadLineEvent = std::function<bool(TObject *Sender, const QString &Router, QString &Line)>;
+// Gives the next token of input in Token; false at the end of the input.
+using TIEReadTokenEvent = std::function<bool(TObject *Sender, const QString &Router, TIEStreamToken &Token)>;
 
 // A CLIPS-compatible inference engine: functions, globals, fact templates, facts, rules and
 // the agenda, driven by knowledge-base text.
@@ -45,6 +51,34 @@ public:
     ~TInferenceEngine() override;
 
     QString ClassName() const override { return QStringLiteral("TInferenceEngine"); }
+
+    // --- The knowledge base as a whole ------------------------------------------------------
+    // Copies Source's knowledge base: constructs, global values, facts (with their indexes)
+    // and settings. Functions registered from C++ and event handlers are not copied.
+    void Assign(const TInferenceEngine &Source);
+    // Replaces the knowledge base with the constructs of Text (raises on the first error,
+    // leaving the engine cleared).
+    void SetKnowledgeBaseText(const QString &Text);
+    // Exchanges every event handler with Other.
+    void SwapEvents(TInferenceEngine &Other);
+    // Store copies of another engine's collections (templates, facts, rules, deffunctions).
+    void SetFactTemplates(const TFactTemplates &Templates);
+    void SetFacts(const TFacts &Facts);
+    void SetRules(const TRules &Rules);
+    void SetUserFunctions(const TUserFunctions &Functions);
+    void SetGlobals(const TValueHashTable &Globals);
+    // With type checks on, asserted facts are checked against their slots' constraints.
+    void SetTypeChecks(bool On) { FTypeChecks = On; }
+    bool TypeChecks() const { return FTypeChecks; }
+    // The class of the parser the engine reads text with.
+    template <class TParser>
+    void SetParserType()
+    {
+        FParserFactory = [](TInferenceEngine &Engine, TIEReader &Reader) -> std::unique_ptr<TIEParser> {
+            return std::make_unique<TParser>(Engine, Reader);
+        };
+    }
+    std::unique_ptr<TIEParser> CreateParser(TIEReader &Reader);
 
     // --- Functions -------------------------------------------------------------------------
     TIEFunction *FindFunction(const QString &Name) const;
@@ -105,6 +139,9 @@ public:
     TIEUserFunctionEvent OnUserFunctionAdded;
     TIEUserFunctionEvent OnUserFunctionRemoved;
     TNotifyEvent OnCleared;
+    TNotifyEvent OnTemplatesCleared;
+    TNotifyEvent OnRulesCleared;
+    TIEParseErrorEvent OnParseError;
 
     // --- Rules and the agenda ----------------------------------------------------------------
     TRules &Rules() { return FRules; }
@@ -112,6 +149,10 @@ public:
     TReteNetwork &ReteNetwork() { return *FNetwork; }
     const TAgenda &Agenda() const { return FNetwork->Agenda(); }
     void DefineRule(IRule Rule);
+    // While a file is loaded with the load command each construct is reported by name.
+    void SetVerboseLoad(bool On) { FVerboseLoad = On; }
+    bool VerboseLoad() const { return FVerboseLoad; }
+    void ReportConstruct(const QString &Kind, const QString &Name, bool Done);
     bool RemoveRule(const QString &Name);
     // Fires activations until the agenda is empty, Limit rules have fired (Limit < 0: no
     // limit) or a rule halts; gives the number fired.
@@ -159,6 +200,7 @@ public:
 
     TIEPrintOutEvent OnPrintOut;
     TIEReadLineEvent OnReadLine;
+    TIEReadTokenEvent OnReadToken;
 
     // --- Long evaluations -------------------------------------------------------------------
     // OnPeriodic is called every PeriodicInterval evaluation steps (function calls, loop
@@ -197,6 +239,11 @@ private:
     TIEContext &TopContext();
 
     void RemoveAllFacts();
+    void CheckConstraints(const TFact &Fact);
+    // The joins a rule's chains need, each named by the conditions leading to it; rules
+    // share the joins of equal leading conditions (what load reports with =j and +j).
+    static QStringList JoinKeys(const std::vector<IReteNode> &Chain);
+    QString RegisterJoins(const TRule &Rule, bool Register);
     // Matching and rules (the rule part of the engine).
     void MatchAsserted(const IFact &Fact);
     void MatchRetracted(const IFact &Fact);
@@ -208,6 +255,10 @@ private:
     TRules FRules;
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
+    bool FTypeChecks = false;
+    bool FVerboseLoad = false;
+    QHash<QString, int> FJoinKeys;
+    TIEParserFactory FParserFactory;
     QHash<QString, TIEFunction *> FFunctions;
     TIEFunction *FFactSpecFunction = nullptr;
     TIEFunction *FSlotSpecFunction = nullptr;

@@ -29,6 +29,62 @@ const std::map<qint64, TFact *> &TReteNetwork::AlphaMemory(const QString &Templa
     return it == FAlpha.constEnd() ? none : *it;
 }
 
+const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
+{
+    static const std::map<qint64, TFact *> none;
+    const QString &name = Node.Pattern->TemplateName;
+    if (Node.IndexSlot < 0)
+        return AlphaMemory(name);
+    const TIEValue &key = Node.IndexVariable >= 0 ? Bindings[Node.IndexVariable] : Node.IndexLiteral;
+    if (key.IsVoid())
+        return AlphaMemory(name);
+    auto indexes = FSlotIndexes.find(name);
+    if (indexes == FSlotIndexes.end())
+        return AlphaMemory(name);
+    auto index = indexes->find(Node.IndexSlot);
+    if (index == indexes->end())
+        return AlphaMemory(name);
+    auto facts = index->second.find(key);
+    return facts == index->second.end() ? none : facts->second;
+}
+
+void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
+{
+    for (const IReteNode &node : Chain) {
+        if (node->Pattern && node->IndexSlot >= 0) {
+            std::map<int, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
+            if (!indexes.count(node->IndexSlot)) {
+                TValueIndex &index = indexes[node->IndexSlot];
+                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName))
+                    index[entry.second->Value(node->IndexSlot)][entry.first] = entry.second;
+            }
+        }
+        RegisterIndexes(node->Subchain);
+    }
+}
+
+void TReteNetwork::IndexFact(TFact &Fact, bool Add)
+{
+    auto indexes = FSlotIndexes.find(Fact.Name());
+    if (indexes == FSlotIndexes.end())
+        return;
+    for (auto &entry : *indexes) {
+        if (entry.first >= int(Fact.Values().size()))
+            continue;
+        const TIEValue &key = Fact.Value(entry.first);
+        if (Add) {
+            entry.second[key][Fact.ID()] = &Fact;
+        } else {
+            auto facts = entry.second.find(key);
+            if (facts != entry.second.end()) {
+                facts->second.erase(Fact.ID());
+                if (facts->second.empty())
+                    entry.second.erase(facts);
+            }
+        }
+    }
+}
+
 void TReteNetwork::SetEnabled(bool Enabled)
 {
     if (Enabled == FEnabled)
@@ -56,6 +112,16 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
     if (Node) {
         token->MemoryIndex = Node->Memory.size();
         Node->Memory.push_back(token);
+        if (Node->Next && Node->Next->IndexVariable >= 0) {
+            std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[token->Bindings[Node->Next->IndexVariable]];
+            token->LeftIndexPos = bucket.size();
+            bucket.push_back(token);
+        }
+        if (Node->IsGate() && Node->IndexVariable >= 0) {
+            std::vector<TReteToken *> &bucket = Node->SelfIndex[token->Bindings[Node->IndexVariable]];
+            token->SelfIndexPos = bucket.size();
+            bucket.push_back(token);
+        }
     }
     if (Fact) {
         std::vector<TReteToken *> &tokens = FTokensOfFact[Fact];
@@ -82,11 +148,12 @@ void TReteNetwork::DropActivation(TReteToken *Token)
         return;
     Token->Activation = nullptr;
     if (activation->OnAgenda) {
+        int index = FEngine.OnActivationRemoved ? FAgenda.IndexOf(activation) : -1;
         FAgenda.Remove(activation);
         if (FEngine.WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("<== Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationRemoved)
-            FEngine.OnActivationRemoved(&FEngine, *activation);
+            FEngine.OnActivationRemoved(&FEngine, index, *activation);
     } else {
         FPending.erase(std::remove(FPending.begin(), FPending.end(), activation), FPending.end());
     }
@@ -105,8 +172,21 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
     DropActivation(Token);
     if (Token->Parent)
         SwapRemove(Token->Parent->Children, Token, Token->ChildIndex, [](TReteToken *t) -> size_t & { return t->ChildIndex; });
-    if (Token->Node)
-        SwapRemove(Token->Node->Memory, Token, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
+    if (TReteNode *node = Token->Node) {
+        SwapRemove(node->Memory, Token, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
+        if (node->Next && node->Next->IndexVariable >= 0) {
+            auto bucket = node->Next->LeftIndex.find(Token->Bindings[node->Next->IndexVariable]);
+            SwapRemove(bucket->second, Token, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
+            if (bucket->second.empty())
+                node->Next->LeftIndex.erase(bucket);
+        }
+        if (node->IsGate() && node->IndexVariable >= 0) {
+            auto bucket = node->SelfIndex.find(Token->Bindings[node->IndexVariable]);
+            SwapRemove(bucket->second, Token, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
+            if (bucket->second.empty())
+                node->SelfIndex.erase(bucket);
+        }
+    }
     if (Token->Fact) {
         auto it = FTokensOfFact.find(Token->Fact);
         SwapRemove(it->second, Token, Token->FactIndex, [](TReteToken *t) -> size_t & { return t->FactIndex; });
@@ -149,7 +229,7 @@ int TReteNetwork::GateCount(const TReteNode &Node, const std::vector<TIEValue> &
         return CountChain(Node.Subchain, 0, Bindings) > 0 ? 1 : 0;
     int count = 0;
     TBindingsList results;
-    for (const auto &entry : AlphaMemory(Node.Pattern->TemplateName)) {
+    for (const auto &entry : Candidates(Node, Bindings)) {
         results.clear();
         MatchFact(*Node.Pattern, *entry.second, Bindings, results);
         count += int(results.size());
@@ -165,7 +245,7 @@ int TReteNetwork::CountChain(const std::vector<IReteNode> &Chain, size_t Positio
     switch (node.Kind) {
     case TReteNode::nkPattern: {
         TBindingsList results;
-        for (const auto &entry : AlphaMemory(node.Pattern->TemplateName))
+        for (const auto &entry : Candidates(node, Bindings))
             MatchFact(*node.Pattern, *entry.second, Bindings, results);
         for (const std::vector<TIEValue> &result : results)
             if (CountChain(Chain, Position + 1, result))
@@ -202,7 +282,7 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
     switch (node.Kind) {
     case TReteNode::nkPattern: {
         std::vector<TFact *> facts;
-        for (const auto &entry : AlphaMemory(node.Pattern->TemplateName))
+        for (const auto &entry : Candidates(node, Token->Bindings))
             facts.push_back(entry.second);
         TBindingsList results;
         for (TFact *fact : facts) {
@@ -242,16 +322,37 @@ void TReteNetwork::UpdateGate(TReteToken *Gate, int Count)
         Propagate(*node.Rule, node.ChainIndex, node.Position + 1, Gate);
 }
 
-void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, std::vector<TReteToken *> &Tokens) const
+void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const TFact &Fact,
+                              std::vector<TReteToken *> &Tokens) const
 {
     Tokens.clear();
     if (Position == 0) {
         Tokens.push_back(Rule.Roots[ChainIndex]);
         return;
     }
-    for (TReteToken *token : Rule.Chains[ChainIndex][Position - 1]->Memory)
+    const TReteNode &node = *Rule.Chains[ChainIndex][Position];
+    const std::vector<TReteToken *> *candidates = &Rule.Chains[ChainIndex][Position - 1]->Memory;
+    if (node.IndexVariable >= 0) {
+        auto bucket = node.LeftIndex.find(Fact.Value(node.IndexSlot));
+        if (bucket == node.LeftIndex.end())
+            return;
+        candidates = &bucket->second;
+    }
+    for (TReteToken *token : *candidates)
         if (token->Active)
             Tokens.push_back(token);
+}
+
+void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vector<TReteToken *> &Tokens) const
+{
+    Tokens.clear();
+    if (Node.IndexVariable >= 0 && Node.Subchain.empty()) {
+        auto bucket = Node.SelfIndex.find(Fact.Value(Node.IndexSlot));
+        if (bucket != Node.SelfIndex.end())
+            Tokens = bucket->second;
+        return;
+    }
+    Tokens = Node.Memory;
 }
 
 void TReteNetwork::StartChain(TRule &Rule, int ChainIndex)
@@ -271,9 +372,12 @@ void TReteNetwork::AddRule(TRule &Rule)
             node.Rule = &Rule;
             node.ChainIndex = c;
             node.Position = p;
+            node.Next = p + 1 < int(Rule.Chains[c].size()) ? Rule.Chains[c][p + 1].get() : nullptr;
             node.CollectTemplates();
             Rule.Templates.unite(node.Templates);
         }
+        TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
+        RegisterIndexes(Rule.Chains[c]);
         if (FEnabled)
             StartChain(Rule, c);
     }
@@ -292,6 +396,7 @@ void TReteNetwork::RemoveRule(TRule &Rule)
 void TReteNetwork::FactAsserted(TFact &Fact)
 {
     FAlpha[Fact.Name()][Fact.ID()] = &Fact;
+    IndexFact(Fact, true);
     if (!FEnabled)
         return;
     std::vector<TReteToken *> left;
@@ -309,7 +414,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                 if (!node.Templates.contains(Fact.Name()))
                     continue;
                 if (node.Kind == TReteNode::nkPattern) {
-                    LeftTokens(*rule, c, p, left);
+                    LeftTokens(*rule, c, p, Fact, left);
                     for (TReteToken *token : left) {
                         results.clear();
                         MatchFact(*node.Pattern, Fact, token->Bindings, results);
@@ -317,7 +422,8 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                             Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, std::move(result)));
                     }
                 } else if (node.IsGate()) {
-                    for (TReteToken *gate : std::vector<TReteToken *>(node.Memory)) {
+                    GateTokens(node, Fact, left);
+                    for (TReteToken *gate : std::vector<TReteToken *>(left)) {
                         if (node.Subchain.empty()) {
                             results.clear();
                             MatchFact(*node.Pattern, Fact, gate->Bindings, results);
@@ -338,6 +444,7 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     auto alpha = FAlpha.find(Fact.Name());
     if (alpha != FAlpha.end())
         alpha->erase(Fact.ID());
+    IndexFact(Fact, false);
     if (!FEnabled)
         return;
     for (;;) {
@@ -347,6 +454,7 @@ void TReteNetwork::FactRetracted(TFact &Fact)
         DeleteToken(it->second.back());
     }
     TBindingsList results;
+    std::vector<TReteToken *> gates;
     for (TRule *rule : std::vector<TRule *>(FRules)) {
         if (!rule->Templates.contains(Fact.Name()))
             continue;
@@ -354,7 +462,8 @@ void TReteNetwork::FactRetracted(TFact &Fact)
             for (const IReteNode &node : chain) {
                 if (!node->IsGate() || !node->Templates.contains(Fact.Name()))
                     continue;
-                for (TReteToken *gate : std::vector<TReteToken *>(node->Memory)) {
+                GateTokens(*node, Fact, gates);
+                for (TReteToken *gate : gates) {
                     if (node->Subchain.empty()) {
                         results.clear();
                         MatchFact(*node->Pattern, Fact, gate->Bindings, results);
@@ -412,7 +521,7 @@ void TReteNetwork::Flush()
         if (FEngine.WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("==> Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationAdded)
-            FEngine.OnActivationAdded(&FEngine, *activation);
+            FEngine.OnActivationAdded(&FEngine, FAgenda.IndexOf(activation), *activation);
     }
 }
 

@@ -65,8 +65,22 @@ private:
     void MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
                    TBindingsList &Results);
     bool TestHolds(const TIEExpression &Test, const std::vector<TIEValue> &Bindings);
-    void LeftTokens(TRule &Rule, int ChainIndex, int Position, std::vector<TReteToken *> &Tokens) const;
+    // The active tokens before the node at Position that Fact may join with.
+    void LeftTokens(TRule &Rule, int ChainIndex, int Position, const TFact &Fact, std::vector<TReteToken *> &Tokens) const;
+    // The gate tokens of Node whose count Fact may change.
+    void GateTokens(const TReteNode &Node, const TFact &Fact, std::vector<TReteToken *> &Tokens) const;
     const std::map<qint64, TFact *> &AlphaMemory(const QString &Template) const;
+    // The facts that may match Node's pattern under Bindings: those with the index slot's
+    // value when the node has an index slot, else every fact of the template.
+    const std::map<qint64, TFact *> &Candidates(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
+    void RegisterIndexes(const std::vector<IReteNode> &Chain);
+    void IndexFact(TFact &Fact, bool Add);
+
+    struct TValueHash
+    {
+        size_t operator()(const TIEValue &Value) const { return Value.Hash(); }
+    };
+    using TValueIndex = std::unordered_map<TIEValue, std::map<qint64, TFact *>, TValueHash>;
 
     TInferenceEngine &FEngine;
     std::unique_ptr<TIEContext> FContext;
@@ -74,6 +88,7 @@ private:
     std::vector<TRule *> FRules;
     QHash<QString, std::map<qint64, TFact *>> FAlpha;
     std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
+    QHash<QString, std::map<int, TValueIndex>> FSlotIndexes;
     std::vector<TActivation *> FPending;
     TAgenda FAgenda;
     qint64 FSequence = 0;

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <unordered_map>
+
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,16 @@ public:
     TIEExpressionPtr Test;
     std::vector<TReteToken *> Memory;
     QSet<QString> Templates;
+    // The slot whose value selects the candidate facts (a variable bound by earlier
+    // conditions, or a literal); -1 when every fact of the template is a candidate.
+    int IndexSlot = -1;
+    int IndexVariable = -1;
+    TIEValue IndexLiteral;
+    // Tokens by the value of the index variable: the inputs of this node (the previous
+    // node's tokens) and, for a gate, its own gate tokens.
+    std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> LeftIndex;
+    std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> SelfIndex;
+    TReteNode *Next = nullptr;
     TRule *Rule = nullptr;     // where the node sits: its rule, chain and place
     int ChainIndex = 0;
     int Position = 0;   // templates whose facts this condition (or its subchain) reads
@@ -35,6 +47,8 @@ public:
     void CollectTemplates();
     // A copy without tokens, for another chain.
     std::shared_ptr<TReteNode> Clone() const;
+    // Chooses the index slots of Chain's nodes; Bound holds the variables bound before it.
+    static void ChooseIndexes(const std::vector<std::shared_ptr<TReteNode>> &Chain, std::vector<bool> Bound);
 };
 
 using IReteNode = std::shared_ptr<TReteNode>;

@@ -26,6 +26,8 @@ public:
     size_t MemoryIndex = 0;              // place in its node's memory
     size_t ChildIndex = 0;               // place among its parent's children
     size_t FactIndex = 0;                // place among the tokens of its fact
+    size_t LeftIndexPos = 0;             // place in the next node's index of its inputs
+    size_t SelfIndexPos = 0;             // place in its own gate node's index
 };
 
 } // namespace lx

@@ -22,6 +22,8 @@ public:
     QStringList Variables;             // the local variables: condition variables first
     int ConditionVariableCount = 0;
     QString Text;
+    QStringList ConditionTexts;        // each conditional element as written
+    QStringList ActionTexts;           // each action as written
     QSet<QString> Templates;
     int Order = 0;                     // definition order, for activations made together
 

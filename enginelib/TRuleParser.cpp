@@ -34,6 +34,7 @@ void TRuleParser::ParseDefrule()
     FParser.AppendText(QStringLiteral("MAIN::") + name.Text, true);
     auto rule = std::make_shared<TRule>();
     rule->Name = name.Text;
+    FEngine.ReportConstruct(QStringLiteral("defrule"), name.Text, false);
     if (FParser.Peek().Kind == tkString)
         rule->Comment = FParser.Next().Value.Text();
     FParser.BeginScope(QStringLiteral("RHS of defrule"), false);
@@ -50,10 +51,14 @@ void TRuleParser::ParseDefrule()
             FParser.Next();
             FParser.SyntaxError(QStringLiteral("defrule"));
         }
+        int start = int(FParser.Text().size());
         TCondition condition = ParseCondition(first, *rule);
         first = false;
-        if (condition.Kind == TCondition::ckAnd && !condition.Pattern && condition.Children.empty() && !condition.Test)
-            continue; // the declaration
+        rule->ConditionTexts << FParser.Text().mid(start).trimmed();
+        if (condition.Kind == TCondition::ckAnd && !condition.Pattern && condition.Children.empty() && !condition.Test) {
+            rule->ConditionTexts.removeLast(); // the declaration
+            continue;
+        }
         conditions.push_back(std::move(condition));
     }
     rule->ConditionVariableCount = FParser.LocalCount();
@@ -64,7 +69,9 @@ void TRuleParser::ParseDefrule()
             FParser.SyntaxError(QStringLiteral("defrule"));
         }
         FParser.NewLine();
+        int start = int(FParser.Text().size());
         rule->Actions.push_back(FParser.ParseArgument());
+        rule->ActionTexts << FParser.Text().mid(start).trimmed();
     }
     FParser.Next();
     FParser.CheckUndefinedVariables();
@@ -79,6 +86,7 @@ void TRuleParser::ParseDefrule()
         rule->Chains.push_back(std::move(copy));
     }
     FEngine.DefineRule(rule);
+    FEngine.ReportConstruct(QStringLiteral("defrule"), rule->Name, true);
 }
 
 void TRuleParser::ParseDeclare(TRule &Rule)
@@ -100,6 +108,12 @@ void TRuleParser::ParseDeclare(TRule &Rule)
 
 TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Rule)
 {
+    FParser.EnterNesting();
+    struct TNestingGuard {
+        TIEParser &Parser;
+        ~TNestingGuard() { Parser.LeaveNesting(); }
+    } guard{FParser};
+    int start = int(FParser.Text().size());
     TIEStreamToken first = FParser.Next();
     if (first.Kind == tkVariable) {
         TIEStreamToken arrow = FParser.Next();
@@ -109,6 +123,7 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
         TCondition condition;
         condition.Pattern = ParsePattern();
         condition.Pattern->AddressVariable = address;
+        condition.Pattern->Text = FParser.Text().mid(start).trimmed();
         return condition;
     }
     if (first.Kind != tkLeftParen)
@@ -137,12 +152,12 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
     }
     TCondition condition;
     condition.Pattern = ParsePattern();
+    condition.Pattern->Text = FParser.Text().mid(start).trimmed();
     return condition;
 }
 
 TRuleParser::TCondition TRuleParser::ParseGroup(const QString &Keyword, int Column, TRule &Rule)
 {
-    TIEParser::TNestingLevel level(FParser);
     TCondition group;
     if (Keyword == QLatin1String("not"))
         group.Kind = TCondition::ckNot;
@@ -211,8 +226,8 @@ std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
         slot.Multislot = factTemplate->Slot(index)->Multislot;
         ParseOrderedFields(slot);
         if (!slot.Multislot && (slot.Fields.size() != 1 || slot.Fields[0].Multifield))
-            FParser.Error(QStringLiteral("PRNTUTIL2"),
-                          QStringLiteral("Syntax Error:  Check appropriate syntax for single field slot."));
+            FParser.Error(QStringLiteral("TMPLTDEF2"),
+                          QStringLiteral("The single field slot %1 can only contain a single field value.").arg(name.Text));
         pattern->Slots.push_back(std::move(slot));
     }
     FParser.Next();
@@ -323,7 +338,7 @@ TRulePattern::TTerm TRuleParser::ParseTerm()
         term.Variable = FParser.LocalIndex(token.Value.Text(), true);
         return term;
     }
-    if (!IsConstantToken(token))
+    if (!IsConstantToken(token) || token.Text == QLatin1String(":"))
         FParser.SyntaxError(QStringLiteral("defrule"));
     term.Literal = token.Value;
     return term;

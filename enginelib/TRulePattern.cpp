@@ -76,8 +76,20 @@ bool TRulePattern::FieldAccepts(TIEContext &Context, const TField &Field, const 
 void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
                          std::vector<std::vector<TIEValue>> &Results) const
 {
-    if (Fact.Name() != TemplateName)
-        return;
+    // Cheap checks first: single slots with a literal or an already bound variable.
+    for (const TSlot &slot : Slots) {
+        if (slot.Multislot)
+            continue;
+        const TField &field = slot.Fields[0];
+        const TIEValue &value = Fact.Value(slot.Index);
+        if (field.Variable >= 0 && !Bindings[field.Variable].IsVoid() && Bindings[field.Variable] != value)
+            return;
+        if (field.Variable < 0 && field.Alternatives.size() == 1 && field.Alternatives[0].size() == 1) {
+            const TTerm &term = field.Alternatives[0][0];
+            if (term.Kind == TTerm::tkLiteral && (term.Literal == value) == term.Negated)
+                return;
+        }
+    }
     std::vector<TIEValue> bindings = Bindings;
     if (AddressVariable >= 0) {
         // The fact itself is not held here: the token that keeps the match holds it.

@@ -44,6 +44,7 @@ public:
     };
 
     QString TemplateName;
+    QString Text;               // the pattern as written, which identifies shared joins
     int AddressVariable = -1;   // ?f <- (pattern)
     std::vector<TSlot> Slots;
 

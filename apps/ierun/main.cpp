@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
         QByteArray bytes = Text.toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     };
-    engine.OnReadLine = [](lx::TObject *, QString &Line) {
+    engine.OnReadLine = [](lx::TObject *, const QString &, QString &Line) {
         std::fflush(stdout);
         std::string line;
         if (!std::getline(std::cin, line))

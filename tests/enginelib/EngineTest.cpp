@@ -34,7 +34,7 @@ TEST(TInferenceEngine, RefusesDeepNestingWithoutExhaustingTheStack)
     TRecordingEngine engine;
     QString text = QString(5000, QLatin1Char('(')).replace(QLatin1String("("), QLatin1String("(+ 1 "));
     text += QStringLiteral("1") + QString(5000, QLatin1Char(')'));
-    QString output = engine.Run(text + QStringLiteral("\n(printout t ok crlf)"));
+    QString output = engine.Execute(text + QStringLiteral("\n(printout t ok crlf)"));
     EXPECT_TRUE(output.contains(QStringLiteral("nested")));
     EXPECT_TRUE(output.endsWith(QStringLiteral("ok\n")));
 }
@@ -42,7 +42,7 @@ TEST(TInferenceEngine, RefusesDeepNestingWithoutExhaustingTheStack)
 TEST(TInferenceEngine, StopsRunawayRecursion)
 {
     TRecordingEngine engine;
-    QString output = engine.Run(QStringLiteral("(deffunction down (?n) (down (+ ?n 1)))\n(down 1)\n(printout t ok crlf)"));
+    QString output = engine.Execute(QStringLiteral("(deffunction down (?n) (down (+ ?n 1)))\n(down 1)\n(printout t ok crlf)"));
     EXPECT_TRUE(output.contains(QStringLiteral("EVALUATN3")));
     EXPECT_TRUE(output.endsWith(QStringLiteral("ok\n")));
 }
@@ -64,7 +64,8 @@ TEST(TInferenceEngine, ReadLineEventFeedsReadFunctions)
 {
     TRecordingEngine engine;
     QStringList lines = {QStringLiteral("first line"), QStringLiteral("42 rest")};
-    engine.OnReadLine = [&](TObject *, QString &Line) {
+    engine.OnReadLine = [&](TObject *, const QString &Router, QString &Line) {
+        EXPECT_EQ(Router, QStringLiteral("t"));
         if (lines.isEmpty())
             return false;
         Line = lines.takeFirst();
@@ -78,12 +79,67 @@ TEST(TInferenceEngine, ReadLineEventFeedsReadFunctions)
 TEST(TInferenceEngine, GlobalsTableIsTheEnginesGlobals)
 {
     TRecordingEngine engine;
-    engine.Run(QStringLiteral("(defglobal ?*g* = 3)"));
+    engine.Execute(QStringLiteral("(defglobal ?*g* = 3)"));
     EXPECT_EQ(engine.Globals().GetItem(QStringLiteral("g")), TIEValue::Integer(3));
     engine.Globals().Put(QStringLiteral("g"), TIEValue::Integer(8));
-    EXPECT_EQ(engine.Run(QStringLiteral("(printout t ?*g* crlf)")), QStringLiteral("8\n"));
-    engine.Run(QStringLiteral("(reset)"));
+    EXPECT_EQ(engine.Execute(QStringLiteral("(printout t ?*g* crlf)")), QStringLiteral("8\n"));
+    engine.Execute(QStringLiteral("(reset)"));
     EXPECT_EQ(engine.Globals().GetItem(QStringLiteral("g")), TIEValue::Integer(3));
+}
+
+} // namespace
+} // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TInferenceEngine, RefusesDeeplyNestedConditions)
+{
+    TRecordingEngine engine;
+    QString text = QStringLiteral("(defrule deep ");
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("(not ");
+    text += QStringLiteral("(a)") + QString(3000, QLatin1Char(')')) + QStringLiteral(" => )\n(printout t ok crlf)");
+    QString output = engine.Execute(text);
+    EXPECT_TRUE(output.contains(QStringLiteral("nested")));
+    EXPECT_TRUE(output.endsWith(QStringLiteral("ok\n")));
+    EXPECT_EQ(engine.Rules().Count(), 0);
+}
+
+TEST(TInferenceEngine, BrokenConstructsRaiseAndChangeNothing)
+{
+    const QString inputs[] = {
+        QStringLiteral("(defrule"), QStringLiteral("(deftemplate t (slot"), QStringLiteral("(defrule r (a ?x&) => )"),
+        QStringLiteral("(defrule r (a ?x&:) => )"), QStringLiteral("(defrule r (a ~) => )"),
+        QStringLiteral("(deffacts d (a (b)))"), QStringLiteral("(deffunction f ($?a ?b))"),
+        QStringLiteral("(defglobal ?*x* = )"), QStringLiteral("(defrule r (declare (salience)) => )"),
+        QStringLiteral("(deftemplate t (slot a (type FOO)))"), QStringLiteral("(deftemplate t (multislot a (cardinality 3 1)))"),
+        QStringLiteral("(defrule r (or) => )"), QStringLiteral("(defrule r (forall (a)) => )"),
+        QStringLiteral("(deffunction g (?x) (if ?x))"),
+    };
+    for (const QString &input : inputs) {
+        TRecordingEngine engine;
+        QString before = engine.KnowledgeBaseText();
+        EXPECT_THROW(engine.LoadFromText(input, QStringLiteral("x.clp"), true), EIEParseException) << input.toStdString();
+        EXPECT_EQ(engine.Rules().Count(), 0) << input.toStdString();
+        EXPECT_EQ(engine.KnowledgeBaseText(), before) << input.toStdString();
+    }
+}
+
+TEST(TInferenceEngine, BrokenCommandsReportAndTheNextCommandRuns)
+{
+    const QString inputs[] = {
+        QStringLiteral("(assert (a (b c)))"), QStringLiteral("(bind)"), QStringLiteral("(if)"),
+        QStringLiteral("(loop-for-count (?i) do)"), QStringLiteral("(switch 1 (case))"), QStringLiteral("(progn$ ?x)"),
+        QStringLiteral("(foreach)"), QStringLiteral("(modify)"), QStringLiteral("(find-all-facts ((?f)) TRUE)"),
+        QStringLiteral("(((a)))"), QStringLiteral("(printout t (nth$ \"x\" 1))"), QStringLiteral("(retract \"x\")"),
+    };
+    for (const QString &input : inputs) {
+        TRecordingEngine engine;
+        engine.Execute(input + QStringLiteral("\n(printout t ok crlf)"));
+        EXPECT_TRUE(engine.Output.contains(QLatin1Char('['))) << input.toStdString();
+        EXPECT_TRUE(engine.Output.endsWith(QStringLiteral("ok\n"))) << input.toStdString();
+    }
 }
 
 } // namespace

@@ -14,7 +14,7 @@ public:
     {
         OnPrintOut = [this](TObject *, const QString &, const QString &Text) { Output += Text; };
     }
-    QString Run(const QString &Text)
+    QString Execute(const QString &Text)
     {
         Output.clear();
         ExecuteCommand(Text);

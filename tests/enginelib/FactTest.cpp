@@ -46,7 +46,7 @@ TEST(TFactTemplates, CreatedTemplateFillsDefaults)
 TEST(TFactTemplates, ParseFactRaisesForUnknownSlot)
 {
     TRecordingEngine engine;
-    engine.Run(QStringLiteral("(deftemplate p (slot x (type INTEGER)))"));
+    engine.Execute(QStringLiteral("(deftemplate p (slot x (type INTEGER)))"));
     EXPECT_THROW(engine.ParseFact(QStringLiteral("(p (y 1))")), EIEParseException);
     EXPECT_THROW(engine.ParseFact(QStringLiteral("(p (x abc))")), EIEParseException);
     EXPECT_EQ(engine.Facts().Count(), 1);
@@ -55,8 +55,8 @@ TEST(TFactTemplates, ParseFactRaisesForUnknownSlot)
 TEST(TFactTemplates, TemplateInUseIsNotRedefined)
 {
     TRecordingEngine engine;
-    engine.Run(QStringLiteral("(deftemplate p (slot x))\n(assert (p (x 1)))"));
-    QString output = engine.Run(QStringLiteral("(deftemplate p (slot y))"));
+    engine.Execute(QStringLiteral("(deftemplate p (slot x))\n(assert (p (x 1)))"));
+    QString output = engine.Execute(QStringLiteral("(deftemplate p (slot y))"));
     EXPECT_TRUE(output.contains(QStringLiteral("CSTRCPSR4")));
     EXPECT_EQ(engine.FactTemplates().GetItem(QStringLiteral("p"))->Slot(0)->Name, QStringLiteral("x"));
 }
@@ -67,10 +67,10 @@ TEST(TFacts, SaveAndLoadFactsRoundTrip)
     ASSERT_TRUE(dir.isValid());
     QString path = dir.filePath(QStringLiteral("facts.txt"));
     TRecordingEngine engine;
-    engine.Run(QStringLiteral("(deftemplate r (slot s) (multislot m))\n(assert (r (s \"a \\\"q\\\"\") (m 1 2.5 x)))"));
+    engine.Execute(QStringLiteral("(deftemplate r (slot s) (multislot m))\n(assert (r (s \"a \\\"q\\\"\") (m 1 2.5 x)))"));
     engine.SaveFacts(path);
     TRecordingEngine other;
-    other.Run(QStringLiteral("(deftemplate r (slot s) (multislot m))"));
+    other.Execute(QStringLiteral("(deftemplate r (slot s) (multislot m))"));
     other.LoadFacts(path);
     EXPECT_EQ(other.Facts().Text(), engine.Facts().Text());
     EXPECT_THROW(other.LoadFacts(dir.filePath(QStringLiteral("missing.txt"))), EIEException);
@@ -79,7 +79,7 @@ TEST(TFacts, SaveAndLoadFactsRoundTrip)
 TEST(TInferenceEngine, ResetRestoresDeffactsAndCountsFromZero)
 {
     TRecordingEngine engine;
-    engine.Run(QStringLiteral("(deffacts d (a) (b))\n(reset)\n(assert (c))"));
+    engine.Execute(QStringLiteral("(deffacts d (a) (b))\n(reset)\n(assert (c))"));
     EXPECT_EQ(engine.Facts().Count(), 4);
     int cleared = 0;
     engine.OnFactsCleared = [&](TObject *) { ++cleared; };
@@ -87,6 +87,36 @@ TEST(TInferenceEngine, ResetRestoresDeffactsAndCountsFromZero)
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(engine.Facts().Count(), 3);
     EXPECT_EQ(engine.Facts().Items().rbegin()->first, 2);
+}
+
+} // namespace
+} // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TFact, NewFactOnTemplateTakesConstantDefaults)
+{
+    TRecordingEngine engine;
+    engine.Execute(QStringLiteral("(deftemplate p (slot a (default 4)) (slot b (type STRING)) (multislot c (default x y)))"));
+    TFact fact(engine.FactTemplates().GetItem(QStringLiteral("p")));
+    EXPECT_EQ(fact.ToString(), QStringLiteral("(p (a 4) (b \"\") (c x y))"));
+    IFact asserted = engine.Assert(std::make_shared<TFact>(fact.Template(), fact.Values()));
+    ASSERT_TRUE(asserted);
+    EXPECT_EQ(asserted->ToStringWithID(), QStringLiteral("f-1     (p (a 4) (b \"\") (c x y))"));
+    EXPECT_EQ(engine.Facts().Get(1), asserted);
+    EXPECT_EQ(engine.Facts().Get(5), nullptr);
+}
+
+TEST(TInferenceEngine, ReadTokenEventFeedsRead)
+{
+    TRecordingEngine engine;
+    engine.OnReadToken = [](TObject *, const QString &, TIEStreamToken &Token) {
+        Token.Kind = tkInteger;
+        Token.Value = TIEValue::Integer(7);
+        return true;
+    };
+    EXPECT_EQ(engine.Evaluate(QStringLiteral("(+ 1 (read))")), TIEValue::Integer(8));
 }
 
 } // namespace
