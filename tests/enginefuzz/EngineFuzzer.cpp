@@ -70,9 +70,10 @@ std::unique_ptr<lx::TInferenceEngine> MakeEngine()
     auto engine = std::make_unique<lx::TInferenceEngine>();
     lx::TInferenceEngine *raw = engine.get();
     engine->OnPrintOut = [](lx::TObject *, const QString &, const QString &) {};
-    engine->OnReadLine = [](lx::TObject *, QString &) { return false; };
+    engine->OnReadLine = [](lx::TObject *, const QString &, QString &) { return false; };
+    engine->OnReadToken = [](lx::TObject *, const QString &, lx::TIEStreamToken &) { return false; };
     auto firings = std::make_shared<int>(0);
-    engine->OnActivationRemoved = [raw, firings](lx::TObject *, const lx::TActivation &) {
+    engine->OnActivationRemoved = [raw, firings](lx::TObject *, int, const lx::TActivation &) {
         if (++*firings > MaxFirings)
             raw->Halt();
     };
