@@ -20,6 +20,7 @@ public:
     TIETypeSet Types = 0;             // 0: any type
     TIEValueList AllowedValues;       // empty: any value
     TIETypeSet AllowedTypes = 0;      // the types an allowed-* attribute restricts
+    QString AllowedAttribute;         // which allowed-* attribute it was
     std::optional<double> RangeLow, RangeHigh;
     bool HasRange = false;
     int CardinalityLow = 0;

@@ -139,6 +139,10 @@ void TFactTemplateParser::ParseAttribute(TFactSlot &Slot, QStringList &Seen)
 
 void TFactTemplateParser::ParseType(TFactSlot &Slot)
 {
+    if (FParser.Peek().Kind == tkRightParen) {
+        FParser.Next();
+        FParser.SyntaxError(QStringLiteral("type attribute"));
+    }
     while (FParser.Peek().Kind != tkRightParen) {
         TIEStreamToken type = FParser.Next();
         if (IsVariableKeyword(type)) {
@@ -166,6 +170,7 @@ void TFactTemplateParser::ParseAllowed(TFactSlot &Slot, const QString &Attribute
         FParser.Error(QStringLiteral("CSTRNPSR1"),
                       QStringLiteral("The %1 attribute conflicts with another allowed-... attribute.").arg(Attribute));
     Slot.AllowedTypes = types;
+    Slot.AllowedAttribute = Attribute;
     while (FParser.Peek().Kind != tkRightParen) {
         TIEStreamToken value = FParser.Next();
         if (IsVariableKeyword(value)) {
@@ -235,9 +240,9 @@ void TFactTemplateParser::ParseDefault(TFactSlot &Slot, bool Dynamic)
     while (FParser.Peek().Kind != tkRightParen)
         Slot.Default.push_back(FParser.ParseArgument());
     FParser.Next();
-    if (!Slot.Multislot && Slot.Default.size() > 1)
-        FParser.Error(QStringLiteral("TMPLTDEF2"),
-                      QStringLiteral("The single field slot %1 can only contain a single field value.").arg(Slot.Name));
+    if (!Slot.Multislot && Slot.Default.size() != 1)
+        FParser.Error(QStringLiteral("DEFAULT1"),
+                      QStringLiteral("The default value for a single field slot must be a single field value"));
 }
 
 void TFactTemplateParser::CheckSlot(const TFactSlot &Slot)
@@ -246,7 +251,7 @@ void TFactTemplateParser::CheckSlot(const TFactSlot &Slot)
         FParser.Error(QStringLiteral("CSTRNPSR1"), QStringLiteral("The type attribute conflicts with the range attribute."));
     if (!Slot.AllowedValues.empty() && Slot.Types && !(Slot.Types & Slot.AllowedTypes))
         FParser.Error(QStringLiteral("CSTRNPSR1"),
-                      QStringLiteral("The type attribute conflicts with the allowed-values attribute."));
+                      QStringLiteral("The type attribute conflicts with the %1 attribute.").arg(Slot.AllowedAttribute));
     if (Slot.DefaultKind == TFactSlot::dkStatic) {
         QString message = TFactParser::ConstraintMessage(Slot, Slot.Default, QStringLiteral("default attribute"),
                                                          QStringLiteral("An expression"));

@@ -103,7 +103,10 @@ TIEValue Retract(TIEArguments &Args)
         }
         if (value.Type() != ietFactAddress && value.Type() != ietInteger)
             Args.TypeError(i, QStringLiteral("fact-address, fact-index, or the symbol *"));
-        if (IFact fact = ResolveFact(Args, value))
+        // Retracting a fact that is already gone does nothing.
+        if (value.Type() == ietFactAddress)
+            Args.Engine().Retract(value.Fact());
+        else if (IFact fact = ResolveFact(Args, value))
             Args.Engine().Retract(fact);
     }
     return Void();

@@ -70,9 +70,33 @@ QString FormatText(const QByteArray &Spec, const QString &Text)
     return text;
 }
 
+// The number of arguments the conversions of Control take.
+int ConversionCount(const QString &Control)
+{
+    int count = 0;
+    for (int i = 0; i < Control.size(); ++i) {
+        if (Control.at(i) != QLatin1Char('%'))
+            continue;
+        ++i;
+        while (i < Control.size() && QStringLiteral("-0123456789.").contains(Control.at(i)))
+            ++i;
+        if (i >= Control.size())
+            break;
+        if (QStringLiteral("dxofegsc").contains(Control.at(i)))
+            ++count;
+        else if (!QStringLiteral("%ntr").contains(Control.at(i)))
+            return -1; // an invalid flag, reported while formatting
+    }
+    return count;
+}
+
 TIEValue Format(TIEArguments &Args)
 {
     const QString &control = Args.Text(1);
+    int conversions = ConversionCount(control);
+    int wanted = conversions + 2;
+    if (conversions >= 0 && Args.Count() != wanted)
+        Args.Fail(QStringLiteral("ARGACCES4"), QStringLiteral("Function format expected exactly %1 argument(s)").arg(wanted));
     QString result;
     int next = 2;
     for (int i = 0; i < control.size(); ++i) {

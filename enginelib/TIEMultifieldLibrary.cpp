@@ -28,10 +28,12 @@ TIEValueList Slice(const TIEValueList &Items, qint64 From, qint64 To)
 // Checks a 1-based range against a list of Size items (the delete$ and replace$ rule).
 void CheckRange(TIEArguments &Args, qint64 From, qint64 To, size_t Size)
 {
-    if (From < 1 || To < From || To > qint64(Size))
+    if (From < 1 || To < From || To > qint64(Size)) {
+        qint64 wrong = From < 1 || From > qint64(Size) ? From : To;
         Args.Fail(QStringLiteral("MULTIFUN1"),
-                  QStringLiteral("Multifield index range %1...%2 out of range 1..%3 in function %4")
-                      .arg(From).arg(To).arg(Size).arg(Args.Name()));
+                  QStringLiteral("Multifield index %1 out of range 1..%2 in function %3.")
+                      .arg(wrong).arg(Size).arg(Args.Name()));
+    }
 }
 
 } // namespace
@@ -99,7 +101,7 @@ void TIEMultifieldLibrary::Register(TInferenceEngine &Engine)
         qint64 at = Args.Integer(1);
         if (at < 1 || at > qint64(items.size()) + 1)
             Args.Fail(QStringLiteral("MULTIFUN1"),
-                      QStringLiteral("Multifield index %1 out of range 1..%2 in function insert$")
+                      QStringLiteral("Multifield index %1 out of range 1..%2 in function insert$.")
                           .arg(at).arg(items.size() + 1));
         TIEValueList inserted;
         for (int i = 2; i < Args.Count(); ++i)

@@ -327,6 +327,8 @@ TIEExpressionPtr TIEParser::ParseSpecialForm(const QString &Name, TIEFunction *F
 
 TIEExpressionPtr TIEParser::ParseBind(TIEFunction *Function)
 {
+    if (FRecording && Peek().Kind == tkRightParen)
+        FText += QLatin1Char(' ');
     TIEStreamToken variable = Next();
     TIEExpressionList args;
     if (variable.Kind == tkGlobal) {
@@ -482,10 +484,8 @@ void TIEParser::ParseDeffunction()
     QStringList parameters;
     while (Peek().Kind != tkRightParen) {
         TIEStreamToken parameter = Next();
-        if (parameter.Kind != tkVariable && parameter.Kind != tkMultiVariable)
-            SyntaxError(QStringLiteral("deffunction"));
-        if (!function->Wildcard.isEmpty())
-            SyntaxError(QStringLiteral("deffunction"));
+        if ((parameter.Kind != tkVariable && parameter.Kind != tkMultiVariable) || !function->Wildcard.isEmpty())
+            SyntaxError(QStringLiteral("parameter list"));
         QString parameterName = parameter.Value.Text();
         if (parameters.contains(parameterName) || parameterName == function->Wildcard)
             Error(QStringLiteral("PRCCODE7"), QStringLiteral("Duplicate parameter names not allowed."), false);
@@ -511,6 +511,9 @@ void TIEParser::ParseDeffunction()
             NewLine();
             function->Body.push_back(ParseArgument());
         }
+        // The text of a refused deffunction shows its closing parenthesis on a line of its own.
+        if (!FUndefined.isEmpty())
+            NewLine();
         Next();
         CheckUndefinedVariables();
     } catch (...) {

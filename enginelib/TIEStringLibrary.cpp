@@ -25,6 +25,20 @@ TIEValue SameKind(const TIEValue &Model, const QString &Text)
     return TIEValue::String(Text);
 }
 
+// Case changes touch ASCII letters only, as the reference engine does.
+QString AsciiCase(const QString &Text, bool Upper)
+{
+    QString result = Text;
+    for (QChar &c : result) {
+        char16_t u = c.unicode();
+        if (Upper && u >= 'a' && u <= 'z')
+            c = QChar(u - 32);
+        else if (!Upper && u >= 'A' && u <= 'Z')
+            c = QChar(u + 32);
+    }
+    return result;
+}
+
 int Sign(int Value)
 {
     return Value < 0 ? -1 : (Value > 0 ? 1 : 0);
@@ -59,10 +73,10 @@ void TIEStringLibrary::Register(TInferenceEngine &Engine)
         return TIEValue::Integer(Args.Text(0).size());
     }, QLatin1Char('i'));
     Engine.DefineFunction(QStringLiteral("upcase"), 1, 1, QStringLiteral("k"), [](TIEArguments &Args) {
-        return SameKind(Args.Value(0), Args.Text(0).toUpper());
+        return SameKind(Args.Value(0), AsciiCase(Args.Text(0), true));
     }, QLatin1Char('k'));
     Engine.DefineFunction(QStringLiteral("lowcase"), 1, 1, QStringLiteral("k"), [](TIEArguments &Args) {
-        return SameKind(Args.Value(0), Args.Text(0).toLower());
+        return SameKind(Args.Value(0), AsciiCase(Args.Text(0), false));
     }, QLatin1Char('k'));
     Engine.DefineFunction(QStringLiteral("str-compare"), 2, 3, QStringLiteral("kki"), [](TIEArguments &Args) {
         QString a = Args.Text(0), b = Args.Text(1);

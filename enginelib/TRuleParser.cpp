@@ -54,6 +54,7 @@ void TRuleParser::ParseDefrule()
         int start = int(FParser.Text().size());
         TCondition condition = ParseCondition(first, *rule);
         first = false;
+        ++FConditionCount;
         rule->ConditionTexts << FParser.Text().mid(start).trimmed();
         if (condition.Kind == TCondition::ckAnd && !condition.Pattern && condition.Children.empty() && !condition.Test) {
             rule->ConditionTexts.removeLast(); // the declaration
@@ -74,6 +75,8 @@ void TRuleParser::ParseDefrule()
         rule->ActionTexts << FParser.Text().mid(start).trimmed();
     }
     FParser.Next();
+    if (!FDuplicateAddress.isEmpty())
+        FParser.Error(QStringLiteral("ANALYSIS1"), FDuplicateAddress);
     FParser.CheckUndefinedVariables();
     FParser.StopText();
     rule->Variables = FParser.Locals();
@@ -119,6 +122,9 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
         TIEStreamToken arrow = FParser.Next();
         if (arrow.Text != QLatin1String("<-") || FParser.Next().Kind != tkLeftParen)
             FParser.SyntaxError(QStringLiteral("defrule"));
+        if (FParser.LocalIndex(first.Value.Text(), false) >= 0 && FDuplicateAddress.isEmpty())
+            FDuplicateAddress = QStringLiteral("Duplicate pattern-address ?%1 found in CE #%2.")
+                                    .arg(first.Value.Text()).arg(FConditionCount + 1);
         int address = FParser.LocalIndex(first.Value.Text(), true);
         TCondition condition;
         condition.Pattern = ParsePattern();
@@ -140,6 +146,11 @@ TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Ru
         }
         if (keyword.Text == QLatin1String("test")) {
             FParser.Next();
+            if (FParser.Peek().Kind == tkRightParen) {
+                FParser.AppendText(QStringLiteral(" "), true);
+                FParser.Next();
+                FParser.SyntaxError(QStringLiteral("function calls"));
+            }
             TCondition condition;
             condition.Kind = TCondition::ckTest;
             condition.Test = FParser.ParseArgument();
@@ -183,8 +194,9 @@ TRuleParser::TCondition TRuleParser::ParseGroup(const QString &Keyword, int Colu
         group.Children.push_back(ParseCondition(false, Rule));
     }
     FParser.Next();
-    if (group.Children.empty() || (group.Kind == TCondition::ckNot && group.Children.size() != 1)
-        || (group.Kind == TCondition::ckForall && group.Children.size() < 2))
+    if (group.Kind == TCondition::ckNot && group.Children.size() != 1)
+        FParser.SyntaxError(QStringLiteral("the not conditional element"));
+    if (group.Children.empty() || (group.Kind == TCondition::ckForall && group.Children.size() < 2))
         FParser.SyntaxError(QStringLiteral("defrule"));
     return group;
 }

@@ -43,6 +43,8 @@ private:
 
     TIEParser &FParser;
     TInferenceEngine &FEngine;
+    int FConditionCount = 0;
+    QString FDuplicateAddress;
 };
 
 } // namespace lx
