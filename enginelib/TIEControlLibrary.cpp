@@ -94,10 +94,11 @@ TIEValue LoopForCount(TIEArguments &Args)
         LoopArgumentError(Args);
     const TIEExpression &variable = *args[0];
     bool named = variable.Kind() == TIEExpression::ekLocal;
-    for (qint64 i = from.AsInteger(); i <= to.AsInteger(); ++i) {
+    const qint64 last = to.AsInteger();
+    for (qint64 i = from.AsInteger(); i <= last; ++i) {
         if (named)
             Args.Context().SetLocal(variable.Index(), variable.Name(), TIEValue::Integer(i));
-        if (RunBody(Args.Context(), args, 3))
+        if (RunBody(Args.Context(), args, 3) || i == last)
             break;
     }
     return False();
