@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCommand{"BrokenRedefinition", QStringLiteral("(deffunction twice (?x) (nonexistent ?x))"), "[EXPRNPSR3]"},
         TBadCommand{"LoadMissingFile", QStringLiteral("(load \"no/such/folder/kb.clp\")"), "no/such/folder/kb.clp"},
         TBadCommand{"LoadFactsMissingFile", QStringLiteral("(load-facts \"no/such/folder/facts.txt\")"), "no/such/folder/facts.txt"},
-        TBadCommand{"DivideByZero", QStringLiteral("(div 1 0)"), "[PRNTUTIL7]"}),
+        TBadCommand{"DivideByZero", QStringLiteral("(div 1 0)"), "[PRNTUTIL7]"},
+        TBadCommand{"HugeFormatPrecision", QStringLiteral("(format nil \"%.1000000000f\" 1.5)"), "[IOFUN3]"},
+        TBadCommand{"HugeFormatWidth", QStringLiteral("(format nil \"%-2000000000s\" x)"), "[IOFUN3]"}),
     [](const testing::TestParamInfo<TBadCommand> &Info) { return std::string(Info.param.Name); });
 
 // Broken constructs given to load: the exception names the file, line and column, the message
@@ -164,6 +166,15 @@ TEST(BadInput, NumbersAtTheEdgesOfTheRange)
     for (const TCase &test : cases)
         EXPECT_EQ(engine.Evaluate(QLatin1String(test.Expression)), test.Value) << test.Expression;
     EXPECT_EQ(engine.Execute(QStringLiteral("(printout t (float 1e308) \" \" (* 1e308 10) crlf)")).count(QLatin1Char(' ')), 1);
+}
+
+TEST(BadInput, CountingLoopEndsAtTheTopOfTheIntegerRange)
+{
+    TRecordingEngine engine;
+    QString output = engine.Execute(QStringLiteral(
+        "(loop-for-count (?i 9223372036854775806 9223372036854775807) (printout t ?i crlf))"));
+    EXPECT_EQ(output, QStringLiteral("9223372036854775806\n9223372036854775807\n"));
+    EXPECT_EQ(engine.Execute(QStringLiteral("(printout t (format nil \"%-4s|%9999d\" ab 1) crlf)")).size(), 4 + 1 + 9999 + 1);
 }
 
 TEST(BadInput, InvalidUtf8AndNulCharactersAreOrdinaryText)
