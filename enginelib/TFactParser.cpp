@@ -16,8 +16,8 @@ QString RangeEnd(const std::optional<double> &End, const QString &Infinite)
     if (!End)
         return Infinite;
     double value = *End;
-    if (value == double(qint64(value)))
-        return QString::number(qint64(value));
+    if (value == double(TIEValue::TruncateFloat(value)))
+        return QString::number(TIEValue::TruncateFloat(value));
     return TIEValue::FormatFloat(value);
 }
 

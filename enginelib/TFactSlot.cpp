@@ -14,7 +14,7 @@ TIEValue SingleDefault(const TFactSlot &Slot)
     if (types & IETypeMask(ietString))
         return TIEValue::String(QString());
     if (types & IETypeMask(ietInteger))
-        return TIEValue::Integer(Slot.RangeLow ? qint64(*Slot.RangeLow) : 0);
+        return TIEValue::Integer(Slot.RangeLow ? TIEValue::TruncateFloat(*Slot.RangeLow) : 0);
     if (types & IETypeMask(ietFloat))
         return TIEValue::Float(Slot.RangeLow ? *Slot.RangeLow : 0.0);
     if (types & IETypeMask(ietInstanceName))

@@ -15,6 +15,7 @@ TIEValue False()
 // Runs actions of a loop body; true when the loop must stop (break or return).
 bool RunBody(TIEContext &Context, const TIEExpressionList &Actions, size_t First, TIEValue *Result = nullptr)
 {
+    Context.Engine().CountStep();
     for (size_t i = First; i < Actions.size(); ++i) {
         if (Actions[i]->IsKeyword(QStringLiteral("do")))
             continue;
@@ -93,10 +94,11 @@ TIEValue LoopForCount(TIEArguments &Args)
         LoopArgumentError(Args);
     const TIEExpression &variable = *args[0];
     bool named = variable.Kind() == TIEExpression::ekLocal;
-    for (qint64 i = from.AsInteger(); i <= to.AsInteger(); ++i) {
+    const qint64 last = to.AsInteger();
+    for (qint64 i = from.AsInteger(); i <= last; ++i) {
         if (named)
             Args.Context().SetLocal(variable.Index(), variable.Name(), TIEValue::Integer(i));
-        if (RunBody(Args.Context(), args, 3))
+        if (RunBody(Args.Context(), args, 3) || i == last)
             break;
     }
     return False();

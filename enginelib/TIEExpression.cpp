@@ -111,6 +111,7 @@ TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
         engine.Fail(QStringLiteral("EVALUATN3"),
                     QStringLiteral("Maximum nesting depth of %1 calls exceeded in function %2.")
                         .arg(MaxEvaluationDepth).arg(FName));
+    engine.CountStep();
     TDepthGuard guard(Context);
     if (FFunction->RawArgs) {
         TIEArguments args(Context, *this, nullptr);

@@ -37,20 +37,25 @@ void ReportUnknownRouter(TInferenceEngine &Engine, const QString &Router)
                       QStringLiteral("Logical name %1 was not recognized by any routers").arg(Router));
 }
 
+template <typename Number>
+QString PrintNumber(const QByteArray &Spec, Number Value)
+{
+    QByteArray buffer(std::snprintf(nullptr, 0, Spec.constData(), Value) + 1, '\0');
+    std::snprintf(buffer.data(), size_t(buffer.size()), Spec.constData(), Value);
+    buffer.chop(1);
+    return QString::fromUtf8(buffer);
+}
+
 QString FormatNumber(const QByteArray &Spec, const TIEValue &Value, char Conversion)
 {
-    char buffer[512];
     QByteArray spec = Spec;
     switch (Conversion) {
     case 'd': case 'x': case 'o':
         spec.insert(spec.size() - 1, "ll");
-        std::snprintf(buffer, sizeof buffer, spec.constData(), (long long)Value.AsInteger());
-        break;
+        return PrintNumber(spec, (long long)Value.AsInteger());
     default:
-        std::snprintf(buffer, sizeof buffer, spec.constData(), Value.AsFloat());
-        break;
+        return PrintNumber(spec, Value.AsFloat());
     }
-    return QString::fromUtf8(buffer);
 }
 
 QString FormatText(const QByteArray &Spec, const QString &Text)
@@ -68,6 +73,15 @@ QString FormatText(const QByteArray &Spec, const QString &Text)
     if (text.size() < width)
         text = left ? text.leftJustified(width) : text.rightJustified(width);
     return text;
+}
+
+// Widths and precisions of more than four digits are refused: they only build huge texts.
+bool FlagsWithinLimits(const QByteArray &Spec)
+{
+    for (QByteArray part : Spec.mid(1, Spec.size() - 2).split('.'))
+        if (part.replace('-', QByteArray()).size() > 4)
+            return false;
+    return true;
 }
 
 // The number of arguments the conversions of Control take.
@@ -118,7 +132,9 @@ TIEValue Format(TIEArguments &Args)
         case 't': result += QLatin1Char('\t'); continue;
         case 'r': result += QLatin1Char('\r'); continue;
         case 'd': case 'x': case 'o': case 'f': case 'e': case 'g': case 's': case 'c':
-            break;
+            if (FlagsWithinLimits(spec))
+                break;
+            [[fallthrough]];
         default:
             Args.Fail(QStringLiteral("IOFUN3"),
                       QStringLiteral("Invalid format flag \"%1\" specified in format function.")

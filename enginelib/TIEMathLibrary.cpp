@@ -114,7 +114,8 @@ void TIEMathLibrary::Register(TInferenceEngine &Engine)
         const TIEValue &v = Args.Value(0);
         if (v.Type() == ietFloat)
             return TIEValue::Float(v.AsFloat() < 0 ? -v.AsFloat() : v.AsFloat());
-        return TIEValue::Integer(v.AsInteger() < 0 ? -v.AsInteger() : v.AsInteger());
+        qint64 value = v.AsInteger();
+        return TIEValue::Integer(value < 0 ? qint64(0 - quint64(value)) : value);
     }, QLatin1Char('n'));
     auto extreme = [](bool Minimum) {
         return [Minimum](TIEArguments &Args) {
@@ -150,7 +151,7 @@ void TIEMathLibrary::Register(TInferenceEngine &Engine)
         const TIEValue &v = Args.Value(0);
         if (v.Type() == ietInteger)
             return v;
-        return TIEValue::Integer(qint64(std::ceil(v.AsFloat() - 0.5)));
+        return TIEValue::Integer(TIEValue::TruncateFloat(std::ceil(v.AsFloat() - 0.5)));
     }, QLatin1Char('i'));
     Engine.DefineFunction(QStringLiteral("integer"), 1, 1, numbers, [](TIEArguments &Args) {
         return TIEValue::Integer(Args.Integer(0));

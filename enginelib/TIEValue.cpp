@@ -5,8 +5,10 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace lx {
 
@@ -57,6 +59,23 @@ TIEValue TIEValue::Boolean(bool Value)
 
 TIEValue TIEValue::List(TIEValueList Items)
 {
+    // Multifields are flat, as in CLIPS: a multifield item gives its own items. A list never
+    // holds a list, so one level of expansion is enough.
+    auto isList = [](const TIEValue &Item) { return Item.FType == ietList; };
+    if (std::any_of(Items.begin(), Items.end(), isList)) {
+        size_t size = 0;
+        for (const TIEValue &item : Items)
+            size += isList(item) ? item.Items().size() : 1;
+        TIEValueList flat;
+        flat.reserve(size);
+        for (TIEValue &item : Items) {
+            if (isList(item))
+                flat.insert(flat.end(), item.Items().begin(), item.Items().end());
+            else
+                flat.push_back(std::move(item));
+        }
+        Items = std::move(flat);
+    }
     TIEValue v;
     v.FType = ietList;
     v.FObject = std::make_shared<const TIEValueList>(std::move(Items));
@@ -95,10 +114,18 @@ TIEValue TIEValue::FunctionCall(std::shared_ptr<const TIEExpression> Expression)
     return v;
 }
 
+qint64 TIEValue::TruncateFloat(double Value)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!(Value > -limit && Value < limit))
+        return std::numeric_limits<qint64>::min();
+    return qint64(Value);
+}
+
 qint64 TIEValue::AsInteger() const
 {
     if (FType == ietFloat)
-        return qint64(FNumber.Float);
+        return TruncateFloat(FNumber.Float);
     return FType == ietInteger ? FNumber.Integer : 0;
 }
 

@@ -57,6 +57,9 @@ public:
     // The text printout writes: strings and symbols bare, lists as in ToString.
     QString ToDisplayString() const;
     // Floats as the engine prints them: 15 significant digits, always with a point or exponent.
+    // Value without its fraction; out of range or NaN gives the lowest integer, as the
+    // processor's own conversion does.
+    static qint64 TruncateFloat(double Value);
     static QString FormatFloat(double Value);
     static QString QuoteString(const QString &Text);
 

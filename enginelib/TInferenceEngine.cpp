@@ -200,6 +200,16 @@ void TInferenceEngine::Fail(const QString &Id, const QString &Text, bool Leading
     throw EIEEvaluationError(QStringLiteral("[%1] %2").arg(Id, Text));
 }
 
+void TInferenceEngine::CountStep()
+{
+    if (++FSteps % PeriodicInterval == 0 && OnPeriodic)
+        OnPeriodic(this);
+    if (FInterrupted) {
+        FInterrupted = false;
+        Fail(QStringLiteral("EVALUATN4"), QStringLiteral("Execution was interrupted."));
+    }
+}
+
 bool TInferenceEngine::ReadLine(QString &Line, const QString &Router)
 {
     if (auto file = FFiles.value(Router)) {

@@ -202,6 +202,17 @@ public:
     TIEReadLineEvent OnReadLine;
     TIEReadTokenEvent OnReadToken;
 
+    // --- Long evaluations -------------------------------------------------------------------
+    // OnPeriodic is called every PeriodicInterval evaluation steps (function calls, loop
+    // iterations, rule firings), so that a host can keep itself responsive and stop a program
+    // that runs too long with Interrupt: the running command or rule firing then fails with
+    // EVALUATN4 at its next step.
+    static constexpr int PeriodicInterval = 1024;
+    TNotifyEvent OnPeriodic;
+    void Interrupt() { FInterrupted = true; }
+    // One evaluation step: calls OnPeriodic now and then, and unwinds when interrupted.
+    void CountStep();
+
     // --- Parsing limits --------------------------------------------------------------------
     static constexpr int MaxNestingDepth = 256;
 
@@ -265,6 +276,8 @@ private:
     std::vector<IUserFunction> FRetiredUserFunctions;
     bool FExitRequested = false;
     bool FTranscript = false;
+    quint64 FSteps = 0;
+    bool FInterrupted = false;
 };
 
 } // namespace lx

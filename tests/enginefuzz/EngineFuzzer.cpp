@@ -1,0 +1,122 @@
+// libFuzzer target of the inference engine. Every input is given to the engine as a program
+// (each top-level construct and command in turn), as one console command line, as a file to
+// load and as the text of a value and a fact. Any of these may fail with the engine's own
+// errors; a crash, a sanitizer report, a hang, stack exhaustion or an exception of another
+// kind escaping the engine is a finding.
+#include <TIEArguments.h>
+#include <TInferenceEngine.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// Rule firings, evaluation steps and time one engine may use before it is stopped; the time
+// bounds programs whose steps grow their data.
+constexpr int MaxFirings = 1000;
+constexpr qint64 MaxSteps = 100000;
+constexpr qint64 MaxMilliseconds = 300;
+
+// The file functions of the language may run, but only on a few files of a scratch folder:
+// the name a program gives is mapped to one of them, so the fuzzer cannot touch other files.
+class TScratchFiles
+{
+public:
+    TScratchFiles() { FDir.setAutoRemove(true); }
+
+    QString Map(const QString &Name) const
+    {
+        return FDir.filePath(QStringLiteral("kb%1.clp").arg(qHash(Name) % 4));
+    }
+    void Clear() const
+    {
+        for (int i = 0; i < 4; ++i)
+            QFile::remove(FDir.filePath(QStringLiteral("kb%1.clp").arg(i)));
+    }
+
+private:
+    QTemporaryDir FDir;
+};
+
+TScratchFiles &Scratch()
+{
+    static TScratchFiles files;
+    return files;
+}
+
+// Wraps the file function Name so that its file-name argument names a scratch file.
+void ConfineFileFunction(lx::TInferenceEngine &Engine, const QString &Name)
+{
+    lx::TIEFunction *function = Engine.FindFunction(Name);
+    if (!function || function->RawArgs)
+        return;
+    lx::TIEFunctionHandler original = function->Handler;
+    function->Handler = [original](lx::TIEArguments &Args) {
+        lx::TIEValueList values = Args.Values();
+        if (!values.empty() && values[0].IsLexeme())
+            values[0] = lx::TIEValue::String(Scratch().Map(values[0].Text()));
+        lx::TIEArguments confined(Args.Context(), Args.Call(), &values);
+        return original(confined);
+    };
+}
+
+// An engine that prints nowhere, reads nothing, and stops runaway rules and loops.
+std::unique_ptr<lx::TInferenceEngine> MakeEngine()
+{
+    auto engine = std::make_unique<lx::TInferenceEngine>();
+    lx::TInferenceEngine *raw = engine.get();
+    engine->OnPrintOut = [](lx::TObject *, const QString &, const QString &) {};
+    engine->OnReadLine = [](lx::TObject *, const QString &, QString &) { return false; };
+    engine->OnReadToken = [](lx::TObject *, const QString &, lx::TIEStreamToken &) { return false; };
+    auto firings = std::make_shared<int>(0);
+    engine->OnActivationRemoved = [raw, firings](lx::TObject *, int, const lx::TActivation &) {
+        if (++*firings > MaxFirings)
+            raw->Halt();
+    };
+    auto steps = std::make_shared<qint64>(0);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    engine->OnPeriodic = [raw, steps, clock](lx::TObject *) {
+        *steps += lx::TInferenceEngine::PeriodicInterval;
+        if (*steps > MaxSteps || clock->elapsed() > MaxMilliseconds)
+            raw->Interrupt();
+    };
+    for (const char *name : {"load", "load*", "save", "load-facts", "save-facts", "open"})
+        ConfineFileFunction(*engine, QString::fromLatin1(name));
+    return engine;
+}
+
+template <typename Action>
+void Attempt(Action &&Run)
+{
+    try {
+        Run();
+    } catch (const lx::EIEException &) {
+        // The engine refused the text: that is an answer, not a finding.
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(Data), qsizetype(Size));
+    Scratch().Clear();
+
+    Attempt([&] { MakeEngine()->ExecuteCommand(text, false, QStringLiteral("fuzz.clp")); });
+    Attempt([&] { MakeEngine()->ExecuteCommand(text, true); });
+    Attempt([&] {
+        auto engine = MakeEngine();
+        engine->LoadFromText(text, QStringLiteral("fuzz.clp"), true);
+        engine->Reset();
+        engine->Run(MaxFirings);
+        engine->KnowledgeBaseText();
+    });
+    Attempt([&] { MakeEngine()->ParseValue(text); });
+    Attempt([&] { MakeEngine()->ParseFact(text); });
+    return 0;
+}

@@ -1,0 +1,8 @@
+(defrule forever ?f <- (count ?n) => (retract ?f) (assert (count (+ ?n 1))))
+(deffacts start (count 0))
+(reset)
+(run)
+(deffunction down (?n) (down (+ ?n 1)))
+(down 1)
+(while TRUE)
+(loop-for-count (?i 1 100000000) (bind ?x ?i))
