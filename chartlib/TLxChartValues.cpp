@@ -145,17 +145,6 @@ void TLxChartValues::FinishAdd()
         Update(nullptr);
 }
 
-TLxChartValue *TLxChartValues::Add(std::initializer_list<double> Values, const QString &Caption,
-                                   TColor Color)
-{
-    return Add(std::span<const double>(Values.begin(), Values.size()), Caption, Color);
-}
-
-TLxChartValue *TLxChartValues::Add(double Value, const QString &Caption, TColor Color)
-{
-    return Add(std::span<const double>(&Value, 1), Caption, Color);
-}
-
 TLxChartValue *TLxChartValues::Add()
 {
     return Add(double(Count()), QString(), TColor(-1));

@@ -67,8 +67,14 @@ public:
     TLxChartValue *Add(std::span<const double> Values, const QString &Caption = QString(),
                        TColor Color = TColor(-1));
     TLxChartValue *Add(std::initializer_list<double> Values, const QString &Caption = QString(),
-                       TColor Color = TColor(-1));
-    TLxChartValue *Add(double Value, const QString &Caption, TColor Color = TColor(-1));
+                       TColor Color = TColor(-1))
+    {
+        return Add(std::span<const double>(Values.begin(), Values.size()), Caption, Color);
+    }
+    TLxChartValue *Add(double Value, const QString &Caption, TColor Color = TColor(-1))
+    {
+        return Add(std::span<const double>(&Value, 1), Caption, Color);
+    }
     TLxChartValue *Add();
     TLxChartValue *Insert(int Index);
     TLxChartValue *FindItemID(int ID) const;
