@@ -276,14 +276,16 @@ void TLxCustomLineChart::DrawReduced(TCanvas *Canvas, const TRect &Rect, int Fir
     FPath->SetStyle(lsStraight);
     FPath->SetXOrder(TLxXOrder::Detect);
     FPath->SetVisibleRect(Rect);
-    FPath->SetPenWidth(Pen()->Width());
+    // A one-pixel pen lets the path drop points that only the area's own polygons need.
+    const bool area = FEnabled.Contains(bcArea);
+    FPath->SetPenWidth(area ? std::max(2, Pen()->Width()) : Pen()->Width());
     const TLxChartValuesPointSource source(*values, GetAdjOffsetVertical(), values->XDim(),
                                            values->YDim());
     FPath->Build(source, First, Last, TLxPixelMapping(*HorizontalAxis(), Rect),
                  TLxPixelMapping(*VerticalAxis(), Rect));
     // The area's polygons reach down from every point, so they are built from the points
     // before the lines were clipped to the guard rectangle.
-    const TLxPixelPolylines &pieces = FEnabled.Contains(bcArea) ? FPath->Path() : FPath->Lines();
+    const TLxPixelPolylines &pieces = area ? FPath->Path() : FPath->Lines();
     for (int i = 0; i < pieces.PieceCount(); ++i) {
         TSegmentCursor cursor;
         for (const TPoint &p : pieces.Piece(i))

@@ -614,6 +614,63 @@ TEST(ChartRegistry, TypesOfCharts)
         }
 }
 
+TEST(GenericChart, PublishesTheChartSettingsWithTheirDefaults)
+{
+    auto chart = CreateUnique<TLxChart>(nullptr);
+    const struct
+    {
+        const char *Name;
+        QVariant Expected;
+    } cases[] = {
+        {"Caption", QString()},
+        {"ParentFont", true},
+        {"Group", 0},
+        {"GroupStyle", QVariant::fromValue(gsNone)},
+        {"ValueLabelFormat", QStringLiteral("#,##0.###")},
+        {"ValueLabelStyle", QVariant::fromValue(ltsCaption)},
+        {"HorizAxis", QVariant::fromValue(haBottomAxis)},
+        {"VertAxis", QVariant::fromValue(vaLeftAxis)},
+        {"Options", QVariant::fromValue(TLxCustomChart::DefaultOptions)},
+        {"OffsetVertical", 0.0},
+        {"Preview", false},
+        {"SelectionColor", QVariant::fromValue(TColorFromBits(0xFF00000A))},
+        {"ParentSelectionColor", true},
+        {"Visible", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QVariant value = chart->property(c.Name);
+        ASSERT_TRUE(value.isValid());
+        EXPECT_EQ(value, c.Expected);
+    }
+    for (const char *name : {"Brush", "Pen", "Font", "Color", "Values", "Parent"})
+        EXPECT_GE(chart->metaObject()->indexOfProperty(name), 0) << name;
+    EXPECT_EQ(chart->Values()->DimensionCount(), 1);
+    EXPECT_TRUE(chart->setProperty("Caption", QStringLiteral("Sales")));
+    EXPECT_EQ(chart->Caption(), QStringLiteral("Sales"));
+}
+
+TEST(GenericChart, SampleValuesAreNotStreamed)
+{
+    auto chart = CreateUnique<TLxLineChart>(nullptr);
+    chart->SetPreview(true);
+    ASSERT_EQ(chart->Values()->Count(), 5);
+    EXPECT_FALSE(SaveToJsonObject(*chart).contains(QStringLiteral("Values")));
+    chart->Values()->Add(500, 1);
+    EXPECT_TRUE(SaveToJsonObject(*chart).contains(QStringLiteral("Values")));
+}
+
+TEST(GenericChart, ChartOnAPanelStreamsWithoutItsPanel)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *chart = Create<TLxAreaChart>(panel.get());
+    chart->SetLineStyle(lsStairStep);
+    QJsonObject saved;
+    ASSERT_NO_THROW(saved = SaveToJsonObject(*chart));
+    EXPECT_FALSE(saved.contains(QStringLiteral("Parent")));
+    EXPECT_EQ(saved.value(QStringLiteral("LineStyle")).toString(), QStringLiteral("lsStairStep"));
+}
+
 TEST(LineChartStreaming, RoundTripKeepsStyleAndPen)
 {
     auto source = CreateUnique<TLxLineChart>(nullptr);
