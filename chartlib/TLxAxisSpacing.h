@@ -68,6 +68,8 @@ public:
     static double BoundedSpacing(double Spacing, double Min, double Max, TLxPixelExtent Extent);
 
 private:
+    // The highest multiple of Spacing at or (by a rounding error) just above ZoomMaximum.
+    static double SnappedTop(double ZoomMaximum, double Spacing);
     int LabelWidth(const TGetTextDimMethod &TextDim, double Value) const;
     double GridStart(double Interval, double MajorGridStart) const;
 
