@@ -148,9 +148,9 @@ double TLxAxisSpacing::BoundedSpacing(double Spacing, double Min, double Max,
     if (!(count > intervals))
         return Spacing;
     const double factor = std::ceil(count / intervals);
-    const double coarse = AsSingle(Spacing * factor);
+    const double coarse = Spacing * factor;
     if (std::fabs(Max - Min) / coarse > intervals)
-        return AsSingle(coarse * 2);
+        return coarse * 2;
     return coarse;
 }
 

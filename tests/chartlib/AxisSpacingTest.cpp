@@ -117,3 +117,15 @@ TEST_F(AxisSpacingOnCanvas, ALogarithmicAxisSpacesItsLabelsByTheLinearRules)
             << int(type);
     }
 }
+
+// Made coarser to keep the label count bounded, a least step stays a whole multiple of itself.
+TEST_F(AxisSpacingOnCanvas, ACoarsenedLeastStepIsAnExactMultiple)
+{
+    auto axis = MakeAxis(caBottom, 46013, 46014);
+    axis->SetMinStepIncrement(1.0 / 1440);
+    const double spacing = axis->GetLabelSpacing(&canvas, TRect(0, 0, 100, 20), 46014, 46013);
+    const double minutes = spacing * 1440;
+    EXPECT_GT(minutes, 1);
+    EXPECT_EQ(minutes, std::round(minutes)) << spacing;
+    EXPECT_EQ(spacing, std::round(minutes) / 1440);
+}
