@@ -15,6 +15,11 @@ namespace {
 constexpr int MaxDoublingRounds = 64;
 // Labels measured per round of GetMajorGridSpacing.
 constexpr std::int64_t MaxMeasuredLabels = 65536;
+// The share of a step by which a label value may miss the zoom range or the lattice and
+// still count as on it.
+constexpr double LatticeSlack = 1e-9;
+// Multiples of the step up to this size are whole numbers held exactly in a double.
+constexpr double LatticeLimit = 9007199254740992.0; // 2^53
 
 // The value at Single precision when a Single can hold it; the double otherwise.
 double AsSingle(double X)
@@ -126,7 +131,10 @@ double TLxAxisSpacing::GetLabelSpacing(const TGetTextDimMethod &TextDim, TLxPixe
         double(FMapping.AxisToPixel(Max, Extent)) - FMapping.AxisToPixel(Max - step, Extent)));
     step = AsSingle(
         GetMajorGridSpacing(step, pixelStep, highPixel, lowPixel, minSeparation, TextDim));
-    const double spacing = AsSingle(std::max(std::trunc(step), scale.MinStepIncrement()));
+    // The whole step is exact as a Single; the least step keeps its own precision, because a
+    // Single-rounded fraction such as a twelfth of a day, multiplied up to a date-time value,
+    // lands minutes away from the hour it stands for.
+    const double spacing = std::max(std::trunc(step), scale.MinStepIncrement());
     return BoundedSpacing(spacing, Min, Max, Extent);
 }
 
@@ -140,10 +148,21 @@ double TLxAxisSpacing::BoundedSpacing(double Spacing, double Min, double Max,
     if (!(count > intervals))
         return Spacing;
     const double factor = std::ceil(count / intervals);
-    const double coarse = AsSingle(Spacing * factor);
+    const double coarse = Spacing * factor;
     if (std::fabs(Max - Min) / coarse > intervals)
-        return AsSingle(coarse * 2);
+        return coarse * 2;
     return coarse;
+}
+
+double TLxAxisSpacing::SnappedTop(double ZoomMaximum, double Spacing)
+{
+    double multiple = std::trunc(ZoomMaximum / Spacing);
+    if (std::fabs(multiple) >= LatticeLimit)
+        return multiple * Spacing;
+    // A quotient just below a whole number (1 / 0.2 giving 4.999...) still labels the top.
+    if ((multiple + 1) * Spacing <= ZoomMaximum + Spacing * LatticeSlack)
+        multiple += 1;
+    return multiple * Spacing;
 }
 
 TLxLabelRun TLxAxisSpacing::LabelValues(double Spacing, TLxPixelExtent Extent) const
@@ -157,25 +176,31 @@ TLxLabelRun TLxAxisSpacing::LabelValues(double Spacing, TLxPixelExtent Extent) c
     const double s = BoundedSpacing(Spacing, zmin, zmax, Extent);
     if (s == 0)
         return run;
+    // Values a rounding error outside the zoom range still label its ends.
+    const double slack = s * LatticeSlack;
     if (scale.SnapGrid()) {
-        run.First = std::trunc(zmax / s) * s;
+        run.First = SnappedTop(zmax, s);
         run.MajorGridStart = run.First;
     } else {
         run.First = scale.Maximum();
         run.MajorGridStart = zmax;
     }
-    if (run.First > zmax)
+    if (run.First > zmax + slack)
         run.First -= std::ceil((run.First - zmax) / s) * s;
-    for (int i = 0; i < 2 && run.First > zmax; ++i)
+    for (int i = 0; i < 2 && run.First > zmax + slack; ++i)
         run.First -= s;
     if (!std::isfinite(run.First))
         return run;
+    // On the snapped lattice each value is its own multiple of the step, so that errors do not
+    // add up along the run and the zero label is exactly 0.
+    const double top = std::nearbyint(run.First / s);
+    const bool onLattice = scale.SnapGrid() && std::fabs(top) < LatticeLimit;
     const std::int64_t limit = LabelLimit(Extent);
     for (std::int64_t j = 0; j < limit; ++j) {
-        const double v = run.First - double(j) * s;
-        if (v < zmin)
+        const double v = onLattice ? (top - double(j)) * s : run.First - double(j) * s;
+        if (v < zmin - slack)
             break;
-        if (v <= zmax && (run.Values.empty() || v != run.Values.back()))
+        if (v <= zmax + slack && (run.Values.empty() || v != run.Values.back()))
             run.Values.push_back(v);
     }
     return run;

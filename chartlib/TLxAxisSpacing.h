@@ -47,8 +47,9 @@ public:
     double GetMajorGridSpacing(double Step, double PixelStep, int HighPixel, int LowPixel,
                                double MinSeparation, const TGetTextDimMethod &TextDim) const;
     // The label spacing of the range Min..Max on Extent (the label pass's rectangle along the
-    // axis). 1 when Max = Min; 0 (no labels) for a range that is not finite. Held at Single
-    // precision where a Single can hold it; at least as coarse as LabelLimit allows.
+    // axis). 1 when Max = Min; 0 (no labels) for a range that is not finite. The computed
+    // step is held at Single precision where a Single can hold it, a least step at its own;
+    // at least as coarse as LabelLimit allows.
     double GetLabelSpacing(const TGetTextDimMethod &TextDim, TLxPixelExtent Extent, double Max,
                            double Min) const;
 
@@ -68,6 +69,8 @@ public:
     static double BoundedSpacing(double Spacing, double Min, double Max, TLxPixelExtent Extent);
 
 private:
+    // The highest multiple of Spacing at or (by a rounding error) just above ZoomMaximum.
+    static double SnappedTop(double ZoomMaximum, double Spacing);
     int LabelWidth(const TGetTextDimMethod &TextDim, double Value) const;
     double GridStart(double Interval, double MajorGridStart) const;
 

@@ -436,6 +436,14 @@ bool BoxesIntersect(const TRect &A, const TRect &B)
     return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }
 
+// Box widened by Gap on both sides along the horizontal or vertical direction.
+TRect Widened(const TRect &Box, bool Horizontal, int Gap)
+{
+    if (Horizontal)
+        return TRect(Moved(Box.Left, -std::int64_t(Gap)), Box.Top, Moved(Box.Right, Gap), Box.Bottom);
+    return TRect(Box.Left, Moved(Box.Top, -std::int64_t(Gap)), Box.Right, Moved(Box.Bottom, Gap));
+}
+
 } // namespace
 
 // Where the caption search of a label pass stands: the active chart's value index.
@@ -596,6 +604,13 @@ TRect TLxChartAxis::LabelBox(TPoint Anchor, int CX, int CY) const
                  AxisPixel(y + CY / 2));
 }
 
+// The pixels a label's text covers when drawn from the corner of At; a centred box on its
+// own would lose a pixel to the halving of an odd extent.
+TRect TLxChartAxis::InkBox(const TRect &At, TSize Extent)
+{
+    return TRect(At.Left, At.Top, Moved(At.Left, Extent.cx), Moved(At.Top, Extent.cy));
+}
+
 void TLxChartAxis::TakeLabelStrip(TRect &Remaining, int Widest, int TextHeightOfA) const
 {
     switch (Location()) {
@@ -667,6 +682,9 @@ void TLxChartAxis::DrawLabels(TCanvas *Canvas, const TRect &Rect, TRect &Remaini
         cursor.Chart = FOwner->AxisActiveChart(*this);
     cursor.Index = cursor.Chart.Exists ? cursor.Chart.Count - 1 : -1;
     const int heightOfA = Canvas->TextHeight(QStringLiteral("A"));
+    // Side by side, two numbers with no room between them read as one: labels along a
+    // horizontal axis keep a space apart.
+    const int gap = IsHorizontal() ? Canvas->TextWidth(QStringLiteral(" ")) : 0;
     int widest = 0;
     bool first = true;
     TRect previous;
@@ -677,12 +695,13 @@ void TLxChartAxis::DrawLabels(TCanvas *Canvas, const TRect &Rect, TRect &Remaini
         if (!FIsDrawing)
             continue;
         const TPoint anchor = LabelAnchor(Rect, v, heightOfA);
-        TRect box = LabelBox(anchor, extent.cx, extent.cy);
-        if (!first && BoxesIntersect(box, previous))
+        const TRect at =
+            IsHorizontal() ? LabelBox(anchor, extent.cx, 0) : LabelBox(anchor, 0, extent.cy);
+        const TRect box = InkBox(at, extent);
+        if (!first && BoxesIntersect(Widened(box, IsHorizontal(), gap), previous))
             continue;
         previous = box;
-        box = IsHorizontal() ? LabelBox(anchor, extent.cx, 0) : LabelBox(anchor, 0, extent.cy);
-        DrawLabelText(Canvas, box.Left, box.Top, text);
+        DrawLabelText(Canvas, at.Left, at.Top, text);
         first = false;
     }
     FMaxLabelWidth = widest;

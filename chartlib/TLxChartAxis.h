@@ -246,6 +246,7 @@ private:
     QString SafeFormatValue(double Value) const;
     TPoint LabelAnchor(const TRect &Rect, double Value, int TextHeightOfA) const;
     TRect LabelBox(TPoint Anchor, int CX, int CY) const;
+    static TRect InkBox(const TRect &At, TSize Extent);
     void TakeLabelStrip(TRect &Remaining, int Widest, int TextHeightOfA) const;
     std::vector<double> LabelValues(TCanvas *Canvas, const TRect &Rect, double Spacing) const;
     std::vector<double> LogCycleLabelValues(TCanvas *Canvas, const TRect &Rect) const;

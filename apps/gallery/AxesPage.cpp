@@ -8,7 +8,7 @@
 #include "TLxChartValues.h"
 #include "TLxCustomChart.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QPainter>
 
 #include <functional>
@@ -39,6 +39,19 @@ void FixRange(TLxChartAxis *Axis, double Minimum, double Maximum, const QString 
     Axis->SetMaximum(Maximum);
     Axis->SetMinimum(Minimum);
     Axis->Title()->SetText(Title);
+}
+
+// Label steps below 1 come only from a least step: without one a unit range has no labels.
+void FixSmallRange(TLxChartAxis *Axis, double Minimum, double Maximum, double LeastStep)
+{
+    FixRange(Axis, Minimum, Maximum);
+    Axis->SetMinStepIncrement(LeastStep);
+}
+
+// The date-time number (days since 30 December 1899) of a calendar day and hour.
+double DateTimeOf(QDate Day, int Hour)
+{
+    return double(QDate(1899, 12, 30).daysTo(Day)) + Hour / 24.0;
 }
 
 void ShowGrid(TLxChartAxis *Axis, bool Minor)
@@ -73,6 +86,9 @@ void LinearFourSides(TLxChartPanel *Panel)
     FixRange(Panel->RightAxis(), -5, 5, QStringLiteral("Right"));
     ShowGrid(Panel->BottomAxis(), false);
     ShowGrid(Panel->LeftAxis(), false);
+    // One grid per direction: the right and top axes' lines would fall between the others.
+    Panel->RightAxis()->Grid()->SetVisible(false);
+    Panel->TopAxis()->Grid()->SetVisible(false);
 }
 
 std::function<void(TLxChartPanel *)> Logarithmic(TLxLogarithmicType Type, bool Cycles)
@@ -85,7 +101,8 @@ std::function<void(TLxChartPanel *)> Logarithmic(TLxLogarithmicType Type, bool C
         axis->SetOptions(axis->Options() + axLogarithmic);
         axis->SetLogarithmicType(Type);
         axis->SetLogCycles(Cycles);
-        ShowGrid(axis, true);
+        // Minor lines in every cycle of both axes would fill the chart area.
+        ShowGrid(axis, !Cycles);
     };
 }
 
@@ -96,21 +113,21 @@ void LogCyclesBoth(TLxChartPanel *Panel)
     FixRange(left, 1, 1000);
     left->SetOptions(left->Options() + axLogarithmic);
     left->SetLogCycles(true);
-    ShowGrid(left, true);
+    ShowGrid(left, false);
 }
 
 void DateTimeLabels(TLxChartPanel *Panel)
 {
     TLxCustomChart *chart = AttachChart(Panel, haBottomAxis, vaLeftAxis);
     chart->Values()->SetDateTimeAxes(1);
-    const QDateTime start(QDate(2026, 12, 22), QTime(8, 0));
-    const double first = start.toMSecsSinceEpoch() / 86400000.0 + 25569.0;
+    const double first = DateTimeOf(QDate(2026, 12, 22), 8);
     chart->Values()->Add(first, QString());
     TLxChartAxis *bottom = Panel->BottomAxis();
     FixRange(bottom, first, first + 0.5, QStringLiteral("22 December"));
     bottom->SetDateTimeFormat(QStringLiteral("hh:nn"));
     bottom->SetLabelStyle(alsValue);
-    FixRange(Panel->LeftAxis(), 0, 1);
+    bottom->SetMinStepIncrement(1.0 / 12);
+    FixSmallRange(Panel->LeftAxis(), 0, 1, 0.2);
     ShowGrid(bottom, false);
 }
 
@@ -141,7 +158,7 @@ void Inward(TLxChartPanel *Panel)
 {
     AttachChart(Panel, haBottomAxis, vaLeftAxis);
     FixRange(Panel->BottomAxis(), -50, 50);
-    FixRange(Panel->LeftAxis(), -1, 1);
+    FixSmallRange(Panel->LeftAxis(), -1, 1, 0.5);
     Panel->BottomAxis()->SetInwardPosition(50);
     Panel->LeftAxis()->SetInwardPosition(50);
 }
@@ -150,7 +167,8 @@ void Grids(TLxChartPanel *Panel)
 {
     AttachChart(Panel, haBottomAxis, vaLeftAxis);
     FixRange(Panel->BottomAxis(), 0, 20, QStringLiteral("major + minor grid"));
-    FixRange(Panel->LeftAxis(), 0, 1, QStringLiteral("ticks"));
+    FixSmallRange(Panel->LeftAxis(), 0, 1, 0.25);
+    Panel->LeftAxis()->Title()->SetText(QStringLiteral("ticks"));
     ShowGrid(Panel->BottomAxis(), true);
     TLxAxisGrid *grid = Panel->BottomAxis()->Grid();
     grid->SetMinorTickCount(4);
@@ -163,7 +181,7 @@ void ZoomedAxes(TLxChartPanel *Panel)
 {
     AttachChart(Panel, haBottomAxis, vaLeftAxis);
     FixRange(Panel->BottomAxis(), 0, 100, QStringLiteral("zoomed to 20 .. 30"));
-    FixRange(Panel->LeftAxis(), 0, 1);
+    FixSmallRange(Panel->LeftAxis(), 0, 1, 0.2);
     Panel->BottomAxis()->SetZoomMinimum(20);
     Panel->BottomAxis()->SetZoomMaximum(30);
     ShowGrid(Panel->BottomAxis(), true);

@@ -182,6 +182,83 @@ TEST_F(AxisDraw, OverlappingLabelsAreSkippedFromTheTopDown)
         EXPECT_GE(left.Drawn[i].Y - left.Drawn[i - 1].Y, h - 1);
 }
 
+// Small ranges labelled through a least step show every step, both ends included, however the
+// step's multiples round.
+TEST_F(AxisDraw, ALeastStepLabelsSmallRangesFromEndToEnd)
+{
+    struct TRow
+    {
+        double Min, Max, Least;
+        QStringList Texts;
+    };
+    const TRow rows[] = {
+        {0, 1, 0.2, {"1", "0.8", "0.6", "0.4", "0.2", "0"}},
+        {-1, 1, 0.5, {"1", "0.5", "0", "-0.5", "-1"}},
+        {0, 0.3, 0.1, {"0.3", "0.2", "0.1", "0"}},
+        {0, 1, 0.1, {"1", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"}},
+    };
+    for (const TRow &row : rows) {
+        TRecordingAxis &left = Axis(caLeft, row.Min, row.Max);
+        left.SetMinStepIncrement(row.Least);
+        left.Draw(&canvas, TRect(0, 0, 300, 300));
+        QStringList texts;
+        for (const auto &label : left.Drawn)
+            texts << label.Text;
+        EXPECT_EQ(texts, row.Texts) << row.Min << ".." << row.Max << " by " << row.Least;
+    }
+}
+
+// Half a day of date-time values with a least step of an hour is labelled on the hours.
+TEST_F(AxisDraw, DateTimeLabelsSitOnTheirHours)
+{
+    owner.Active.Exists = true;
+    owner.Active.DateTime = true;
+    const double day = 46013; // 22 December 2025
+    TRecordingAxis &bottom = Axis(caBottom, day + 8.0 / 24, day + 20.0 / 24);
+    bottom.SetDateTimeFormat(QStringLiteral("hh:nn"));
+    bottom.SetMinStepIncrement(1.0 / 24);
+    bottom.Draw(&canvas, TRect(0, 0, 400, 100));
+    ASSERT_GE(bottom.Drawn.size(), 3u);
+    EXPECT_EQ(bottom.Drawn.front().Text, QStringLiteral("20:00"));
+    EXPECT_EQ(bottom.Drawn.back().Text.right(3), QStringLiteral(":00"));
+    for (const auto &label : bottom.Drawn)
+        EXPECT_TRUE(label.Text.endsWith(QStringLiteral(":00"))) << label.Text.toStdString();
+}
+
+// Labels drawn side by side on a logarithmic axis, whose steps crowd together where the
+// scale compresses, keep at least a space between their texts.
+TEST_F(AxisDraw, LabelsOnLogarithmicAxesKeepASpaceApart)
+{
+    for (const TLxLogarithmicType type : {ltCompressRight, ltCompressLeft, ltFishEye, ltHourGlass}) {
+        TRecordingAxis &bottom = Axis(caBottom, 1, 10000);
+        bottom.SetOptions(bottom.Options() + axLogarithmic);
+        bottom.SetLogarithmicType(type);
+        bottom.Draw(&canvas, TRect(30, 0, 204, 100));
+        ASSERT_GE(bottom.Drawn.size(), 2u) << int(type);
+        EXPECT_EQ(bottom.Drawn.front().Text, QStringLiteral("10,000"));
+        const int space = TextWidth(QStringLiteral(" "));
+        for (std::size_t i = 1; i < bottom.Drawn.size(); ++i) {
+            const auto &right = bottom.Drawn[i - 1];
+            const auto &left = bottom.Drawn[i];
+            EXPECT_GE(right.X - (left.X + TextWidth(left.Text)), space)
+                << int(type) << ": " << left.Text.toStdString() << " against "
+                << right.Text.toStdString();
+        }
+    }
+}
+
+// A compress-right axis 1 .. 10000 labels the multiples of its spacing that have room.
+TEST_F(AxisDraw, ACompressRightAxisLabelsTheMultiplesOfItsSpacing)
+{
+    TRecordingAxis &bottom = Axis(caBottom, 1, 10000);
+    bottom.SetOptions(bottom.Options() + axLogarithmic);
+    bottom.Draw(&canvas, TRect(30, 0, 204, 100));
+    QStringList texts;
+    for (const auto &label : bottom.Drawn)
+        texts << label.Text;
+    EXPECT_EQ(texts, QStringList({"10,000", "4,000", "2,000"}));
+}
+
 TEST_F(AxisDraw, CaptionsLabelTheValuesAtOrBelowTheirPosition)
 {
     owner.SetCaptions({"a", "b", "c", "d", "e"}, 0);

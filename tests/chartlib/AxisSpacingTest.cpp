@@ -89,3 +89,43 @@ TEST(AxisSpacing, MajorGridSpacingDoublesWhileLabelsAreTooWide)
     EXPECT_TRUE(std::isfinite(step));
     EXPECT_GT(step, 10);
 }
+
+// A least step that a Single cannot hold is used as it is: a twelfth of a day rounded to a
+// Single lands minutes away from the hours of a date-time range.
+TEST_F(AxisSpacingOnCanvas, ALeastStepKeepsItsPrecision)
+{
+    for (const double least : {0.1, 0.2, 1.0 / 12, 1.0 / 24, 1.0 / 1440}) {
+        auto axis = MakeAxis(caBottom, 46013, 46014);
+        axis->SetMinStepIncrement(least);
+        EXPECT_EQ(axis->GetLabelSpacing(&canvas, TRect(0, 0, 500, 20), 46014, 46013), least)
+            << least;
+    }
+}
+
+// The spacing rules on a logarithmic axis 1 .. 10000 of 174 pixels: a tenth of the range
+// rounds up to 1000, and the steps double while a label is wider than its pixel step plus the
+// least gap, measured at the top of the axis where each shape puts it.
+TEST_F(AxisSpacingOnCanvas, ALogarithmicAxisSpacesItsLabelsByTheLinearRules)
+{
+    const std::pair<TLxLogarithmicType, double> rows[] = {
+        {ltCompressRight, 2000}, {ltCompressLeft, 1000}, {ltFishEye, 2000}, {ltHourGlass, 1000}};
+    for (const auto &[type, spacing] : rows) {
+        auto axis = MakeAxis(caBottom, 1, 10000);
+        axis->SetOptions(axis->Options() + axLogarithmic);
+        axis->SetLogarithmicType(type);
+        EXPECT_EQ(axis->GetLabelSpacing(&canvas, TRect(30, 0, 204, 100), 10000, 1), spacing)
+            << int(type);
+    }
+}
+
+// Made coarser to keep the label count bounded, a least step stays a whole multiple of itself.
+TEST_F(AxisSpacingOnCanvas, ACoarsenedLeastStepIsAnExactMultiple)
+{
+    auto axis = MakeAxis(caBottom, 46013, 46014);
+    axis->SetMinStepIncrement(1.0 / 1440);
+    const double spacing = axis->GetLabelSpacing(&canvas, TRect(0, 0, 100, 20), 46014, 46013);
+    const double minutes = spacing * 1440;
+    EXPECT_GT(minutes, 1);
+    EXPECT_EQ(minutes, std::round(minutes)) << spacing;
+    EXPECT_EQ(spacing, std::round(minutes) / 1440);
+}
