@@ -405,8 +405,15 @@ void TInferenceEngine::AssertInitialFacts()
         }
 }
 
-void TInferenceEngine::Clear()
+bool TInferenceEngine::Clear()
 {
+    if (FExecutionDepth > 0) {
+        // As the reference engine does, the facts go before the constructs are found in use.
+        RemoveAllFacts();
+        FNextFactID = 0;
+        PrintError(QStringLiteral("CONSTRCT1"), QStringLiteral("Some constructs are still in use. Clear cannot continue."));
+        return false;
+    }
     RemoveAllFacts();
     while (FRules.Count())
         RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
@@ -429,6 +436,7 @@ void TInferenceEngine::Clear()
     if (OnCleared)
         OnCleared(this);
     Reset();
+    return true;
 }
 
 // --- The knowledge base as a whole ----------------------------------------------------------
@@ -952,6 +960,12 @@ int TInferenceEngine::Run(int Limit)
         context.Locals() = *activation->Token->Bindings;
         context.Reserve(int(rule.Variables.size()));
         activation.reset();
+        FFiringRules << rule.Name;
+        ++FExecutionDepth;
+        struct TFiring {
+            TInferenceEngine &Engine;
+            ~TFiring() { --Engine.FExecutionDepth; Engine.FFiringRules.removeLast(); }
+        } firing{*this};
         try {
             RunActions(context, rule.Actions);
         } catch (const EIEEvaluationError &) {

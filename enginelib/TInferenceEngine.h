@@ -219,7 +219,12 @@ public:
     static TIEValue RunActions(TIEContext &Context, const TIEExpressionList &Actions, size_t First = 0,
                                size_t Last = size_t(-1));
     void Reset();
-    void Clear();
+    // Empties the knowledge base; refused (false, with the message) while a rule or a
+    // deffunction is running.
+    bool Clear();
+    void EnterExecution() { ++FExecutionDepth; }
+    void LeaveExecution() { --FExecutionDepth; }
+    bool IsRuleFiring(const QString &Name) const { return FFiringRules.contains(Name); }
 
 private:
     friend class TIEParser;
@@ -245,6 +250,8 @@ private:
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
     bool FTypeChecks = false;
+    int FExecutionDepth = 0;
+    QStringList FFiringRules;
     bool FVerboseLoad = false;
     QHash<QString, int> FJoinKeys;
     TIEParserFactory FParserFactory;

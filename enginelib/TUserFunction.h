@@ -20,6 +20,7 @@ public:
     int LocalCount = 0;        // parameters plus the variables the body binds
     QString Text;
     TIEFunction *Function = nullptr;
+    mutable int Executing = 0;  // calls now running; a running deffunction is not deleted
 
     TIEValue Call(TIEContext &Caller, const TIEValueList &Arguments) const;
 };

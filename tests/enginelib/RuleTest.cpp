@@ -149,3 +149,24 @@ TEST(TInferenceEngine, TypeChecksRefuseBadSlotValuesAtRunTime)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TInferenceEngine, RunningConstructsAreNotDeleted)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"(deffunction self () (undeffunction self) 1)\n(self)", "Unable to delete deffunction self."},
+        {"(defrule r (go) => (undefrule r))\n(assert (go))\n(run)", "Unable to delete defrule r."},
+        {"(defrule r (go) => (clear))\n(assert (go))\n(run)", "Clear cannot continue."},
+    };
+    for (const auto &[program, message] : cases) {
+        TRecordingEngine engine;
+        QString output = engine.Execute(QString::fromLatin1(program));
+        EXPECT_TRUE(output.contains(QString::fromLatin1(message))) << program;
+        EXPECT_EQ(engine.UserFunctions().Count() + engine.Rules().Count(), 1) << program;
+    }
+}
+
+} // namespace
+} // namespace lx
