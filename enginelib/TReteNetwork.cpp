@@ -41,7 +41,7 @@ const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node,
     auto indexes = FSlotIndexes.find(name);
     if (indexes == FSlotIndexes.end())
         return AlphaMemory(name);
-    auto index = indexes->find(Node.IndexSlot);
+    auto index = indexes->find(Node.IndexCode());
     if (index == indexes->end())
         return AlphaMemory(name);
     auto facts = index->second.find(key);
@@ -53,10 +53,13 @@ void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
     for (const IReteNode &node : Chain) {
         if (node->Pattern && node->IndexSlot >= 0) {
             std::map<int, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
-            if (!indexes.count(node->IndexSlot)) {
-                TValueIndex &index = indexes[node->IndexSlot];
-                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName))
-                    index[entry.second->Value(node->IndexSlot)][entry.first] = entry.second;
+            if (!indexes.count(node->IndexCode())) {
+                TValueIndex &index = indexes[node->IndexCode()];
+                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName)) {
+                    TIEValue key = TReteNode::IndexedValue(*entry.second, node->IndexCode());
+                    if (!key.IsVoid())
+                        index[key][entry.first] = entry.second;
+                }
             }
         }
         RegisterIndexes(node->Subchain);
@@ -69,9 +72,9 @@ void TReteNetwork::IndexFact(TFact &Fact, bool Add)
     if (indexes == FSlotIndexes.end())
         return;
     for (auto &entry : *indexes) {
-        if (entry.first >= int(Fact.Values().size()))
+        TIEValue key = TReteNode::IndexedValue(Fact, entry.first);
+        if (key.IsVoid())
             continue;
-        const TIEValue &key = Fact.Value(entry.first);
         if (Add) {
             entry.second[key][Fact.ID()] = &Fact;
         } else {
@@ -333,7 +336,7 @@ void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const T
     const TReteNode &node = *Rule.Chains[ChainIndex][Position];
     const std::vector<TReteToken *> *candidates = &Rule.Chains[ChainIndex][Position - 1]->Memory;
     if (node.IndexVariable >= 0) {
-        auto bucket = node.LeftIndex.find(Fact.Value(node.IndexSlot));
+        auto bucket = node.LeftIndex.find(TReteNode::IndexedValue(Fact, node.IndexCode()));
         if (bucket == node.LeftIndex.end())
             return;
         candidates = &bucket->second;
@@ -347,7 +350,7 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
 {
     Tokens.clear();
     if (Node.IndexVariable >= 0 && Node.Subchain.empty()) {
-        auto bucket = Node.SelfIndex.find(Fact.Value(Node.IndexSlot));
+        auto bucket = Node.SelfIndex.find(TReteNode::IndexedValue(Fact, Node.IndexCode()));
         if (bucket != Node.SelfIndex.end())
             Tokens = bucket->second;
         return;

@@ -170,3 +170,28 @@ TEST(TInferenceEngine, RunningConstructsAreNotDeleted)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TReteNetwork, IndexedOrderedFieldsRespectFactLength)
+{
+    TRecordingEngine engine;
+    engine.Execute(QStringLiteral("(defrule exact (l ?k) (r ?k) => (printout t exact crlf))\n"
+                                  "(defrule longer (l ?k) (r ?k $?) => (printout t longer crlf))\n"
+                                  "(defrule after (l ?k) (r $? ?k) => (printout t after crlf))\n"
+                                  "(assert (r) (r 1) (r 1 2) (r 2 1) (l 1))"));
+    engine.Output.clear();
+    engine.Run();
+    QStringList fired = engine.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(fired.count(QStringLiteral("exact")), 1);
+    EXPECT_EQ(fired.count(QStringLiteral("longer")), 2);
+    EXPECT_EQ(fired.count(QStringLiteral("after")), 2);
+    engine.Output.clear();
+    engine.Execute(QStringLiteral("(retract 2)\n(assert (r 1 1))\n(run)"));
+    fired = engine.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(fired, QStringList({QStringLiteral("longer"), QStringLiteral("after")}));
+}
+
+} // namespace
+} // namespace lx
