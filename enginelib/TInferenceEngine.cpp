@@ -349,6 +349,29 @@ TIEValue TInferenceEngine::Evaluate(const QString &Text)
     return expression->Evaluate(context);
 }
 
+void TInferenceEngine::ParseAssignments(const QString &Text, TValueHashTable &Table)
+{
+    TIEReader reader(Text);
+    TValueHashTable parsed;
+    parsed.Assign(Table);
+    while (!reader.AtEnd()) {
+        std::unique_ptr<TIEParser> parser = CreateParser(reader);
+        QString name;
+        TIEValue value;
+        parser->ParseAssignment(name, value);
+        parsed.Put(name, value);
+    }
+    Table.Assign(parsed);
+}
+
+QString TInferenceEngine::AssignmentsText(const TValueHashTable &Table)
+{
+    QStringList lines;
+    for (const QString &name : Table.Names())
+        lines << TIEParser::AssignmentText(name, Table.GetItem(name));
+    return lines.join(QLatin1Char('\n'));
+}
+
 TIEValue TInferenceEngine::ParseValue(const QString &Text)
 {
     TIEReader reader(Text);

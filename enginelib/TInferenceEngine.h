@@ -184,6 +184,10 @@ public:
     void LoadFromFile(const QString &FileName);
     // Evaluates one expression text and gives its value (raises on a parse error).
     TIEValue Evaluate(const QString &Text);
+    // Reads "?name = value" lines (as AssignmentsText writes them) into Table; raises
+    // EIEParseException on a bad line, leaving Table unchanged.
+    void ParseAssignments(const QString &Text, TValueHashTable &Table);
+    static QString AssignmentsText(const TValueHashTable &Table);
     // Parses one constant value ("abc", 12, "text", (a b)).
     TIEValue ParseValue(const QString &Text);
     bool ExitRequested() const { return FExitRequested; }
