@@ -786,6 +786,28 @@ void TInferenceEngine::SaveToFile(const QString &FileName) const
     file.write(KnowledgeBaseText().toUtf8());
 }
 
+static void WriteTextFile(const QString &FileName, const QString &Text)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
+    file.write(Text.toUtf8());
+}
+
+void TInferenceEngine::SaveFactTemplates(const QString &FileName) const
+{
+    QString text;
+    for (int i = 0; i < FTemplates.Count(); ++i)
+        if (!FTemplates.GetItemByIndex(i)->IsImplied())
+            text += FTemplates.GetItemByIndex(i)->Text + QStringLiteral("\n\n");
+    WriteTextFile(FileName, text);
+}
+
+void TInferenceEngine::SaveRules(const QString &FileName) const
+{
+    WriteTextFile(FileName, FRules.Text());
+}
+
 bool TInferenceEngine::OpenFile(const QString &Name, const QString &Router, const QString &Mode)
 {
     if (FFiles.contains(Router))

@@ -122,6 +122,11 @@ public:
     void LoadFacts(const QString &FileName);
     void SaveFacts(const QString &FileName) const;
     void SaveToFile(const QString &FileName) const;
+    // The templates or rules alone, by file name (raise EIEException or EIEParseException).
+    void LoadFactTemplates(const QString &FileName) { LoadFromFile(FileName); }
+    void SaveFactTemplates(const QString &FileName) const;
+    void LoadRules(const QString &FileName) { LoadFromFile(FileName); }
+    void SaveRules(const QString &FileName) const;
     // The constructs as the save command writes them.
     QString KnowledgeBaseText() const;
     TIEFunction *FactSpecFunction() const { return FFactSpecFunction; }
