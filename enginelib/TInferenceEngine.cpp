@@ -113,10 +113,18 @@ void TInferenceEngine::DefineUserFunction(IUserFunction Function)
     Function->Function = callable;
     callable->UserFunction = Function.get();
     if (IUserFunction old = FUserFunctions.GetItem(Function->Name))
-        FRetiredUserFunctions.push_back(old);
+        RetireUserFunction(old);
     FUserFunctions.Put(Function);
     if (OnUserFunctionAdded)
         OnUserFunctionAdded(this, Function);
+}
+
+void TInferenceEngine::RetireUserFunction(const IUserFunction &Function)
+{
+    // A replaced or removed deffunction stays alive only while a call of it is running.
+    std::erase_if(FRetiredUserFunctions, [](const IUserFunction &f) { return f->Executing == 0; });
+    if (Function->Executing > 0)
+        FRetiredUserFunctions.push_back(Function);
 }
 
 bool TInferenceEngine::RemoveUserFunction(const QString &Name)
@@ -128,7 +136,7 @@ bool TInferenceEngine::RemoveUserFunction(const QString &Name)
         function->Function->UserFunction = nullptr;
         FFunctions.remove(Name);
     }
-    FRetiredUserFunctions.push_back(function);
+    RetireUserFunction(function);
     FUserFunctions.Remove(Name);
     if (OnUserFunctionRemoved)
         OnUserFunctionRemoved(this, function);

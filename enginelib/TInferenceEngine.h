@@ -243,6 +243,7 @@ private:
 
     void RemoveAllFacts();
     void CheckConstraints(const TFact &Fact);
+    void RetireUserFunction(const IUserFunction &Function);
     // The joins a rule's chains need, each named by the conditions leading to it; rules
     // share the joins of equal leading conditions (what load reports with =j and +j).
     static QStringList JoinKeys(const std::vector<IReteNode> &Chain);
