@@ -381,6 +381,11 @@ void TReteNetwork::AddRule(TRule &Rule)
         }
         TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
         RegisterIndexes(Rule.Chains[c]);
+        for (const QString &name : Rule.Templates) {
+            std::vector<TRule *> &rules = FRulesByTemplate[name];
+            if (std::find(rules.begin(), rules.end(), &Rule) == rules.end())
+                rules.push_back(&Rule);
+        }
         if (FEnabled)
             StartChain(Rule, c);
     }
@@ -394,6 +399,14 @@ void TReteNetwork::RemoveRule(TRule &Rule)
             root = nullptr;
         }
     FRules.erase(std::remove(FRules.begin(), FRules.end(), &Rule), FRules.end());
+    for (const QString &name : Rule.Templates) {
+        auto rules = FRulesByTemplate.find(name);
+        if (rules == FRulesByTemplate.end())
+            continue;
+        rules->erase(std::remove(rules->begin(), rules->end(), &Rule), rules->end());
+        if (rules->empty())
+            FRulesByTemplate.erase(rules);
+    }
 }
 
 void TReteNetwork::FactAsserted(TFact &Fact)
@@ -405,10 +418,9 @@ void TReteNetwork::FactAsserted(TFact &Fact)
     std::vector<TReteToken *> left;
     TBindingsList results;
     // Later rules first: each activation goes on top, so the earlier rules' end up above.
-    std::vector<TRule *> rules(FRules.rbegin(), FRules.rend());
+    const std::vector<TRule *> &interested = FRulesByTemplate.value(Fact.Name());
+    std::vector<TRule *> rules(interested.rbegin(), interested.rend());
     for (TRule *rule : rules) {
-        if (!rule->Templates.contains(Fact.Name()))
-            continue;
         for (int c = 0; c < int(rule->Chains.size()); ++c) {
             const std::vector<IReteNode> &chain = rule->Chains[c];
             // Deepest first, so that a fact matching two conditions joins with itself once.
@@ -458,9 +470,7 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     }
     TBindingsList results;
     std::vector<TReteToken *> gates;
-    for (TRule *rule : std::vector<TRule *>(FRules)) {
-        if (!rule->Templates.contains(Fact.Name()))
-            continue;
+    for (TRule *rule : std::vector<TRule *>(FRulesByTemplate.value(Fact.Name()))) {
         for (const std::vector<IReteNode> &chain : rule->Chains)
             for (const IReteNode &node : chain) {
                 if (!node->IsGate() || !node->Templates.contains(Fact.Name()))
