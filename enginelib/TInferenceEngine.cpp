@@ -233,7 +233,7 @@ TIEValue TInferenceEngine::RunActions(TIEContext &Context, const TIEExpressionLi
     Last = qMin(Last, Actions.size());
     for (size_t i = First; i < Last; ++i) {
         result = Actions[i]->Evaluate(Context);
-        if (Context.ReturnFlag || Context.BreakFlag)
+        if (Context.ReturnFlag || Context.BreakFlag || Context.Engine().ExitRequested())
             break;
     }
     return result;

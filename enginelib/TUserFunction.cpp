@@ -26,6 +26,8 @@ TIEValue TUserFunction::Call(TIEContext &Caller, const TIEValueList &Arguments) 
     try {
         for (const TIEExpressionPtr &action : Body) {
             result = action->Evaluate(context);
+            if (context.Engine().ExitRequested())
+                break;
             if (context.ReturnFlag) {
                 result = context.ReturnValue;
                 break;
