@@ -41,7 +41,7 @@ const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node,
     auto indexes = FSlotIndexes.find(name);
     if (indexes == FSlotIndexes.end())
         return AlphaMemory(name);
-    auto index = indexes->find(Node.IndexSlot);
+    auto index = indexes->find(Node.IndexCode());
     if (index == indexes->end())
         return AlphaMemory(name);
     auto facts = index->second.find(key);
@@ -53,10 +53,13 @@ void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
     for (const IReteNode &node : Chain) {
         if (node->Pattern && node->IndexSlot >= 0) {
             std::map<int, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
-            if (!indexes.count(node->IndexSlot)) {
-                TValueIndex &index = indexes[node->IndexSlot];
-                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName))
-                    index[entry.second->Value(node->IndexSlot)][entry.first] = entry.second;
+            if (!indexes.count(node->IndexCode())) {
+                TValueIndex &index = indexes[node->IndexCode()];
+                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName)) {
+                    TIEValue key = TReteNode::IndexedValue(*entry.second, node->IndexCode());
+                    if (!key.IsVoid())
+                        index[key][entry.first] = entry.second;
+                }
             }
         }
         RegisterIndexes(node->Subchain);
@@ -69,9 +72,9 @@ void TReteNetwork::IndexFact(TFact &Fact, bool Add)
     if (indexes == FSlotIndexes.end())
         return;
     for (auto &entry : *indexes) {
-        if (entry.first >= int(Fact.Values().size()))
+        TIEValue key = TReteNode::IndexedValue(Fact, entry.first);
+        if (key.IsVoid())
             continue;
-        const TIEValue &key = Fact.Value(entry.first);
         if (Add) {
             entry.second[key][Fact.ID()] = &Fact;
         } else {
@@ -98,7 +101,7 @@ void TReteNetwork::SetEnabled(bool Enabled)
 
 // --- Tokens --------------------------------------------------------------------------------
 
-TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, std::vector<TIEValue> Bindings)
+TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, TSharedBindings Bindings)
 {
     auto *token = new TReteToken;
     token->Parent = Parent;
@@ -113,12 +116,12 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
         token->MemoryIndex = Node->Memory.size();
         Node->Memory.push_back(token);
         if (Node->Next && Node->Next->IndexVariable >= 0) {
-            std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[token->Bindings[Node->Next->IndexVariable]];
+            std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[(*token->Bindings)[Node->Next->IndexVariable]];
             token->LeftIndexPos = bucket.size();
             bucket.push_back(token);
         }
         if (Node->IsGate() && Node->IndexVariable >= 0) {
-            std::vector<TReteToken *> &bucket = Node->SelfIndex[token->Bindings[Node->IndexVariable]];
+            std::vector<TReteToken *> &bucket = Node->SelfIndex[(*token->Bindings)[Node->IndexVariable]];
             token->SelfIndexPos = bucket.size();
             bucket.push_back(token);
         }
@@ -131,14 +134,15 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
     return token;
 }
 
+// Removes the entry at Index by moving the last entry there; IndexOf gives the field in
+// which an entry keeps its place.
 template <typename Getter>
-static void SwapRemove(std::vector<TReteToken *> &List, TReteToken *Token, size_t Index, Getter IndexOf)
+static void SwapRemove(std::vector<TReteToken *> &List, size_t Index, Getter IndexOf)
 {
     TReteToken *last = List.back();
     List[Index] = last;
     IndexOf(last) = Index;
     List.pop_back();
-    Q_UNUSED(Token);
 }
 
 void TReteNetwork::DropActivation(TReteToken *Token)
@@ -171,25 +175,25 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
     DeleteChildren(Token);
     DropActivation(Token);
     if (Token->Parent)
-        SwapRemove(Token->Parent->Children, Token, Token->ChildIndex, [](TReteToken *t) -> size_t & { return t->ChildIndex; });
+        SwapRemove(Token->Parent->Children, Token->ChildIndex, [](TReteToken *t) -> size_t & { return t->ChildIndex; });
     if (TReteNode *node = Token->Node) {
-        SwapRemove(node->Memory, Token, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
+        SwapRemove(node->Memory, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
         if (node->Next && node->Next->IndexVariable >= 0) {
-            auto bucket = node->Next->LeftIndex.find(Token->Bindings[node->Next->IndexVariable]);
-            SwapRemove(bucket->second, Token, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
+            auto bucket = node->Next->LeftIndex.find((*Token->Bindings)[node->Next->IndexVariable]);
+            SwapRemove(bucket->second, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
             if (bucket->second.empty())
                 node->Next->LeftIndex.erase(bucket);
         }
         if (node->IsGate() && node->IndexVariable >= 0) {
-            auto bucket = node->SelfIndex.find(Token->Bindings[node->IndexVariable]);
-            SwapRemove(bucket->second, Token, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
+            auto bucket = node->SelfIndex.find((*Token->Bindings)[node->IndexVariable]);
+            SwapRemove(bucket->second, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
             if (bucket->second.empty())
                 node->SelfIndex.erase(bucket);
         }
     }
     if (Token->Fact) {
         auto it = FTokensOfFact.find(Token->Fact);
-        SwapRemove(it->second, Token, Token->FactIndex, [](TReteToken *t) -> size_t & { return t->FactIndex; });
+        SwapRemove(it->second, Token->FactIndex, [](TReteToken *t) -> size_t & { return t->FactIndex; });
         if (it->second.empty())
             FTokensOfFact.erase(it);
     }
@@ -282,24 +286,24 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
     switch (node.Kind) {
     case TReteNode::nkPattern: {
         std::vector<TFact *> facts;
-        for (const auto &entry : Candidates(node, Token->Bindings))
+        for (const auto &entry : Candidates(node, *Token->Bindings))
             facts.push_back(entry.second);
         TBindingsList results;
         for (TFact *fact : facts) {
             results.clear();
-            MatchFact(*node.Pattern, *fact, Token->Bindings, results);
+            MatchFact(*node.Pattern, *fact, *Token->Bindings, results);
             for (std::vector<TIEValue> &result : results)
-                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, std::move(result)));
+                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, std::make_shared<const std::vector<TIEValue>>(std::move(result))));
         }
         break;
     }
     case TReteNode::nkTest:
-        if (TestHolds(*node.Test, Token->Bindings))
+        if (TestHolds(*node.Test, *Token->Bindings))
             Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, Token->Bindings));
         break;
     default: {
         TReteToken *gate = NewToken(Token, &node, nullptr, Token->Bindings);
-        gate->Count = GateCount(node, Token->Bindings);
+        gate->Count = GateCount(node, *Token->Bindings);
         gate->Active = node.Passes(gate->Count);
         if (gate->Active)
             Propagate(Rule, ChainIndex, Position + 1, gate);
@@ -333,7 +337,7 @@ void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const T
     const TReteNode &node = *Rule.Chains[ChainIndex][Position];
     const std::vector<TReteToken *> *candidates = &Rule.Chains[ChainIndex][Position - 1]->Memory;
     if (node.IndexVariable >= 0) {
-        auto bucket = node.LeftIndex.find(Fact.Value(node.IndexSlot));
+        auto bucket = node.LeftIndex.find(TReteNode::IndexedValue(Fact, node.IndexCode()));
         if (bucket == node.LeftIndex.end())
             return;
         candidates = &bucket->second;
@@ -347,7 +351,7 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
 {
     Tokens.clear();
     if (Node.IndexVariable >= 0 && Node.Subchain.empty()) {
-        auto bucket = Node.SelfIndex.find(Fact.Value(Node.IndexSlot));
+        auto bucket = Node.SelfIndex.find(TReteNode::IndexedValue(Fact, Node.IndexCode()));
         if (bucket != Node.SelfIndex.end())
             Tokens = bucket->second;
         return;
@@ -357,7 +361,7 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
 
 void TReteNetwork::StartChain(TRule &Rule, int ChainIndex)
 {
-    TReteToken *root = NewToken(nullptr, nullptr, nullptr, std::vector<TIEValue>(Rule.ConditionVariableCount));
+    TReteToken *root = NewToken(nullptr, nullptr, nullptr, std::make_shared<const std::vector<TIEValue>>(Rule.ConditionVariableCount));
     Rule.Roots[ChainIndex] = root;
     Propagate(Rule, ChainIndex, 0, root);
 }
@@ -378,6 +382,11 @@ void TReteNetwork::AddRule(TRule &Rule)
         }
         TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
         RegisterIndexes(Rule.Chains[c]);
+        for (const QString &name : Rule.Templates) {
+            std::vector<TRule *> &rules = FRulesByTemplate[name];
+            if (std::find(rules.begin(), rules.end(), &Rule) == rules.end())
+                rules.push_back(&Rule);
+        }
         if (FEnabled)
             StartChain(Rule, c);
     }
@@ -391,6 +400,14 @@ void TReteNetwork::RemoveRule(TRule &Rule)
             root = nullptr;
         }
     FRules.erase(std::remove(FRules.begin(), FRules.end(), &Rule), FRules.end());
+    for (const QString &name : Rule.Templates) {
+        auto rules = FRulesByTemplate.find(name);
+        if (rules == FRulesByTemplate.end())
+            continue;
+        rules->erase(std::remove(rules->begin(), rules->end(), &Rule), rules->end());
+        if (rules->empty())
+            FRulesByTemplate.erase(rules);
+    }
 }
 
 void TReteNetwork::FactAsserted(TFact &Fact)
@@ -402,10 +419,9 @@ void TReteNetwork::FactAsserted(TFact &Fact)
     std::vector<TReteToken *> left;
     TBindingsList results;
     // Later rules first: each activation goes on top, so the earlier rules' end up above.
-    std::vector<TRule *> rules(FRules.rbegin(), FRules.rend());
+    const std::vector<TRule *> &interested = FRulesByTemplate.value(Fact.Name());
+    std::vector<TRule *> rules(interested.rbegin(), interested.rend());
     for (TRule *rule : rules) {
-        if (!rule->Templates.contains(Fact.Name()))
-            continue;
         for (int c = 0; c < int(rule->Chains.size()); ++c) {
             const std::vector<IReteNode> &chain = rule->Chains[c];
             // Deepest first, so that a fact matching two conditions joins with itself once.
@@ -417,20 +433,20 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                     LeftTokens(*rule, c, p, Fact, left);
                     for (TReteToken *token : left) {
                         results.clear();
-                        MatchFact(*node.Pattern, Fact, token->Bindings, results);
+                        MatchFact(*node.Pattern, Fact, *token->Bindings, results);
                         for (std::vector<TIEValue> &result : results)
-                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, std::move(result)));
+                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, std::make_shared<const std::vector<TIEValue>>(std::move(result))));
                     }
                 } else if (node.IsGate()) {
                     GateTokens(node, Fact, left);
                     for (TReteToken *gate : std::vector<TReteToken *>(left)) {
                         if (node.Subchain.empty()) {
                             results.clear();
-                            MatchFact(*node.Pattern, Fact, gate->Bindings, results);
+                            MatchFact(*node.Pattern, Fact, *gate->Bindings, results);
                             if (!results.empty())
                                 UpdateGate(gate, gate->Count + int(results.size()));
                         } else {
-                            UpdateGate(gate, GateCount(node, gate->Bindings));
+                            UpdateGate(gate, GateCount(node, *gate->Bindings));
                         }
                     }
                 }
@@ -455,9 +471,7 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     }
     TBindingsList results;
     std::vector<TReteToken *> gates;
-    for (TRule *rule : std::vector<TRule *>(FRules)) {
-        if (!rule->Templates.contains(Fact.Name()))
-            continue;
+    for (TRule *rule : std::vector<TRule *>(FRulesByTemplate.value(Fact.Name()))) {
         for (const std::vector<IReteNode> &chain : rule->Chains)
             for (const IReteNode &node : chain) {
                 if (!node->IsGate() || !node->Templates.contains(Fact.Name()))
@@ -466,11 +480,11 @@ void TReteNetwork::FactRetracted(TFact &Fact)
                 for (TReteToken *gate : gates) {
                     if (node->Subchain.empty()) {
                         results.clear();
-                        MatchFact(*node->Pattern, Fact, gate->Bindings, results);
+                        MatchFact(*node->Pattern, Fact, *gate->Bindings, results);
                         if (!results.empty())
                             UpdateGate(gate, gate->Count - int(results.size()));
                     } else {
-                        UpdateGate(gate, GateCount(*node, gate->Bindings));
+                        UpdateGate(gate, GateCount(*node, *gate->Bindings));
                     }
                 }
             }

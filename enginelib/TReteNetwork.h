@@ -52,7 +52,8 @@ public:
 private:
     using TBindingsList = std::vector<std::vector<TIEValue>>;
 
-    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, std::vector<TIEValue> Bindings);
+    using TSharedBindings = std::shared_ptr<const std::vector<TIEValue>>;
+    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, TSharedBindings Bindings);
     void DeleteToken(TReteToken *Token);
     void DeleteChildren(TReteToken *Token);
     void DropActivation(TReteToken *Token);
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<TIEContext> FContext;
     bool FEnabled = true;
     std::vector<TRule *> FRules;
+    QHash<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
     QHash<QString, std::map<qint64, TFact *>> FAlpha;
     std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
     QHash<QString, std::map<int, TValueIndex>> FSlotIndexes;
