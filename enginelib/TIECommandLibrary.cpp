@@ -1,6 +1,8 @@
 #include "TIECommandLibrary.h"
 
 #include "TIEArguments.h"
+#include "TIEParser.h"
+#include "TIEReader.h"
 #include "TInferenceEngine.h"
 
 namespace lx {
@@ -30,10 +32,64 @@ TIEValue Void()
     return TIEValue();
 }
 
+TIEValue Eval(TIEArguments &Args)
+{
+    TInferenceEngine &engine = Args.Engine();
+    TIEReader reader(Args.Text(0));
+    TIEParser parser(engine, reader);
+    QStringList locals;
+    parser.SetTopLevelLocals(&locals);
+    TIEExpressionPtr expression;
+    try {
+        expression = parser.ParseArgument();
+    } catch (const EIEParseException &error) {
+        engine.PrintError(error.ErrorId, error.Message().mid(error.ErrorId.size() + 3), error.LeadingNewLine);
+        return TIEValue::Boolean(false);
+    }
+    TIEContext context(engine);
+    context.Depth = Args.Context().Depth;
+    context.Reserve(int(locals.size()));
+    return expression->Evaluate(context);
+}
+
+TIEValue Build(TIEArguments &Args)
+{
+    TInferenceEngine &engine = Args.Engine();
+    TIEReader reader(Args.Text(0));
+    if (reader.Peek().Kind != tkLeftParen)
+        return TIEValue::Boolean(false);
+    TIEParser parser(engine, reader);
+    parser.Next();
+    if (parser.Peek().Kind != tkSymbol || !TIEParser::IsConstructKeyword(parser.Peek().Text))
+        return TIEValue::Boolean(false);
+    try {
+        parser.ParseConstruct(parser.Next().Text);
+    } catch (const EIEParseException &error) {
+        engine.PrintError(error.ErrorId, error.Message().mid(error.ErrorId.size() + 3), error.LeadingNewLine);
+        if (!error.Echo.isNull())
+            engine.Print(QStringLiteral("werror"), QStringLiteral("\nERROR:\n") + error.Echo + QLatin1Char('\n'));
+        return TIEValue::Boolean(false);
+    }
+    return TIEValue::Boolean(true);
+}
+
 } // namespace
 
 void TIECommandLibrary::Register(TInferenceEngine &Engine)
 {
+    Engine.DefineFunction(QStringLiteral("eval"), 1, 1, QStringLiteral("k"), Eval, QLatin1Char('u'));
+    Engine.DefineFunction(QStringLiteral("build"), 1, 1, QStringLiteral("k"), Build, QLatin1Char('b'));
+    auto counter = std::make_shared<qint64>(1);
+    Engine.DefineFunction(QStringLiteral("gensym"), 0, 0, QString(), [counter](TIEArguments &) {
+        return TIEValue::Symbol(QStringLiteral("gen%1").arg((*counter)++));
+    }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("gensym*"), 0, 0, QString(), [counter](TIEArguments &) {
+        return TIEValue::Symbol(QStringLiteral("gen%1").arg((*counter)++));
+    }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("setgen"), 1, 1, QStringLiteral("i"), [counter](TIEArguments &Args) {
+        *counter = qMax<qint64>(1, Args.Integer(0));
+        return TIEValue::Integer(*counter);
+    }, QLatin1Char('i'));
     Engine.DefineFunction(QStringLiteral("exit"), 0, 1, QStringLiteral("i"), [](TIEArguments &Args) {
         Args.Engine().RequestExit();
         Args.Context().ReturnFlag = true;

@@ -254,6 +254,17 @@ void TIEFactLibrary::Register(TInferenceEngine &Engine)
               QLatin1Char('u'));
     DefineRaw(Engine, QStringLiteral("duplicate"), 1, [](TIEArguments &Args) { return ChangeFact(Args, false); },
               QLatin1Char('u'));
+    Engine.DefineFunction(QStringLiteral("assert-string"), 1, 1, QStringLiteral("s"), [](TIEArguments &Args) {
+        IFact fact;
+        try {
+            fact = Args.Engine().ParseFact(Args.Text(0));
+        } catch (const EIEParseException &error) {
+            Args.Engine().PrintError(error.ErrorId, error.Message().mid(error.ErrorId.size() + 3), error.LeadingNewLine);
+            return False();
+        }
+        IFact asserted = Args.Engine().Assert(fact);
+        return asserted ? TIEValue::FactAddress(asserted) : False();
+    }, QLatin1Char('u'));
     Engine.DefineFunction(QStringLiteral("retract"), 1, -1, QString(), Retract, QLatin1Char('v'));
     Engine.DefineFunction(QStringLiteral("facts"), 0, 4, QStringLiteral("i"), Facts, QLatin1Char('v'));
     DefineRaw(Engine, QStringLiteral("any-factp"), 2, Query(qkAny), QLatin1Char('b'));

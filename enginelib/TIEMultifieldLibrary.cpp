@@ -59,10 +59,12 @@ void TIEMultifieldLibrary::Register(TInferenceEngine &Engine)
             Flatten(value, items);
         return TIEValue::List(std::move(items));
     }, QLatin1Char('m'));
-    Engine.DefineFunction(QStringLiteral("length$"), 1, 1, QStringLiteral("q"), [](TIEArguments &Args) {
+    auto length = [](TIEArguments &Args) {
         const TIEValue &v = Args.Value(0);
         return TIEValue::Integer(v.Type() == ietList ? qint64(v.Items().size()) : qint64(v.Text().size()));
-    }, QLatin1Char('i'));
+    };
+    Engine.DefineFunction(QStringLiteral("length$"), 1, 1, QStringLiteral("q"), length, QLatin1Char('i'));
+    Engine.DefineFunction(QStringLiteral("length"), 1, 1, QStringLiteral("q"), length, QLatin1Char('i'));
     Engine.DefineFunction(QStringLiteral("nth$"), 2, 2, QStringLiteral("im"), [](TIEArguments &Args) {
         qint64 index = Args.Integer(0);
         const TIEValueList &items = Args.List(1);

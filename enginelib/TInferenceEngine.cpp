@@ -959,7 +959,7 @@ int TInferenceEngine::Run(int Limit)
         if (OnActivationRemoved)
             OnActivationRemoved(this, 0, *activation);
         TIEContext context(*this);
-        context.Locals() = activation->Token->Bindings;
+        context.Locals() = *activation->Token->Bindings;
         context.Reserve(int(rule.Variables.size()));
         activation.reset();
         try {

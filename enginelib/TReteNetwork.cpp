@@ -98,7 +98,7 @@ void TReteNetwork::SetEnabled(bool Enabled)
 
 // --- Tokens --------------------------------------------------------------------------------
 
-TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, std::vector<TIEValue> Bindings)
+TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, TSharedBindings Bindings)
 {
     auto *token = new TReteToken;
     token->Parent = Parent;
@@ -113,12 +113,12 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
         token->MemoryIndex = Node->Memory.size();
         Node->Memory.push_back(token);
         if (Node->Next && Node->Next->IndexVariable >= 0) {
-            std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[token->Bindings[Node->Next->IndexVariable]];
+            std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[(*token->Bindings)[Node->Next->IndexVariable]];
             token->LeftIndexPos = bucket.size();
             bucket.push_back(token);
         }
         if (Node->IsGate() && Node->IndexVariable >= 0) {
-            std::vector<TReteToken *> &bucket = Node->SelfIndex[token->Bindings[Node->IndexVariable]];
+            std::vector<TReteToken *> &bucket = Node->SelfIndex[(*token->Bindings)[Node->IndexVariable]];
             token->SelfIndexPos = bucket.size();
             bucket.push_back(token);
         }
@@ -175,13 +175,13 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
     if (TReteNode *node = Token->Node) {
         SwapRemove(node->Memory, Token, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
         if (node->Next && node->Next->IndexVariable >= 0) {
-            auto bucket = node->Next->LeftIndex.find(Token->Bindings[node->Next->IndexVariable]);
+            auto bucket = node->Next->LeftIndex.find((*Token->Bindings)[node->Next->IndexVariable]);
             SwapRemove(bucket->second, Token, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
             if (bucket->second.empty())
                 node->Next->LeftIndex.erase(bucket);
         }
         if (node->IsGate() && node->IndexVariable >= 0) {
-            auto bucket = node->SelfIndex.find(Token->Bindings[node->IndexVariable]);
+            auto bucket = node->SelfIndex.find((*Token->Bindings)[node->IndexVariable]);
             SwapRemove(bucket->second, Token, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
             if (bucket->second.empty())
                 node->SelfIndex.erase(bucket);
@@ -282,24 +282,24 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
     switch (node.Kind) {
     case TReteNode::nkPattern: {
         std::vector<TFact *> facts;
-        for (const auto &entry : Candidates(node, Token->Bindings))
+        for (const auto &entry : Candidates(node, *Token->Bindings))
             facts.push_back(entry.second);
         TBindingsList results;
         for (TFact *fact : facts) {
             results.clear();
-            MatchFact(*node.Pattern, *fact, Token->Bindings, results);
+            MatchFact(*node.Pattern, *fact, *Token->Bindings, results);
             for (std::vector<TIEValue> &result : results)
-                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, std::move(result)));
+                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, std::make_shared<const std::vector<TIEValue>>(std::move(result))));
         }
         break;
     }
     case TReteNode::nkTest:
-        if (TestHolds(*node.Test, Token->Bindings))
+        if (TestHolds(*node.Test, *Token->Bindings))
             Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, Token->Bindings));
         break;
     default: {
         TReteToken *gate = NewToken(Token, &node, nullptr, Token->Bindings);
-        gate->Count = GateCount(node, Token->Bindings);
+        gate->Count = GateCount(node, *Token->Bindings);
         gate->Active = node.Passes(gate->Count);
         if (gate->Active)
             Propagate(Rule, ChainIndex, Position + 1, gate);
@@ -357,7 +357,7 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
 
 void TReteNetwork::StartChain(TRule &Rule, int ChainIndex)
 {
-    TReteToken *root = NewToken(nullptr, nullptr, nullptr, std::vector<TIEValue>(Rule.ConditionVariableCount));
+    TReteToken *root = NewToken(nullptr, nullptr, nullptr, std::make_shared<const std::vector<TIEValue>>(Rule.ConditionVariableCount));
     Rule.Roots[ChainIndex] = root;
     Propagate(Rule, ChainIndex, 0, root);
 }
@@ -417,20 +417,20 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                     LeftTokens(*rule, c, p, Fact, left);
                     for (TReteToken *token : left) {
                         results.clear();
-                        MatchFact(*node.Pattern, Fact, token->Bindings, results);
+                        MatchFact(*node.Pattern, Fact, *token->Bindings, results);
                         for (std::vector<TIEValue> &result : results)
-                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, std::move(result)));
+                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, std::make_shared<const std::vector<TIEValue>>(std::move(result))));
                     }
                 } else if (node.IsGate()) {
                     GateTokens(node, Fact, left);
                     for (TReteToken *gate : std::vector<TReteToken *>(left)) {
                         if (node.Subchain.empty()) {
                             results.clear();
-                            MatchFact(*node.Pattern, Fact, gate->Bindings, results);
+                            MatchFact(*node.Pattern, Fact, *gate->Bindings, results);
                             if (!results.empty())
                                 UpdateGate(gate, gate->Count + int(results.size()));
                         } else {
-                            UpdateGate(gate, GateCount(node, gate->Bindings));
+                            UpdateGate(gate, GateCount(node, *gate->Bindings));
                         }
                     }
                 }
@@ -466,11 +466,11 @@ void TReteNetwork::FactRetracted(TFact &Fact)
                 for (TReteToken *gate : gates) {
                     if (node->Subchain.empty()) {
                         results.clear();
-                        MatchFact(*node->Pattern, Fact, gate->Bindings, results);
+                        MatchFact(*node->Pattern, Fact, *gate->Bindings, results);
                         if (!results.empty())
                             UpdateGate(gate, gate->Count - int(results.size()));
                     } else {
-                        UpdateGate(gate, GateCount(*node, gate->Bindings));
+                        UpdateGate(gate, GateCount(*node, *gate->Bindings));
                     }
                 }
             }

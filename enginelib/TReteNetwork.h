@@ -52,7 +52,8 @@ public:
 private:
     using TBindingsList = std::vector<std::vector<TIEValue>>;
 
-    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, std::vector<TIEValue> Bindings);
+    using TSharedBindings = std::shared_ptr<const std::vector<TIEValue>>;
+    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, TSharedBindings Bindings);
     void DeleteToken(TReteToken *Token);
     void DeleteChildren(TReteToken *Token);
     void DropActivation(TReteToken *Token);

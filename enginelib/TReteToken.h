@@ -2,6 +2,7 @@
 
 #include "TFact.h"
 
+#include <memory>
 #include <vector>
 
 namespace lx {
@@ -18,7 +19,8 @@ public:
     TReteToken *Parent = nullptr;
     TReteNode *Node = nullptr;
     TFact *Fact = nullptr;               // the fact this condition matched, if any
-    std::vector<TIEValue> Bindings;
+    // Shared with the parent when the condition binds nothing (not, exists, test).
+    std::shared_ptr<const std::vector<TIEValue>> Bindings;
     std::vector<TReteToken *> Children;
     int Count = 0;                       // matches of a not or exists condition
     bool Active = true;                  // whether the token passes its condition

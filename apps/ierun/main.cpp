@@ -67,6 +67,9 @@ int main(int argc, char *argv[])
         if (engine.ExitRequested())
             break;
     }
+    // Like the reference engine, a transcript ends at the prompt when no program exited.
+    if (transcript && !engine.ExitRequested())
+        std::fputs("CLIPS> ", stdout);
     std::fflush(stdout);
     return status;
 }
