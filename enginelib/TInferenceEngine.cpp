@@ -945,6 +945,15 @@ bool TInferenceEngine::RemoveRule(const QString &Name)
 
 int TInferenceEngine::Run(int Limit)
 {
+    // A run called from the actions of a rule does nothing: the running one goes on, as in
+    // CLIPS, instead of nesting one run in another until the stack runs out.
+    if (FRunning)
+        return 0;
+    FRunning = true;
+    struct TRunningFlag {
+        bool &Running;
+        ~TRunningFlag() { Running = false; }
+    } runningFlag{FRunning};
     FHalted = false;
     int fired = 0;
     while (!FHalted && (Limit < 0 || fired < Limit)) {

@@ -255,6 +255,7 @@ private:
     TRules FRules;
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
+    bool FRunning = false;
     bool FTypeChecks = false;
     bool FVerboseLoad = false;
     QHash<QString, int> FJoinKeys;
