@@ -264,6 +264,20 @@ TEST(BadInput, RuleThatFiresForeverStopsAtTheRunLimitOrHalt)
     EXPECT_EQ(engine.Execute(QStringLiteral("(facts)")).count(QStringLiteral("(count 1000)")), 1);
 }
 
+TEST(BadInput, RunFromTheActionsOfARuleDoesNotNest)
+{
+    TRecordingEngine engine;
+    engine.Execute(QStringLiteral("(defrule again ?f <- (n ?x) => (retract ?f) (assert (n (+ ?x 1))) (run))\n"
+                                  "(assert (n 0))"));
+    int firings = 0;
+    engine.OnActivationRemoved = [&](TObject *, int, const TActivation &) {
+        if (++firings == 3000)
+            engine.Halt();
+    };
+    EXPECT_EQ(engine.Run(), 3000);
+    EXPECT_TRUE(engine.Execute(QStringLiteral("(facts)")).contains(QStringLiteral("(n 3000)")));
+}
+
 TEST(BadInput, LoadOfAMissingFileRaisesWithItsName)
 {
     TRecordingEngine engine;
