@@ -21,6 +21,17 @@
 
 namespace lx {
 
+namespace {
+// Sets a flag of the engine for as long as it lives.
+struct TBusyFlag
+{
+    explicit TBusyFlag(bool &Flag) : FFlag(Flag), FPrevious(Flag) { FFlag = true; }
+    ~TBusyFlag() { FFlag = FPrevious; }
+    bool &FFlag;
+    bool FPrevious;
+};
+} // namespace
+
 TInferenceEngine::TInferenceEngine(QObject *Owner) : QObject(Owner)
 {
     FNetwork = std::make_unique<TReteNetwork>(*this);
@@ -379,10 +390,17 @@ TIEValue TInferenceEngine::ParseValue(const QString &Text)
 
 void TInferenceEngine::Reset()
 {
+    // A reset from a global's initial value, a deffacts or a pattern's test does nothing.
+    if (FResetting || FMatching)
+        return;
+    TBusyFlag resetting(FResetting);
     RemoveAllFacts();
     FNextFactID = 0;
-    FNetwork->Rebuild();
-    FNetwork->Flush();
+    {
+        TBusyFlag matching(FMatching);
+        FNetwork->Rebuild();
+        FNetwork->Flush();
+    }
     if (ResetGlobals) {
         TIEContext context(*this);
         for (const QString &name : FGlobals.Names())
@@ -417,6 +435,8 @@ void TInferenceEngine::AssertInitialFacts()
 
 void TInferenceEngine::Clear()
 {
+    if (FResetting || FMatching)
+        Fail(QStringLiteral("CONSTRCT1"), QStringLiteral("Some constructs are still in use. Clear may not be performed."));
     RemoveAllFacts();
     while (FRules.Count())
         RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
@@ -654,6 +674,8 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
         return nullptr;
     if (!FFactDuplication && FFacts.Find(*Fact))
         return nullptr;
+    if (FMatching)
+        Fail(QStringLiteral("FACTMNGR1"), QStringLiteral("Facts may not be asserted during pattern-matching."));
     if (FTypeChecks)
         CheckConstraints(*Fact);
     Fact->SetID(FNextFactID++);
@@ -669,6 +691,8 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
 
 bool TInferenceEngine::Retract(const IFact &Fact)
 {
+    if (Fact && Fact->IsAsserted() && FMatching)
+        Fail(QStringLiteral("FACTMNGR2"), QStringLiteral("Facts may not be retracted during pattern-matching."));
     if (!Fact || !Fact->IsAsserted() || !FFacts.Remove(Fact))
         return false;
     Fact->SetAsserted(false);
@@ -827,12 +851,14 @@ namespace lx {
 
 void TInferenceEngine::MatchAsserted(const IFact &Fact)
 {
+    TBusyFlag matching(FMatching);
     FNetwork->FactAsserted(*Fact);
     FNetwork->Flush();
 }
 
 void TInferenceEngine::MatchRetracted(const IFact &Fact)
 {
+    TBusyFlag matching(FMatching);
     FNetwork->FactRetracted(*Fact);
     FNetwork->Flush();
 }
@@ -924,6 +950,7 @@ void TInferenceEngine::DefineRule(IRule Rule)
     if (FVerboseLoad)
         Print(QStringLiteral("t"), joins);
     FRules.Add(Rule);
+    TBusyFlag matching(FMatching);
     FNetwork->AddRule(*Rule);
     FNetwork->Flush();
     if (OnRuleAdded)
@@ -935,6 +962,8 @@ bool TInferenceEngine::RemoveRule(const QString &Name)
     IRule rule = FRules.GetItem(Name);
     if (!rule)
         return false;
+    if (FMatching)
+        Fail(QStringLiteral("RULEMNGR1"), QStringLiteral("Rules may not be removed during pattern-matching."));
     RegisterJoins(*rule, false);
     FNetwork->RemoveRule(*rule);
     FRules.Remove(Name);
