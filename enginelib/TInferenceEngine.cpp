@@ -21,6 +21,17 @@
 
 namespace lx {
 
+namespace {
+// Sets a flag of the engine for as long as it lives.
+struct TBusyFlag
+{
+    explicit TBusyFlag(bool &Flag) : FFlag(Flag), FPrevious(Flag) { FFlag = true; }
+    ~TBusyFlag() { FFlag = FPrevious; }
+    bool &FFlag;
+    bool FPrevious;
+};
+} // namespace
+
 TInferenceEngine::TInferenceEngine(QObject *Owner) : QObject(Owner)
 {
     FNetwork = std::make_unique<TReteNetwork>(*this);
@@ -410,10 +421,17 @@ TIEValue TInferenceEngine::ParseValue(const QString &Text)
 
 void TInferenceEngine::Reset()
 {
+    // A reset from a global's initial value, a deffacts or a pattern's test does nothing.
+    if (FResetting || FMatching)
+        return;
+    TBusyFlag resetting(FResetting);
     RemoveAllFacts();
     FNextFactID = 0;
-    FNetwork->Rebuild();
-    FNetwork->Flush();
+    {
+        TBusyFlag matching(FMatching);
+        FNetwork->Rebuild();
+        FNetwork->Flush();
+    }
     if (ResetGlobals) {
         TIEContext context(*this);
         for (const QString &name : FGlobals.Names())
@@ -448,6 +466,8 @@ void TInferenceEngine::AssertInitialFacts()
 
 bool TInferenceEngine::Clear()
 {
+    if (FResetting || FMatching)
+        Fail(QStringLiteral("CONSTRCT1"), QStringLiteral("Some constructs are still in use. Clear may not be performed."));
     if (FExecutionDepth > 0) {
         // As the reference engine does, the facts go before the constructs are found in use.
         RemoveAllFacts();
@@ -693,6 +713,8 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
         return nullptr;
     if (!FFactDuplication && FFacts.Find(*Fact))
         return nullptr;
+    if (FMatching)
+        Fail(QStringLiteral("FACTMNGR1"), QStringLiteral("Facts may not be asserted during pattern-matching."));
     if (FTypeChecks)
         CheckConstraints(*Fact);
     Fact->SetID(FNextFactID++);
@@ -708,6 +730,8 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
 
 bool TInferenceEngine::Retract(const IFact &Fact)
 {
+    if (Fact && Fact->IsAsserted() && FMatching)
+        Fail(QStringLiteral("FACTMNGR2"), QStringLiteral("Facts may not be retracted during pattern-matching."));
     if (!Fact || !Fact->IsAsserted() || !FFacts.Remove(Fact))
         return false;
     Fact->SetAsserted(false);
@@ -888,12 +912,14 @@ namespace lx {
 
 void TInferenceEngine::MatchAsserted(const IFact &Fact)
 {
+    TBusyFlag matching(FMatching);
     FNetwork->FactAsserted(*Fact);
     FNetwork->Flush();
 }
 
 void TInferenceEngine::MatchRetracted(const IFact &Fact)
 {
+    TBusyFlag matching(FMatching);
     FNetwork->FactRetracted(*Fact);
     FNetwork->Flush();
 }
@@ -985,6 +1011,7 @@ void TInferenceEngine::DefineRule(IRule Rule)
     if (FVerboseLoad)
         Print(QStringLiteral("t"), joins);
     FRules.Add(Rule);
+    TBusyFlag matching(FMatching);
     FNetwork->AddRule(*Rule);
     FNetwork->Flush();
     if (OnRuleAdded)
@@ -996,6 +1023,8 @@ bool TInferenceEngine::RemoveRule(const QString &Name)
     IRule rule = FRules.GetItem(Name);
     if (!rule)
         return false;
+    if (FMatching)
+        Fail(QStringLiteral("RULEMNGR1"), QStringLiteral("Rules may not be removed during pattern-matching."));
     RegisterJoins(*rule, false);
     FNetwork->RemoveRule(*rule);
     FRules.Remove(Name);
@@ -1006,6 +1035,15 @@ bool TInferenceEngine::RemoveRule(const QString &Name)
 
 int TInferenceEngine::Run(int Limit)
 {
+    // A run called from the actions of a rule does nothing: the running one goes on, as in
+    // CLIPS, instead of nesting one run in another until the stack runs out.
+    if (FRunning)
+        return 0;
+    FRunning = true;
+    struct TRunningFlag {
+        bool &Running;
+        ~TRunningFlag() { Running = false; }
+    } runningFlag{FRunning};
     FHalted = false;
     int fired = 0;
     while (!FHalted && (Limit < 0 || fired < Limit)) {

@@ -270,6 +270,11 @@ private:
     TRules FRules;
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
+    bool FRunning = false;
+    // Pattern matching and reset are under way: the facts, rules and constructs they walk
+    // must not change under them.
+    bool FMatching = false;
+    bool FResetting = false;
     bool FTypeChecks = false;
     int FExecutionDepth = 0;
     QStringList FFiringRules;

@@ -91,6 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCommand{"LoadMissingFile", QStringLiteral("(load \"no/such/folder/kb.clp\")"), "no/such/folder/kb.clp"},
         TBadCommand{"LoadFactsMissingFile", QStringLiteral("(load-facts \"no/such/folder/facts.txt\")"), "no/such/folder/facts.txt"},
         TBadCommand{"DivideByZero", QStringLiteral("(div 1 0)"), "[PRNTUTIL7]"},
+        TBadCommand{"AssertDuringMatching", QStringLiteral("(deffunction grow (?x) (assert (n (+ ?x 1))) TRUE)\n"
+                                                           "(defrule grows (n ?x&:(grow ?x)) =>)\n(assert (n 0))\n"
+                                                           "(undefrule grows) (undeffunction grow)"),
+                    "[FACTMNGR1]"},
+        TBadCommand{"ClearDuringMatching", QStringLiteral("(deffunction wipe () (clear) TRUE)\n(defrule wipes (n ?x&:(wipe)) =>)\n"
+                                                          "(assert (n 0))\n(undefrule wipes) (undeffunction wipe)"),
+                    "[CONSTRCT1]"},
+        TBadCommand{"UndefruleDuringMatching", QStringLiteral("(deffunction drop () (undefrule drops) TRUE)\n"
+                                                              "(defrule drops (n ?x&:(drop)) =>)\n(assert (n 0))\n"
+                                                              "(undefrule drops) (undeffunction drop)"),
+                    "[RULEMNGR1]"},
+        TBadCommand{"ResetFromAGlobal", QStringLiteral("(defglobal ?*again* = (progn (reset) reset-done))\n(reset)\n"
+                                                       "(printout t ?*again* crlf)\n(undefglobal again)"),
+                    "reset-done"},
+        TBadCommand{"ResetFromDeffacts", QStringLiteral("(deffacts again (n (progn (reset) 1)))\n(reset)\n(facts)\n"
+                                                        "(undeffacts again)"),
+                    "(n 1)"},
         TBadCommand{"HugeFormatPrecision", QStringLiteral("(format nil \"%.1000000000f\" 1.5)"), "[IOFUN3]"},
         TBadCommand{"HugeFormatWidth", QStringLiteral("(format nil \"%-2000000000s\" x)"), "[IOFUN3]"}),
     [](const testing::TestParamInfo<TBadCommand> &Info) { return std::string(Info.param.Name); });
@@ -262,6 +279,20 @@ TEST(BadInput, RuleThatFiresForeverStopsAtTheRunLimitOrHalt)
     engine.Execute(QStringLiteral("(defrule stop (declare (salience 10)) (count 1000) => (halt))"));
     engine.Run();
     EXPECT_EQ(engine.Execute(QStringLiteral("(facts)")).count(QStringLiteral("(count 1000)")), 1);
+}
+
+TEST(BadInput, RunFromTheActionsOfARuleDoesNotNest)
+{
+    TRecordingEngine engine;
+    engine.Execute(QStringLiteral("(defrule again ?f <- (n ?x) => (retract ?f) (assert (n (+ ?x 1))) (run))\n"
+                                  "(assert (n 0))"));
+    int firings = 0;
+    engine.OnActivationRemoved = [&](TObject *, int, const TActivation &) {
+        if (++firings == 3000)
+            engine.Halt();
+    };
+    EXPECT_EQ(engine.Run(), 3000);
+    EXPECT_TRUE(engine.Execute(QStringLiteral("(facts)")).contains(QStringLiteral("(n 3000)")));
 }
 
 TEST(BadInput, LoadOfAMissingFileRaisesWithItsName)
