@@ -308,7 +308,7 @@ TLxLinePath::TRunExtremes TLxLinePath::ScanRun(const TSource &Source, int Start,
     double high[4] = {y0, y0, y0, y0};
     double check[4] = {0, 0, 0, 0};
     int k = Start + 1;
-    for (; k + 4 <= End; k += 4)
+    for (; k <= End - 4; k += 4)
         for (int lane = 0; lane < 4; ++lane) {
             const double x = Source.X(k + lane);
             const double y = Source.Y(k + lane);
