@@ -15,7 +15,8 @@
 // rectangle are clipped to a guard rectangle around it.
 //
 // Stair-step styles add their corner points before the reduction; the curve styles are drawn
-// elsewhere and are built here as straight lines.
+// elsewhere and are built here as straight lines. The path draws in one pen and one brush:
+// values drawn in colours of their own, selected or hidden take the way point by point.
 
 #include "LxChartConsts.h"
 #include "TLxColumnCollapser.h"
@@ -57,8 +58,10 @@ public:
     // is built when it is empty.
     const TRect &VisibleRect() const { return FVisible; }
     void SetVisibleRect(const TRect &Value) { FVisible = Value; }
-    // The widest pen that will draw the path: values this far beyond the visible columns
-    // still count as visible.
+    // The widest pen that will draw the path (widths 0 and 1 are both one pixel): values this
+    // far beyond the visible columns still count as visible, and a one-pixel pen lets the
+    // reduction leave out more points. Drawn with a wider pen than this, the picture may
+    // differ from that of every point.
     int PenWidth() const { return FPenWidth; }
     void SetPenWidth(int Value) { FPenWidth = Value < 1 ? 1 : Value; }
 
