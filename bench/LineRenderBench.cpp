@@ -229,7 +229,8 @@ void BM_FloorDrawPolyline(benchmark::State &State)
     }
 }
 
-// Drawing only: the path built once, its polylines drawn with a bare painter each repaint.
+// Drawing only: the path built once, its polyline drawn with a bare painter (clipped to the
+// image, as the canvas draws it) each repaint.
 void BM_FloorReducedPath(benchmark::State &State)
 {
     const int n = int(State.range(0));
@@ -250,6 +251,7 @@ void BM_FloorReducedPath(benchmark::State &State)
     for (auto _ : State) {
         image.fill(Qt::white);
         QPainter painter(&image);
+        painter.setClipRect(0, 0, Width, Height);
         painter.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
         painter.setPen(pen);
         painter.drawPolyline(points.data(), int(points.size()));
@@ -424,6 +426,10 @@ void BM_QtCharts(benchmark::State &State)
     chart->axes(Qt::Horizontal).front()->setRange(xlo, xhi);
     chart->axes(Qt::Vertical).front()->setRange(w.YMin, w.YMax);
     view.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
+    // the chart lays out its series only once shown and its events processed
+    view.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
     QImage image(Width, Height, QImage::Format_RGB32);
     for (auto _ : State) {
         image.fill(Qt::white);
@@ -431,6 +437,8 @@ void BM_QtCharts(benchmark::State &State)
         painter.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
         view.render(&painter);
     }
+    if (qEnvironmentVariableIsSet("LX_BENCH_SAVE"))
+        image.save(QStringLiteral("/tmp/lr/qtcharts_%1_%2_%3.png").arg(n).arg(State.range(1)).arg(State.range(2)));
 }
 #endif
 

@@ -38,6 +38,12 @@ int TLxColumnCollapser::KeptIndexes(std::span<const int> Run, int (&Indexes)[6],
 {
     const int last = int(Run.size()) - 1;
     auto row = [&](int Index) { return Run[std::size_t(Index)]; };
+    if (last <= 1 || std::all_of(Run.begin() + 1, Run.end(), [&](int R) { return R == Run[0]; })) {
+        // one or two points, or all on one pixel: the ends are the run
+        Indexes[0] = 0;
+        Indexes[1] = last;
+        return last > 0 ? 2 : 1;
+    }
     TKept kept[6];
     int count = 0;
     kept[count++] = {0, row(0), true};

@@ -7,15 +7,16 @@
 // Build maps the points First..Last of a point source (Count, X(Index), Y(Index)) through two
 // pixel mappings. Points with a NaN or infinite coordinate are gaps: the line ends before
 // them and starts again after them. Consecutive points on one pixel column are reduced to at
-// most four (first, lowest, highest, last). When X runs in one direction (told, or found by a
-// scan), the work is smaller still: the points outside the visible rectangle are skipped by
-// binary search, each pixel column's run of points is found by galloping over X, and only a
-// run's extremes in Y are mapped, so the values themselves are read once and mapped about
-// four times per column. Coordinates far outside the visible rectangle are clipped to a guard
-// rectangle around it.
+// most six (see TLxColumnCollapser for which, and why the picture stays the same). When X runs
+// in one direction (told, or found by a scan), the work is smaller still: the points outside
+// the visible columns are skipped by binary search, each pixel column's run of points is found
+// by galloping over X, and a long run's extremes are found in the values, so that its points
+// are read once and only a few of them are mapped. Coordinates far outside the visible
+// rectangle are clipped to a guard rectangle around it.
 //
 // Stair-step styles add their corner points before the reduction; the curve styles are drawn
-// elsewhere and are built here as straight lines.
+// elsewhere and are built here as straight lines. The path draws in one pen and one brush:
+// values drawn in colours of their own, selected or hidden take the way point by point.
 
 #include "LxChartConsts.h"
 #include "TLxColumnCollapser.h"
@@ -57,8 +58,10 @@ public:
     // is built when it is empty.
     const TRect &VisibleRect() const { return FVisible; }
     void SetVisibleRect(const TRect &Value) { FVisible = Value; }
-    // The widest pen that will draw the path: values this far beyond the visible columns
-    // still count as visible.
+    // The widest pen that will draw the path (widths 0 and 1 are both one pixel): values this
+    // far beyond the visible columns still count as visible, and a one-pixel pen lets the
+    // reduction leave out more points. Drawn with a wider pen than this, the picture may
+    // differ from that of every point.
     int PenWidth() const { return FPenWidth; }
     void SetPenWidth(int Value) { FPenWidth = Value < 1 ? 1 : Value; }
 
@@ -107,7 +110,7 @@ private:
                       const TLxPixelMapping &XMap) const;
     template<class TSource>
     static int ColumnRunEnd(const TSource &Source, int Start, int Last, int Column,
-                            const TLxPixelMapping &XMap);
+                            const TLxPixelMapping &XMap, int Hint);
     template<class TSource>
     static TRunExtremes ScanRun(const TSource &Source, int Start, int End);
     template<class TSource>
@@ -115,13 +118,13 @@ private:
                         const TLxPixelMapping &YMap);
     template<class TSource>
     static int RunKeptIndexes(const TSource &Source, int Start, int Last, const TRunExtremes &E,
-                              const TLxPixelMapping &YMap, int (&Kept)[6], bool Thin);
+                              const TLxPixelMapping &YMap, int (&Rows)[6], bool Thin);
     // Runs of up to this many points are mapped point by point.
     static constexpr int ShortRun = 32;
     template<class TSource>
-    static int ShortRunKeptIndexes(const TSource &Source, int Start, int End,
-                                   const TLxPixelMapping &YMap, int (&Indexes)[6], int &Stop,
-                                   bool Thin);
+    static int ShortRunKeptRows(const TSource &Source, int Start, int End,
+                                const TLxPixelMapping &YMap, int (&Rows)[6], int &Stop,
+                                bool Thin);
     template<class TSource>
     void BuildColumnRuns(const TSource &Source, int First, int Last,
                          const TLxPixelMapping &XMap, const TLxPixelMapping &YMap);
@@ -243,30 +246,58 @@ bool TLxLinePath::VisibleRange(const TSource &Source, int &First, int &Last,
     return true;
 }
 
-// One past the last index of the run of Start's column (Start's X maps to Column), found by
-// galloping: along a monotonic X the run is contiguous.
+// One past the last index of the run of Start's column (Start's X maps to Column): along a
+// monotonic X the run is contiguous. The search gallops from Start + Hint (the last run's
+// length, a good guess for evenly spaced values), forwards or backwards, then halves.
 template<class TSource>
 int TLxLinePath::ColumnRunEnd(const TSource &Source, int Start, int Last, int Column,
-                              const TLxPixelMapping &XMap)
+                              const TLxPixelMapping &XMap, int Hint)
 {
-    std::int64_t inside = Start;
-    std::int64_t step = 1;
-    std::int64_t probe = Start + step;
-    while (probe <= Last && ColumnOf(Source, int(probe), XMap) == Column) {
-        inside = probe;
-        step *= 2;
-        probe = Start + step;
+    auto inColumn = [&](std::int64_t Index) {
+        return ColumnOf(Source, int(Index), XMap) == Column;
+    };
+    std::int64_t lo = Start; // in the column
+    std::int64_t hi;         // past the column (or Last + 1)
+    std::int64_t probe = std::int64_t(Start) + (Hint < 1 ? 1 : Hint);
+    if (probe <= Last && inColumn(probe)) {
+        lo = probe;
+        std::int64_t step = 1;
+        for (;;) {
+            probe = lo + step;
+            if (probe > Last) {
+                hi = Last + 1;
+                break;
+            }
+            if (!inColumn(probe)) {
+                hi = probe;
+                break;
+            }
+            lo = probe;
+            step *= 2;
+        }
+    } else {
+        hi = probe <= Last ? probe : Last + 1;
+        std::int64_t step = 1;
+        for (;;) {
+            probe = hi - step;
+            if (probe <= Start)
+                break;
+            if (inColumn(probe)) {
+                lo = probe;
+                break;
+            }
+            hi = probe;
+            step *= 2;
+        }
     }
-    int lo = int(inside) + 1;
-    int hi = probe <= Last ? int(probe) : Last + 1;
-    while (lo < hi) {
-        const int middle = lo + (hi - lo) / 2;
-        if (ColumnOf(Source, middle, XMap) == Column)
-            lo = middle + 1;
+    while (hi - lo > 1) {
+        const std::int64_t middle = lo + (hi - lo) / 2;
+        if (inColumn(middle))
+            lo = middle;
         else
             hi = middle;
     }
-    return lo;
+    return int(hi);
 }
 
 // The lowest and highest Y of Start..End - 1 (Start is finite), up to the first gap. The
@@ -280,7 +311,7 @@ TLxLinePath::TRunExtremes TLxLinePath::ScanRun(const TSource &Source, int Start,
     double high[4] = {y0, y0, y0, y0};
     double check[4] = {0, 0, 0, 0};
     int k = Start + 1;
-    for (; k + 4 <= End; k += 4)
+    for (; k <= End - 4; k += 4)
         for (int lane = 0; lane < 4; ++lane) {
             const double x = Source.X(k + lane);
             const double y = Source.Y(k + lane);
@@ -340,7 +371,7 @@ void TLxLinePath::BuildEachPoint(const TSource &Source, int First, int Last,
 template<class TSource>
 int TLxLinePath::RunKeptIndexes(const TSource &Source, int Start, int Last,
                                 const TRunExtremes &E, const TLxPixelMapping &YMap,
-                                int (&Indexes)[6], bool Thin)
+                                int (&Rows)[6], bool Thin)
 {
     auto row = [&](int Index) { return YMap.Map(Source.Y(Index)); };
     TLxColumnCollapser::TKept kept[6];
@@ -389,16 +420,16 @@ int TLxLinePath::RunKeptIndexes(const TSource &Source, int Start, int Last,
     kept[count++] = {turn, bottom, true};
     const int n = TLxColumnCollapser::Reduce(kept, count, Thin);
     for (int k = 0; k < n; ++k)
-        Indexes[k] = kept[k].Index;
+        Rows[k] = kept[k].Row;
     return n;
 }
 
-// A short run (Start finite): every row mapped, then reduced as the collapser does. Stops at
-// the first gap, leaving in Stop one past the last point taken.
+// A short run (Start finite): every row mapped, then reduced as the collapser does; the rows
+// kept go to Rows. Stops at the first gap, leaving in Stop one past the last point taken.
 template<class TSource>
-int TLxLinePath::ShortRunKeptIndexes(const TSource &Source, int Start, int End,
-                                     const TLxPixelMapping &YMap, int (&Indexes)[6], int &Stop,
-                                     bool Thin)
+int TLxLinePath::ShortRunKeptRows(const TSource &Source, int Start, int End,
+                                  const TLxPixelMapping &YMap, int (&Rows)[6], int &Stop,
+                                  bool Thin)
 {
     int rows[ShortRun];
     int n = 0;
@@ -408,10 +439,11 @@ int TLxLinePath::ShortRunKeptIndexes(const TSource &Source, int Start, int End,
             break;
         rows[n++] = YMap.Map(y);
     }
+    int kept[6];
     const int count = TLxColumnCollapser::KeptIndexes(std::span<const int>(rows, std::size_t(n)),
-                                                      Indexes, Thin);
+                                                      kept, Thin);
     for (int k = 0; k < count; ++k)
-        Indexes[k] += Start;
+        Rows[k] = rows[kept[k]];
     Stop = Start + n;
     return count;
 }
@@ -423,6 +455,7 @@ void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
     if (!VisibleRange(Source, First, Last, XMap))
         return;
     int i = First;
+    int runLength = 1;
     while (i <= Last) {
         if (!Finite(Source.X(i), Source.Y(i))) {
             Gap();
@@ -430,24 +463,22 @@ void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
             continue;
         }
         const int column = XMap.Map(Source.X(i));
-        const int end = ColumnRunEnd(Source, i, Last, column, XMap);
-        int kept[6];
+        const int end = ColumnRunEnd(Source, i, Last, column, XMap, runLength);
+        runLength = end - i;
+        int rows[6];
         int count;
         int stop;
         if (end - i <= ShortRun) {
-            count = ShortRunKeptIndexes(Source, i, end, YMap, kept, stop, FPenWidth <= 1);
+            count = ShortRunKeptRows(Source, i, end, YMap, rows, stop, FPenWidth <= 1);
         } else {
             const TRunExtremes e = ScanRun(Source, i, end);
             stop = e.Stop;
-            count = RunKeptIndexes(Source, i, e.Stop - 1, e, YMap, kept, FPenWidth <= 1);
+            count = RunKeptIndexes(Source, i, e.Stop - 1, e, YMap, rows, FPenWidth <= 1);
         }
         if (IsStair()) {
             for (int k = 0; k < count; ++k)
-                AddPoint({column, YMap.Map(Source.Y(kept[k]))});
+                AddPoint({column, rows[k]});
         } else {
-            int rows[6];
-            for (int k = 0; k < count; ++k)
-                rows[k] = YMap.Map(Source.Y(kept[k]));
             FCollapser.AddReducedColumn(column, std::span<const int>(rows, std::size_t(count)),
                                         stop - i);
         }
