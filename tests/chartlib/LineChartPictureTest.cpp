@@ -58,11 +58,11 @@ struct TLook
     int PenWidth;
 };
 
-std::string Describe(const TLineData &D, const TLook &L, bool Zoomed)
+std::string Describe(const TLineData &D, const TLook &L, double ZoomStart)
 {
     return D.Name + ", style " + std::to_string(int(L.Style)) + ", parts " +
            std::to_string(L.Parts.ToInt()) + ", pen " + std::to_string(L.PenWidth) +
-           (Zoomed ? ", zoomed" : "");
+           ", zoom from " + std::to_string(ZoomStart);
 }
 
 } // namespace
@@ -81,14 +81,19 @@ TEST(LineChartPicture, ReducedPathDrawsThePictureOfEverySegment)
         scene.Chart->Brush()->SetColor(RGB(160, 200, 240));
         Fill(scene.Chart, d);
         FitAxes(scene, d);
-        for (bool zoomed : {false, true}) {
+        // The whole range, a tenth and a hundredth of it.
+        const double zooms[][2] = {{0, 1}, {0.4, 0.5}, {0.43, 0.44}};
+        for (const auto &zoom : zooms) {
+            const bool zoomed = zoom[1] - zoom[0] < 1;
             if (zoomed) {
                 const double lo = d.X.front(), hi = d.X.back();
-                scene.Panel->BottomAxis()->SetZoomMinimum(lo + (hi - lo) * 0.4);
-                scene.Panel->BottomAxis()->SetZoomMaximum(lo + (hi - lo) * 0.5);
+                scene.Panel->BottomAxis()->SetZoomMinimum(lo + (hi - lo) * zoom[0]);
+                scene.Panel->BottomAxis()->SetZoomMaximum(lo + (hi - lo) * zoom[1]);
+                ASSERT_TRUE(scene.Panel->BottomAxis()->Zooming());
+                EXPECT_GT(scene.Chart->FirstIndex(), 0);
             }
             for (const TLook &look : looks) {
-                SCOPED_TRACE(Describe(d, look, zoomed));
+                SCOPED_TRACE(Describe(d, look, zoom[0]));
                 scene.Chart->SetLineStyle(look.Style);
                 scene.Chart->SetEnabled(look.Parts);
                 scene.Chart->Pen()->SetWidth(look.PenWidth);
