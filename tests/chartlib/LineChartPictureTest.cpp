@@ -150,3 +150,22 @@ TEST(LineChartPicture, ValuesThatLookDifferentTakeTheSegmentWalk)
     scene.Draw();
     EXPECT_TRUE(scene.Chart->DrewReduced());
 }
+
+TEST(LineChartPicture, LabelsWithoutTextLeaveThePictureAsTheReducedPathDrawsIt)
+{
+    for (bool area : {false, true}) {
+        TLineChartScene<TLxCustomLineChart> scene;
+        scene.Plain(Ink);
+        scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
+        scene.Chart->SetOptions({coLabelEachPoint});
+        const TLineData d = RandomWalk(3000, 11);
+        Fill(scene.Chart, d);
+        FitAxes(scene, d);
+        scene.Chart->SetAllowReduced(false);
+        const QImage plain = scene.Draw().Image().copy();
+        scene.Chart->SetAllowReduced(true);
+        const QImage reduced = scene.Draw().Image().copy();
+        ASSERT_TRUE(scene.Chart->DrewReduced());
+        EXPECT_EQ(Compare(plain, reduced).Pixels, 0) << area;
+    }
+}
