@@ -169,3 +169,34 @@ TEST(LineChartPicture, LabelsWithoutTextLeaveThePictureAsTheReducedPathDrawsIt)
         EXPECT_EQ(Compare(plain, reduced).Pixels, 0) << area;
     }
 }
+
+TEST(LineChartPicture, InvertedAndLogarithmicAxesDrawTheSamePictureBothWays)
+{
+    const TAxisOptions shapes[] = {{axInverted}, {axLogarithmic}, {axLogarithmic, axInverted}};
+    for (const TAxisOptions &shape : shapes) {
+        for (bool area : {false, true}) {
+            TLineChartScene<TLxCustomLineChart> scene(240, 160);
+            scene.Plain(Ink);
+            scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
+            TLineData d = NoisySine(5000);
+            for (double &y : d.Y)
+                y = std::exp(3 * y);
+            d.Y[1000] = 0;  // no logarithm: whatever the axis makes of it, both ways alike
+            d.Y[2000] = -5;
+            Fill(scene.Chart, d);
+            scene.SetRange(d.X.front(), d.X.back(), 0.01, 30);
+            for (TLxChartAxis *axis : {scene.Panel->BottomAxis(), scene.Panel->LeftAxis()})
+                axis->SetOptions(axis->Options() + shape);
+            SCOPED_TRACE(shape.ToInt());
+            SCOPED_TRACE(area);
+            scene.Chart->SetAllowReduced(false);
+            const QImage plain = scene.Draw().Image().copy();
+            scene.Chart->SetAllowReduced(true);
+            const QImage reduced = scene.Draw().Image().copy();
+            ASSERT_TRUE(scene.Chart->DrewReduced());
+            const TImageDifference diff = Compare(plain, reduced);
+            EXPECT_GT(diff.Inked, 0);
+            EXPECT_EQ(diff.Pixels, 0);
+        }
+    }
+}
