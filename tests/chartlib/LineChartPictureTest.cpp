@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace lx;
@@ -111,44 +112,93 @@ TEST(LineChartPicture, ReducedPathDrawsThePictureOfEverySegment)
     }
 }
 
-TEST(LineChartPicture, ValuesThatLookDifferentTakeTheSegmentWalk)
+TEST(LineChartPicture, ValuesOfTheirOwnLookAreDrawnOnTheirOwnBetweenReducedRuns)
 {
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TLxCustomLineChart *)> Change;
+        bool Reduced;
+        bool Gaps = true; // gaps join values of different looks into runs
+    };
+    const TCase cases[] = {
+        {"selected values", [](TLxCustomLineChart *C) {
+             C->SetSelectionColor(RGB(250, 140, 0));
+             for (int i = 7; i < C->Values()->Count(); i += 397)
+                 C->Values()->Items(i)->SetSelected(true);
+         }, true},
+        {"hidden values", [](TLxCustomLineChart *C) {
+             for (int i = 3; i < C->Values()->Count(); i += 211)
+                 C->Values()->Items(i)->SetVisible(false);
+         }, true},
+        {"captions with labels", [](TLxCustomLineChart *C) {
+             C->SetOptions({coLabelEachPoint});
+             for (int i = 50; i < C->Values()->Count(); i += 1500)
+                 C->Values()->Items(i)->SetCaption(QStringLiteral("peak"));
+         }, true},
+        {"colours changing now and then", [](TLxCustomLineChart *C) {
+             C->SetOptions({coColorEachPoint});
+             const TColor colours[] = {RGB(200, 0, 0), RGB(0, 150, 0), RGB(0, 0, 200)};
+             for (int i = 0; i < C->Values()->Count(); ++i)
+                 C->Values()->Items(i)->SetColor(colours[i / 700 % 3]);
+         }, true},
+        {"a palette colour each", [](TLxCustomLineChart *C) { C->SetOptions({coColorEachPoint}); }, false, false},
+        {"value labels", [](TLxCustomLineChart *C) {
+             C->SetOptions({coLabelEachPoint});
+             C->SetValueLabelStyle(ltsValue);
+         }, false},
+    };
+    const TLook looks[] = {{lsStraight, {bcLine}, 2}, {lsStairStep, {bcLine}, 1},
+                           {lsStraight, {bcArea}, 1}, {lsStairStepInverted, {bcArea}, 2}};
+    for (const TCase &c : cases) {
+        TLineChartScene<TLxCustomLineChart> scene(320, 200);
+        scene.Plain(Ink);
+        scene.Chart->Brush()->SetColor(RGB(160, 200, 240));
+        const TLineData d = c.Gaps ? GapsWithoutLonePoints() : RandomWalk(8000);
+        Fill(scene.Chart, d);
+        FitAxes(scene, d);
+        c.Change(scene.Chart);
+        for (const TLook &look : looks) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + Describe(d, look, 0));
+            scene.Chart->SetLineStyle(look.Style);
+            scene.Chart->SetEnabled(look.Parts);
+            scene.Chart->Pen()->SetWidth(look.PenWidth);
+            scene.Chart->SetAllowReduced(false);
+            const QImage plain = scene.Draw().Image().copy();
+            scene.Chart->SetAllowReduced(true);
+            const QImage reduced = scene.Draw().Image().copy();
+            EXPECT_EQ(scene.Chart->DrewReduced(), c.Reduced);
+            const TImageDifference diff = Compare(plain, reduced);
+            EXPECT_GT(diff.Inked, 0);
+            EXPECT_EQ(diff.Pixels, 0) << "of " << diff.Inked << " inked";
+        }
+    }
+}
+
+TEST(LineChartPicture, LoneValuesAndShortRunsKeepTheirLook)
+{
+    // A value alone between gaps, a selected value next to a gap, two values of one look.
     TLineChartScene<TLxCustomLineChart> scene;
     scene.Plain(Ink);
-    scene.Chart->SetEnabled({bcLine});
-    for (int i = 0; i <= 10; ++i)
-        scene.Chart->Values()->Add(i * 10, 50 + i % 3 * 10);
-    scene.Draw();
-    EXPECT_TRUE(scene.Chart->DrewReduced());
-
-    scene.Chart->Values()->Items(4)->SetSelected(true);
-    scene.Draw();
-    EXPECT_FALSE(scene.Chart->DrewReduced());
-    scene.Chart->Values()->Items(4)->SetSelected(false);
-
-    scene.Chart->Values()->Items(5)->SetVisible(false);
-    scene.Draw();
-    EXPECT_FALSE(scene.Chart->DrewReduced());
-    scene.Chart->Values()->Items(5)->SetVisible(true);
-
-    TChartOptions options = scene.Chart->Options();
-    options.Include(coLabelEachPoint);
-    scene.Chart->SetOptions(options);
-    scene.Draw();
-    EXPECT_TRUE(scene.Chart->DrewReduced()) << "no caption, no label text";
-    scene.Chart->Values()->Items(2)->SetCaption(QStringLiteral("peak"));
-    scene.Draw();
-    EXPECT_FALSE(scene.Chart->DrewReduced());
-    scene.Chart->Values()->Items(2)->SetCaption(QString());
-
-    options.Include(coColorEachPoint);
-    scene.Chart->SetOptions(options);
-    scene.Draw();
-    EXPECT_FALSE(scene.Chart->DrewReduced()) << "each value has its palette colour";
-    for (int i = 0; i <= 10; ++i)
-        scene.Chart->Values()->Items(i)->SetColor(Ink);
-    scene.Draw();
-    EXPECT_TRUE(scene.Chart->DrewReduced());
+    scene.Chart->SetSelectionColor(RGB(250, 140, 0));
+    const double ys[] = {20, NAN, 60, NAN, 40, 70, NAN, 30, 80, 50, NAN, 90};
+    for (int i = 0; i < 12; ++i)
+        scene.Chart->Values()->Add(i * 9, ys[i]);
+    scene.Chart->Values()->Items(7)->SetSelected(true);
+    for (bool area : {false, true}) {
+        SCOPED_TRACE(area);
+        scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
+        scene.Chart->SetAllowReduced(false);
+        const QImage plain = scene.Draw().Image().copy();
+        scene.Chart->SetAllowReduced(true);
+        const QImage reduced = scene.Draw().Image().copy();
+        EXPECT_TRUE(scene.Chart->DrewReduced());
+        EXPECT_EQ(Compare(plain, reduced).Pixels, 0);
+        // The lone value at index 2 still shows as the area's edge (a line of no length
+        // draws nothing).
+        if (area)
+            EXPECT_GT(scene.InkNear(scene.PixelOf(18, 30), 1), 0);
+    }
 }
 
 TEST(LineChartPicture, LabelsWithoutTextLeaveThePictureAsTheReducedPathDrawsIt)
