@@ -196,8 +196,9 @@ TEST(LineChartPicture, LoneValuesAndShortRunsKeepTheirLook)
         EXPECT_EQ(Compare(plain, reduced).Pixels, 0);
         // The lone value at index 2 still shows as the area's edge (a line of no length
         // draws nothing).
-        if (area)
+        if (area) {
             EXPECT_GT(scene.InkNear(scene.PixelOf(18, 30), 1), 0);
+        }
     }
 }
 
