@@ -170,8 +170,8 @@ void TLxCustomLineChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
         return;
     if (FEnabled.Contains(bcLine) && IsCurve())
         DrawCurve(Canvas, Rect, first, last);
-    else if (TColor colour; CanDrawReduced(first, last, colour))
-        DrawReduced(Canvas, Rect, first, last, colour);
+    else if (FAllowReduced && (FEnabled.Contains(bcLine) || FEnabled.Contains(bcArea)))
+        DrawRuns(Canvas, Rect, first, last);
     else
         DrawSegments(Canvas, Rect, first, last);
 }
@@ -227,71 +227,112 @@ void TLxCustomLineChart::DrawSegments(TCanvas *Canvas, const TRect &Rect, int Fi
             DrawSegment(Canvas, Rect, cursor, i);
 }
 
-// The reduced path draws the same picture when every value of the range looks the same: all
-// visible, none selected, one colour, no label text, and no finite value standing alone
-// between gaps (the reduction keeps only runs of two points or more).
-bool TLxCustomLineChart::CanDrawReduced(int First, int Last, TColor &Colour) const
+// How a value looks to the reduced path: a gap (not finite), one of a run of one look (its
+// colour), or a value drawn on its own (hidden, selected, with label text, or a finite value
+// alone between gaps, which the reduction would drop).
+TLxCustomLineChart::TValueLook TLxCustomLineChart::LookOf(int Index, int First, int Last) const
 {
-    if (!FAllowReduced || !(FEnabled.Contains(bcLine) || FEnabled.Contains(bcArea)))
-        return false;
     const TLx2DChartValues *values = Values();
-    const bool eachColour = Options().Contains(coColorEachPoint);
-    const bool labels = Options().Contains(coLabelEachPoint);
-    const bool captionLabels = ValueLabelStyle() == ltsCaption;
-    if (labels && !captionLabels)
-        return false;
+    const TLx2DChartValue *value = values->Items(Index);
     const double offset = GetAdjOffsetVertical();
-    bool haveColour = false;
-    Colour = TColor(-1);
-    int runLength = 0;
-    for (int i = First; i <= Last; ++i) {
-        const TLx2DChartValue *value = values->Items(i);
-        if (!value->Visible() || value->Selected() || (labels && !value->Caption().isEmpty()))
-            return false;
-        const bool finite = IsFinitePoint(value, offset);
-        if (!finite) {
-            if (runLength == 1)
-                return false;
-            runLength = 0;
-        } else {
-            ++runLength;
-            if (eachColour) {
-                if (!haveColour)
-                    Colour = value->Color();
-                else if (value->Color() != Colour)
-                    return false;
-                haveColour = true;
-            }
-        }
-    }
-    return runLength != 1;
+    if (!IsFinitePoint(value, offset))
+        return {TValueLook::Gap, TColor(-1)};
+    const bool labels = Options().Contains(coLabelEachPoint);
+    if (!value->Visible() || value->Selected()
+        || (labels && (ValueLabelStyle() != ltsCaption || !value->Caption().isEmpty())))
+        return {TValueLook::Own, TColor(-1)};
+    const bool alone = (Index == First || !IsFinitePoint(values->Items(Index - 1), offset))
+                       && (Index == Last || !IsFinitePoint(values->Items(Index + 1), offset));
+    if (alone)
+        return {TValueLook::Own, TColor(-1)};
+    return {TValueLook::Run, ValueColor(value)};
 }
 
-void TLxCustomLineChart::DrawReduced(TCanvas *Canvas, const TRect &Rect, int First, int Last,
-                                     TColor Colour)
+// The last index of the run of one look that starts at Start (Start - 1 when Start is drawn
+// on its own), and the run's colour.
+int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour) const
+{
+    bool haveColour = false;
+    Colour = TColor(-1);
+    int i = Start;
+    for (; i <= Last; ++i) {
+        const TValueLook look = LookOf(i, First, Last);
+        if (look.Kind == TValueLook::Own)
+            break;
+        if (look.Kind == TValueLook::Run) {
+            if (haveColour && look.Colour != Colour)
+                break;
+            Colour = look.Colour;
+            haveColour = true;
+        }
+    }
+    // A last point alone after a gap would be dropped by the reduction: it goes to the next
+    // run, which draws it with its own segment.
+    const double offset = GetAdjOffsetVertical();
+    const int end = i - 1;
+    if (end > Start && IsFinitePoint(Values()->Items(end), offset)
+        && !IsFinitePoint(Values()->Items(end - 1), offset))
+        return end - 1;
+    return end;
+}
+
+// The values First..Last in order, each run of one look through the line path's column
+// reduction (the picture is that of a segment per value), the others one at a time.
+void TLxCustomLineChart::DrawRuns(TCanvas *Canvas, const TRect &Rect, int First, int Last)
+{
+    TSegmentCursor cursor;
+    int i = First;
+    while (i <= Last) {
+        TColor colour;
+        const int end = RunEnd(i, First, Last, colour);
+        if (end - i + 1 >= MinReducedRun) {
+            DrawReducedRun(Canvas, Rect, cursor, i, end, colour);
+            i = end + 1;
+        } else {
+            for (const int stop = std::max(i, end); i <= stop; ++i)
+                DrawSegment(Canvas, Rect, cursor, i);
+        }
+    }
+}
+
+void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
+                                        int Start, int End, TColor Colour)
 {
     if (!FPath)
         FPath = std::make_unique<TLxLinePath>();
     const TLx2DChartValues *values = Values();
+    const double offset = GetAdjOffsetVertical();
+    // A run that goes on from the point before it draws that point's segment onwards.
+    const bool goesOn = !Cursor.RunStart && IsFinitePoint(values->Items(Start), offset);
     FPath->SetStyle(lsStraight);
     FPath->SetXOrder(TLxXOrder::Detect);
     FPath->SetVisibleRect(Rect);
     // A one-pixel pen lets the path drop points that only the area's own polygons need.
     const bool area = FEnabled.Contains(bcArea);
     FPath->SetPenWidth(area ? std::max(2, Pen()->Width()) : Pen()->Width());
-    const TLxChartValuesPointSource source(*values, GetAdjOffsetVertical(), values->XDim(),
-                                           values->YDim());
-    FPath->Build(source, First, Last, TLxPixelMapping(*HorizontalAxis(), Rect),
-                 TLxPixelMapping(*VerticalAxis(), Rect));
+    const TLxChartValuesPointSource source(*values, offset, values->XDim(), values->YDim());
+    FPath->Build(source, Cursor.RunStart ? Start : Start - 1, End,
+                 TLxPixelMapping(*HorizontalAxis(), Rect), TLxPixelMapping(*VerticalAxis(), Rect));
     // The area's polygons reach down from every point, so they are built from the points
     // before the lines were clipped to the guard rectangle.
     const TLxPixelPolylines &pieces = area ? FPath->Path() : FPath->Lines();
-    for (int i = 0; i < pieces.PieceCount(); ++i) {
+    FDrewReduced = FDrewReduced || pieces.PieceCount() > 0;
+    for (int p = 0; p < pieces.PieceCount(); ++p) {
+        const std::span<const TPoint> piece = pieces.Piece(p);
         TSegmentCursor cursor;
-        for (const TPoint &p : pieces.Piece(i))
-            StepTo(Canvas, Rect, cursor, p, Colour, true);
+        size_t k = 0;
+        if (p == 0 && goesOn) {
+            cursor.Previous = piece.front();
+            cursor.RunStart = false;
+            k = 1;
+        }
+        for (; k < piece.size(); ++k)
+            StepTo(Canvas, Rect, cursor, piece[k], Colour, true);
     }
-    FDrewReduced = true;
+    const TLx2DChartValue *last = values->Items(End);
+    Cursor.RunStart = !IsFinitePoint(last, offset);
+    if (!Cursor.RunStart)
+        Cursor.Previous = PixelOf(last, Rect);
 }
 
 // Curves ---------------------------------------------------------------------------------

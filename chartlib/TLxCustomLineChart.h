@@ -43,8 +43,8 @@ public:
     // corner of a stair step between them.
     virtual TPoints GetPoints(TPoint P0, TPoint P1, const TRect &Rect) const;
 
-    // Whether the last drawing took the reduced path (whole runs of one colour mapped a pixel
-    // column at a time) rather than a segment per value.
+    // Whether the last drawing took the reduced path for some values (runs of one look mapped
+    // a pixel column at a time) rather than a segment per value for all.
     bool DrewReduced() const { return FDrewReduced; }
     // Allows or forbids the reduced path (allowed after creation); the picture is the same.
     bool AllowReduced() const { return FAllowReduced; }
@@ -65,8 +65,18 @@ private:
                 TColor Colour, bool Visible);
     void DrawSegments(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawSegment(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, int Index);
-    bool CanDrawReduced(int First, int Last, TColor &Colour) const;
-    void DrawReduced(TCanvas *Canvas, const TRect &Rect, int First, int Last, TColor Colour);
+    struct TValueLook
+    {
+        enum { Gap, Run, Own } Kind;
+        TColor Colour;
+    };
+    // Runs shorter than this are drawn a value at a time.
+    static constexpr int MinReducedRun = 2;
+    TValueLook LookOf(int Index, int First, int Last) const;
+    int RunEnd(int Start, int First, int Last, TColor &Colour) const;
+    void DrawRuns(TCanvas *Canvas, const TRect &Rect, int First, int Last);
+    void DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, int Start,
+                        int End, TColor Colour);
     void DrawCurve(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawCurveRun(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawColouredCurve(TCanvas *Canvas, int First, int Last, const TPoints &Points);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace lx;
@@ -58,11 +59,11 @@ struct TLook
     int PenWidth;
 };
 
-std::string Describe(const TLineData &D, const TLook &L, bool Zoomed)
+std::string Describe(const TLineData &D, const TLook &L, double ZoomStart)
 {
     return D.Name + ", style " + std::to_string(int(L.Style)) + ", parts " +
            std::to_string(L.Parts.ToInt()) + ", pen " + std::to_string(L.PenWidth) +
-           (Zoomed ? ", zoomed" : "");
+           ", zoom from " + std::to_string(ZoomStart);
 }
 
 } // namespace
@@ -81,14 +82,19 @@ TEST(LineChartPicture, ReducedPathDrawsThePictureOfEverySegment)
         scene.Chart->Brush()->SetColor(RGB(160, 200, 240));
         Fill(scene.Chart, d);
         FitAxes(scene, d);
-        for (bool zoomed : {false, true}) {
+        // The whole range, a tenth and a hundredth of it.
+        const double zooms[][2] = {{0, 1}, {0.4, 0.5}, {0.43, 0.44}};
+        for (const auto &zoom : zooms) {
+            const bool zoomed = zoom[1] - zoom[0] < 1;
             if (zoomed) {
                 const double lo = d.X.front(), hi = d.X.back();
-                scene.Panel->BottomAxis()->SetZoomMinimum(lo + (hi - lo) * 0.4);
-                scene.Panel->BottomAxis()->SetZoomMaximum(lo + (hi - lo) * 0.5);
+                scene.Panel->BottomAxis()->SetZoomMinimum(lo + (hi - lo) * zoom[0]);
+                scene.Panel->BottomAxis()->SetZoomMaximum(lo + (hi - lo) * zoom[1]);
+                ASSERT_TRUE(scene.Panel->BottomAxis()->Zooming());
+                EXPECT_GT(scene.Chart->FirstIndex(), 0);
             }
             for (const TLook &look : looks) {
-                SCOPED_TRACE(Describe(d, look, zoomed));
+                SCOPED_TRACE(Describe(d, look, zoom[0]));
                 scene.Chart->SetLineStyle(look.Style);
                 scene.Chart->SetEnabled(look.Parts);
                 scene.Chart->Pen()->SetWidth(look.PenWidth);
@@ -106,42 +112,142 @@ TEST(LineChartPicture, ReducedPathDrawsThePictureOfEverySegment)
     }
 }
 
-TEST(LineChartPicture, ValuesThatLookDifferentTakeTheSegmentWalk)
+TEST(LineChartPicture, ValuesOfTheirOwnLookAreDrawnOnTheirOwnBetweenReducedRuns)
 {
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TLxCustomLineChart *)> Change;
+        bool Reduced;
+        bool Gaps = true; // gaps join values of different looks into runs
+    };
+    const TCase cases[] = {
+        {"selected values", [](TLxCustomLineChart *C) {
+             C->SetSelectionColor(RGB(250, 140, 0));
+             for (int i = 7; i < C->Values()->Count(); i += 397)
+                 C->Values()->Items(i)->SetSelected(true);
+         }, true},
+        {"hidden values", [](TLxCustomLineChart *C) {
+             for (int i = 3; i < C->Values()->Count(); i += 211)
+                 C->Values()->Items(i)->SetVisible(false);
+         }, true},
+        {"captions with labels", [](TLxCustomLineChart *C) {
+             C->SetOptions({coLabelEachPoint});
+             for (int i = 50; i < C->Values()->Count(); i += 1500)
+                 C->Values()->Items(i)->SetCaption(QStringLiteral("peak"));
+         }, true},
+        {"colours changing now and then", [](TLxCustomLineChart *C) {
+             C->SetOptions({coColorEachPoint});
+             const TColor colours[] = {RGB(200, 0, 0), RGB(0, 150, 0), RGB(0, 0, 200)};
+             for (int i = 0; i < C->Values()->Count(); ++i)
+                 C->Values()->Items(i)->SetColor(colours[i / 700 % 3]);
+         }, true},
+        {"a palette colour each", [](TLxCustomLineChart *C) { C->SetOptions({coColorEachPoint}); }, false, false},
+        {"value labels", [](TLxCustomLineChart *C) {
+             C->SetOptions({coLabelEachPoint});
+             C->SetValueLabelStyle(ltsValue);
+         }, false},
+    };
+    const TLook looks[] = {{lsStraight, {bcLine}, 2}, {lsStairStep, {bcLine}, 1},
+                           {lsStraight, {bcArea}, 1}, {lsStairStepInverted, {bcArea}, 2}};
+    for (const TCase &c : cases) {
+        TLineChartScene<TLxCustomLineChart> scene(320, 200);
+        scene.Plain(Ink);
+        scene.Chart->Brush()->SetColor(RGB(160, 200, 240));
+        const TLineData d = c.Gaps ? GapsWithoutLonePoints() : RandomWalk(8000);
+        Fill(scene.Chart, d);
+        FitAxes(scene, d);
+        c.Change(scene.Chart);
+        for (const TLook &look : looks) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + Describe(d, look, 0));
+            scene.Chart->SetLineStyle(look.Style);
+            scene.Chart->SetEnabled(look.Parts);
+            scene.Chart->Pen()->SetWidth(look.PenWidth);
+            scene.Chart->SetAllowReduced(false);
+            const QImage plain = scene.Draw().Image().copy();
+            scene.Chart->SetAllowReduced(true);
+            const QImage reduced = scene.Draw().Image().copy();
+            EXPECT_EQ(scene.Chart->DrewReduced(), c.Reduced);
+            const TImageDifference diff = Compare(plain, reduced);
+            EXPECT_GT(diff.Inked, 0);
+            EXPECT_EQ(diff.Pixels, 0) << "of " << diff.Inked << " inked";
+        }
+    }
+}
+
+TEST(LineChartPicture, LoneValuesAndShortRunsKeepTheirLook)
+{
+    // A value alone between gaps, a selected value next to a gap, two values of one look.
     TLineChartScene<TLxCustomLineChart> scene;
     scene.Plain(Ink);
-    scene.Chart->SetEnabled({bcLine});
-    for (int i = 0; i <= 10; ++i)
-        scene.Chart->Values()->Add(i * 10, 50 + i % 3 * 10);
-    scene.Draw();
-    EXPECT_TRUE(scene.Chart->DrewReduced());
+    scene.Chart->SetSelectionColor(RGB(250, 140, 0));
+    const double ys[] = {20, NAN, 60, NAN, 40, 70, NAN, 30, 80, 50, NAN, 90};
+    for (int i = 0; i < 12; ++i)
+        scene.Chart->Values()->Add(i * 9, ys[i]);
+    scene.Chart->Values()->Items(7)->SetSelected(true);
+    for (bool area : {false, true}) {
+        SCOPED_TRACE(area);
+        scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
+        scene.Chart->SetAllowReduced(false);
+        const QImage plain = scene.Draw().Image().copy();
+        scene.Chart->SetAllowReduced(true);
+        const QImage reduced = scene.Draw().Image().copy();
+        EXPECT_TRUE(scene.Chart->DrewReduced());
+        EXPECT_EQ(Compare(plain, reduced).Pixels, 0);
+        // The lone value at index 2 still shows as the area's edge (a line of no length
+        // draws nothing).
+        if (area) {
+            EXPECT_GT(scene.InkNear(scene.PixelOf(18, 30), 1), 0);
+        }
+    }
+}
 
-    scene.Chart->Values()->Items(4)->SetSelected(true);
-    scene.Draw();
-    EXPECT_FALSE(scene.Chart->DrewReduced());
-    scene.Chart->Values()->Items(4)->SetSelected(false);
+TEST(LineChartPicture, LabelsWithoutTextLeaveThePictureAsTheReducedPathDrawsIt)
+{
+    for (bool area : {false, true}) {
+        TLineChartScene<TLxCustomLineChart> scene;
+        scene.Plain(Ink);
+        scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
+        scene.Chart->SetOptions({coLabelEachPoint});
+        const TLineData d = RandomWalk(3000, 11);
+        Fill(scene.Chart, d);
+        FitAxes(scene, d);
+        scene.Chart->SetAllowReduced(false);
+        const QImage plain = scene.Draw().Image().copy();
+        scene.Chart->SetAllowReduced(true);
+        const QImage reduced = scene.Draw().Image().copy();
+        ASSERT_TRUE(scene.Chart->DrewReduced());
+        EXPECT_EQ(Compare(plain, reduced).Pixels, 0) << area;
+    }
+}
 
-    scene.Chart->Values()->Items(5)->SetVisible(false);
-    scene.Draw();
-    EXPECT_FALSE(scene.Chart->DrewReduced());
-    scene.Chart->Values()->Items(5)->SetVisible(true);
-
-    TChartOptions options = scene.Chart->Options();
-    options.Include(coLabelEachPoint);
-    scene.Chart->SetOptions(options);
-    scene.Draw();
-    EXPECT_TRUE(scene.Chart->DrewReduced()) << "no caption, no label text";
-    scene.Chart->Values()->Items(2)->SetCaption(QStringLiteral("peak"));
-    scene.Draw();
-    EXPECT_FALSE(scene.Chart->DrewReduced());
-    scene.Chart->Values()->Items(2)->SetCaption(QString());
-
-    options.Include(coColorEachPoint);
-    scene.Chart->SetOptions(options);
-    scene.Draw();
-    EXPECT_FALSE(scene.Chart->DrewReduced()) << "each value has its palette colour";
-    for (int i = 0; i <= 10; ++i)
-        scene.Chart->Values()->Items(i)->SetColor(Ink);
-    scene.Draw();
-    EXPECT_TRUE(scene.Chart->DrewReduced());
+TEST(LineChartPicture, InvertedAndLogarithmicAxesDrawTheSamePictureBothWays)
+{
+    const TAxisOptions shapes[] = {{axInverted}, {axLogarithmic}, {axLogarithmic, axInverted}};
+    for (const TAxisOptions &shape : shapes) {
+        for (bool area : {false, true}) {
+            TLineChartScene<TLxCustomLineChart> scene(240, 160);
+            scene.Plain(Ink);
+            scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
+            TLineData d = NoisySine(5000);
+            for (double &y : d.Y)
+                y = std::exp(3 * y);
+            d.Y[1000] = 0;  // no logarithm: whatever the axis makes of it, both ways alike
+            d.Y[2000] = -5;
+            Fill(scene.Chart, d);
+            scene.SetRange(d.X.front(), d.X.back(), 0.01, 30);
+            for (TLxChartAxis *axis : {scene.Panel->BottomAxis(), scene.Panel->LeftAxis()})
+                axis->SetOptions(axis->Options() + shape);
+            SCOPED_TRACE(shape.ToInt());
+            SCOPED_TRACE(area);
+            scene.Chart->SetAllowReduced(false);
+            const QImage plain = scene.Draw().Image().copy();
+            scene.Chart->SetAllowReduced(true);
+            const QImage reduced = scene.Draw().Image().copy();
+            ASSERT_TRUE(scene.Chart->DrewReduced());
+            const TImageDifference diff = Compare(plain, reduced);
+            EXPECT_GT(diff.Inked, 0);
+            EXPECT_EQ(diff.Pixels, 0);
+        }
+    }
 }
