@@ -8,6 +8,7 @@
 #include "TLxChartLabelMetaData.h"
 #include "TLxChartLegend.h"
 #include "TLxChartLayer.h"
+#include "TLxChartPanel.h"
 #include "TLxChartShadow.h"
 #include "TLxAreaChart.h"
 #include "TLxChart.h"
@@ -35,6 +36,7 @@ void RegisterAll()
     RegisterClass<TLxCustomLineChart>();
     RegisterClass<TLxLineChart>();
     RegisterClass<TLxAreaChart>();
+    RegisterClass<TLxChartPanel>();
 }
 
 } // namespace

@@ -1,22 +1,33 @@
 #include "TLxCustomChartPanel.h"
 
+#include "LxChartMargins.h"
 #include "TBrush.h"
 #include "TCanvas.h"
 #include "TClipScope.h"
 #include "TFont.h"
 #include "TLxAxisCharts.h"
-#include "TLxChartLabel.h"
 #include "TLxChartAxis.h"
+#include "TLxChartGradient.h"
+#include "TLxChartHeader.h"
+#include "TLxChartLabel.h"
+#include "TLxChartLayer.h"
+#include "TLxChartLegend.h"
 #include "TLxChartList.h"
+#include "TLxChartPanelCharts.h"
+#include "TLxChartShadow.h"
 #include "TLxChartValue.h"
 #include "TLxChartValues.h"
 #include "TLxCustomChart.h"
+#include "TLxObjectRect.h"
+#include "TStrings.h"
 
 #include <QPainter>
 #include <QPaintEvent>
 #include <QtDebug>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace lx {
 
@@ -30,7 +41,37 @@ const TLxChartList &ChartsOf(const TLxChartAxis &Axis)
     return charts ? *charts : none;
 }
 
+// A bevel Width pixels wide inside Rect: light top and left edges and dark bottom and right
+// ones for a raised bevel, the other way round for a lowered one.
+void DrawBevel(TCanvas *Canvas, const TRect &Rect, TLxCustomChartPanel::TBevelCut Cut, int Width)
+{
+    if (Cut == TLxCustomChartPanel::bvNone || Cut == TLxCustomChartPanel::bvSpace)
+        return;
+    const bool raised = Cut == TLxCustomChartPanel::bvRaised;
+    const TColor topLeft = raised ? clBtnHighlight : clBtnShadow;
+    const TColor bottomRight = raised ? clBtnShadow : clBtnHighlight;
+    Canvas->Pen()->SetStyle(psSolid);
+    Canvas->Pen()->SetWidth(1);
+    for (int i = 0; i < Width; ++i) {
+        const int l = Rect.Left + i, t = Rect.Top + i, r = Rect.Right - 1 - i, b = Rect.Bottom - 1 - i;
+        Canvas->Pen()->SetColor(topLeft);
+        Canvas->MoveTo(l, b);
+        Canvas->LineTo(l, t);
+        Canvas->LineTo(r, t);
+        Canvas->Pen()->SetColor(bottomRight);
+        Canvas->LineTo(r, b);
+        Canvas->LineTo(l, b);
+    }
+}
+
+TRect Inflated(const TRect &Rect, int By)
+{
+    return TRect(Rect.Left - By, Rect.Top - By, Rect.Right + By, Rect.Bottom + By);
+}
+
 } // namespace
+
+// Construction and destruction ---------------------------------------------------------
 
 TLxCustomChartPanel::TLxCustomChartPanel(TComponent *AOwner, QWidget *AParent)
     : QWidget(AParent), TComponent(AOwner)
@@ -42,18 +83,29 @@ TLxCustomChartPanel::TLxCustomChartPanel(TComponent *AOwner, QWidget *AParent)
 TLxCustomChartPanel::~TLxCustomChartPanel()
 {
     ClearEvents();
-    // Charts let go of the panel and its axes while both are still whole.
+    // Charts let go of the panel and its axes while both are still whole; the panel's own
+    // charts are destroyed here.
     BeforeDestruction();
     if (FCharts)
         FCharts->Clear();
     // Charts elsewhere that were given one of the axes let it go before it is freed.
     for (TLxChartAxis *axis : {FBottomAxis.get(), FLeftAxis.get(), FRightAxis.get(), FTopAxis.get()})
         ReleaseAxis(axis);
+    FGradient.reset();
     FBottomAxis.reset();
     FLeftAxis.reset();
     FRightAxis.reset();
     FTopAxis.reset();
+    FBackground.reset();
+    FChartBackground.reset();
+    FForeground.reset();
+    FFooter.reset();
+    FHeader.reset();
+    FMargins.reset();
+    FLegend.reset();
+    FOwnCharts.reset();
     FCharts.reset();
+    FChartShadow.reset();
 }
 
 void TLxCustomChartPanel::ReleaseAxis(TLxChartAxis *Axis)
@@ -74,29 +126,56 @@ void TLxCustomChartPanel::ClearEvents()
     FOnChartValueChange = nullptr;
     FOnChartValueSelectionChange = nullptr;
     FOnChartValueVisibleChange = nullptr;
+    FOnGetLegendStrings = nullptr;
     FOnDrawing = nullptr;
     FOnDraw = nullptr;
     FOnDrawingCharts = nullptr;
     FOnDrawCharts = nullptr;
-    for (TLxChartAxis *axis : {FBottomAxis.get(), FLeftAxis.get(), FRightAxis.get(), FTopAxis.get()})
-        if (axis) {
-            axis->SetOnDrawing(nullptr);
-            axis->SetOnDraw(nullptr);
-        }
+    if (!FCharts)
+        return; // set-up never ran
+    const TLxChartGraphic *parts[] = {FBackground.get(), FChartBackground.get(), FForeground.get(),
+                                      FGradient.get(),   FHeader.get(),          FFooter.get(),
+                                      FLegend.get(),     FChartShadow.get(),     FLeftAxis.get(),
+                                      FRightAxis.get(),  FTopAxis.get(),         FBottomAxis.get()};
+    for (const TLxChartGraphic *part : parts) {
+        auto *graphic = const_cast<TLxChartGraphic *>(part);
+        graphic->SetOnDrawing(nullptr);
+        graphic->SetOnDraw(nullptr);
+        graphic->SetOnChange(nullptr);
+    }
+    FMargins->SetOnChange(nullptr);
+    FFont->SetOnChange(nullptr);
+    FBrush->SetOnChange(nullptr);
+}
+
+TNotifyEvent TLxCustomChartPanel::SenderChangedEvent()
+{
+    return [this](TObject *Sender) { SenderChanged(Sender); };
 }
 
 void TLxCustomChartPanel::AfterConstruction()
 {
     FFont = std::make_unique<TFont>();
-    FFont->SetOnChange([this](TObject *Sender) { SenderChanged(Sender); });
+    FFont->SetOnChange(SenderChangedEvent());
     FBrush = std::make_unique<TBrush>();
     FBrush->SetColor(DefaultColor);
-    FBrush->SetOnChange([this](TObject *Sender) { SenderChanged(Sender); });
+    FBrush->SetOnChange(SenderChangedEvent());
     FBottomAxis = CreateAxis(caBottom);
     FLeftAxis = CreateAxis(caLeft);
     FRightAxis = CreateAxis(caRight);
     FTopAxis = CreateAxis(caTop);
+    FBackground = CreateLayer(false);
+    FChartBackground = CreateLayer(true);
+    FForeground = CreateLayer(true);
+    FFooter = CreateHeader(QStringLiteral("Footer"), false);
+    FHeader = CreateHeader(QStringLiteral("Chart"), true);
+    FMargins = std::make_unique<TLxObjectRect>(DefaultMarginsRect());
+    FMargins->SetOnChange(SenderChangedEvent());
+    FLegend = CreateLegend();
+    FChartShadow = CreateShadow();
+    FGradient = CreateGradient();
     FCharts = std::make_unique<TLxChartList>(this);
+    FOwnCharts = std::make_unique<TLxChartPanelCharts>(this);
     FSelectionColor = DefaultSelectionColor;
     TComponent::AfterConstruction();
 }
@@ -117,6 +196,46 @@ std::unique_ptr<TLxChartAxis> TLxCustomChartPanel::CreateAxis(TLxChartAxisLocati
     return axis;
 }
 
+std::unique_ptr<TLxChartLayer> TLxCustomChartPanel::CreateLayer(bool Transparent)
+{
+    std::unique_ptr<TLxChartLayer> layer = CreateUnique<TLxChartLayer>();
+    layer->SetTransparent(Transparent);
+    layer->SetVisible(!Transparent);
+    layer->Brush()->SetColor(Color());
+    layer->SetOnChange(SenderChangedEvent());
+    return layer;
+}
+
+std::unique_ptr<TLxChartHeader> TLxCustomChartPanel::CreateHeader(const QString &Text, bool IsHeader)
+{
+    std::unique_ptr<TLxChartHeader> header = CreateUnique<TLxChartHeader>(IsHeader, FFont.get());
+    header->SetText(Text);
+    header->SetOnChange(SenderChangedEvent());
+    return header;
+}
+
+std::unique_ptr<TLxChartLegend> TLxCustomChartPanel::CreateLegend()
+{
+    std::unique_ptr<TLxChartLegend> legend = CreateUnique<TLxChartLegend>(this);
+    legend->SetOnChange(SenderChangedEvent());
+    return legend;
+}
+
+std::unique_ptr<TLxChartShadow> TLxCustomChartPanel::CreateShadow()
+{
+    std::unique_ptr<TLxChartShadow> shadow = CreateUnique<TLxChartShadow>();
+    shadow->SetSize(2);
+    shadow->SetOnChange(SenderChangedEvent());
+    return shadow;
+}
+
+std::unique_ptr<TLxChartGradient> TLxCustomChartPanel::CreateGradient()
+{
+    std::unique_ptr<TLxChartGradient> gradient = CreateUnique<TLxChartGradient>();
+    gradient->SetOnChange(SenderChangedEvent());
+    return gradient;
+}
+
 void TLxCustomChartPanel::Notification(TComponent *AComponent, TOperation Operation)
 {
     TComponent::Notification(AComponent, Operation);
@@ -128,6 +247,8 @@ void TLxCustomChartPanel::Notification(TComponent *AComponent, TOperation Operat
                 break;
             }
 }
+
+// Sub-objects --------------------------------------------------------------------------
 
 TLxChartAxis *TLxCustomChartPanel::GetAxis(THorizontalAxis Axis) const
 {
@@ -155,25 +276,60 @@ TLxChartAxis *TLxCustomChartPanel::GetAxis(TVerticalAxis Axis) const
     return nullptr;
 }
 
-void TLxCustomChartPanel::SetLeftAxis(const TLxChartAxis *Value)
+// Setting an object-valued property copies the settings into the owned object.
+void TLxCustomChartPanel::SetLeftAxis(const TLxChartAxis *Value) { FLeftAxis->Assign(Value); }
+void TLxCustomChartPanel::SetRightAxis(const TLxChartAxis *Value) { FRightAxis->Assign(Value); }
+void TLxCustomChartPanel::SetTopAxis(const TLxChartAxis *Value) { FTopAxis->Assign(Value); }
+void TLxCustomChartPanel::SetBottomAxis(const TLxChartAxis *Value) { FBottomAxis->Assign(Value); }
+void TLxCustomChartPanel::SetBackground(const TLxChartLayer *Value) { FBackground->Assign(Value); }
+void TLxCustomChartPanel::SetChartBackground(const TLxChartLayer *Value) { FChartBackground->Assign(Value); }
+void TLxCustomChartPanel::SetForeground(const TLxChartLayer *Value) { FForeground->Assign(Value); }
+void TLxCustomChartPanel::SetGradient(const TLxChartGradient *Value) { FGradient->Assign(Value); }
+void TLxCustomChartPanel::SetHeader(const TLxChartHeader *Value) { FHeader->Assign(Value); }
+void TLxCustomChartPanel::SetFooter(const TLxChartHeader *Value) { FFooter->Assign(Value); }
+void TLxCustomChartPanel::SetLegend(const TLxChartLegend *Value) { FLegend->Assign(Value); }
+void TLxCustomChartPanel::SetChartShadow(const TLxChartShadow *Value) { FChartShadow->Assign(Value); }
+void TLxCustomChartPanel::SetMargins(const TLxObjectRect *Value) { FMargins->Assign(Value); }
+
+bool TLxCustomChartPanel::MarginsIsStored() const
 {
-    FLeftAxis->Assign(Value);
+    return FMargins->Rect() != DefaultMarginsRect();
 }
 
-void TLxCustomChartPanel::SetRightAxis(const TLxChartAxis *Value)
-{
-    FRightAxis->Assign(Value);
-}
+#define LX_PANEL_DRAWING_EVENTS_IMPL(Part, Object)                                                \
+    const TLxChartDrawingEvent &TLxCustomChartPanel::OnDrawing##Part() const                      \
+    {                                                                                             \
+        return Object->OnDrawing();                                                               \
+    }                                                                                             \
+    void TLxCustomChartPanel::SetOnDrawing##Part(TLxChartDrawingEvent Value)                      \
+    {                                                                                             \
+        Object->SetOnDrawing(std::move(Value));                                                   \
+    }                                                                                             \
+    const TLxChartDrawEvent &TLxCustomChartPanel::OnDraw##Part() const                            \
+    {                                                                                             \
+        return Object->OnDraw();                                                                  \
+    }                                                                                             \
+    void TLxCustomChartPanel::SetOnDraw##Part(TLxChartDrawEvent Value)                            \
+    {                                                                                             \
+        Object->SetOnDraw(std::move(Value));                                                      \
+    }
 
-void TLxCustomChartPanel::SetTopAxis(const TLxChartAxis *Value)
-{
-    FTopAxis->Assign(Value);
-}
+LX_PANEL_DRAWING_EVENTS_IMPL(Background, FBackground)
+LX_PANEL_DRAWING_EVENTS_IMPL(ChartBackground, FChartBackground)
+LX_PANEL_DRAWING_EVENTS_IMPL(Foreground, FForeground)
+LX_PANEL_DRAWING_EVENTS_IMPL(Gradient, FGradient)
+LX_PANEL_DRAWING_EVENTS_IMPL(Header, FHeader)
+LX_PANEL_DRAWING_EVENTS_IMPL(Footer, FFooter)
+LX_PANEL_DRAWING_EVENTS_IMPL(Legend, FLegend)
+LX_PANEL_DRAWING_EVENTS_IMPL(ChartShadow, FChartShadow)
+LX_PANEL_DRAWING_EVENTS_IMPL(LeftAxis, FLeftAxis)
+LX_PANEL_DRAWING_EVENTS_IMPL(RightAxis, FRightAxis)
+LX_PANEL_DRAWING_EVENTS_IMPL(TopAxis, FTopAxis)
+LX_PANEL_DRAWING_EVENTS_IMPL(BottomAxis, FBottomAxis)
 
-void TLxCustomChartPanel::SetBottomAxis(const TLxChartAxis *Value)
-{
-    FBottomAxis->Assign(Value);
-}
+#undef LX_PANEL_DRAWING_EVENTS_IMPL
+
+// Settings -----------------------------------------------------------------------------
 
 void TLxCustomChartPanel::SetFont(const TFont *Value)
 {
@@ -205,12 +361,58 @@ void TLxCustomChartPanel::SelectionColorChanged()
         chart->SelectionColorChanged();
 }
 
-void TLxCustomChartPanel::SetMargins(const TRect &Value)
+void TLxCustomChartPanel::SetBevelOuter(TBevelCut Value)
 {
-    if (Value == FMargins)
+    if (Value == FBevelOuter)
         return;
-    FMargins = Value;
-    SenderChanged(nullptr);
+    FBevelOuter = Value;
+    SenderChanged(this);
+}
+
+void TLxCustomChartPanel::SetBevelInner(TBevelCut Value)
+{
+    if (Value == FBevelInner)
+        return;
+    FBevelInner = Value;
+    SenderChanged(this);
+}
+
+void TLxCustomChartPanel::SetBorderStyle(TBorderStyle Value)
+{
+    if (Value == FBorderStyle)
+        return;
+    FBorderStyle = Value;
+    SenderChanged(this);
+}
+
+void TLxCustomChartPanel::SetFrameValue(int &Field, int Value)
+{
+    if (Value == Field)
+        return;
+    Field = Value;
+    SenderChanged(this);
+}
+
+void TLxCustomChartPanel::SetBevelWidth(int Value)
+{
+    SetFrameValue(FBevelWidth, std::max(1, Value));
+}
+
+void TLxCustomChartPanel::SetBorderWidth(int Value)
+{
+    SetFrameValue(FBorderWidth, std::max(0, Value));
+}
+
+int TLxCustomChartPanel::FrameInset() const
+{
+    return (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0)
+           + (FBorderStyle != bsNone ? FBorderWidth : 0);
+}
+
+TPoint TLxCustomChartPanel::ScreenToChart(const TPoint &Point) const
+{
+    const QPoint local = mapFromGlobal(QPoint(Point.X, Point.Y));
+    return TPoint(local.x(), local.y());
 }
 
 TLxPoint TLxCustomChartPanel::PointToAxesPoint(const TPoint &Point, const TLxChartAxis *HorzAxis,
@@ -262,22 +464,35 @@ void TLxCustomChartPanel::Changed(TLxCustomChart *Chart)
 {
     if (FOnChartChange)
         FOnChartChange(this, Chart);
+    if (FLegend->NeedsUpdate() || (!FLegend->IsShowingCharts() && Chart == FCharts->ActiveChart()))
+        FLegend->SetNeedsUpdate(true);
     Invalidate();
     Changed();
+}
+
+void TLxCustomChartPanel::PassFontOn()
+{
+    FHeader->Font()->BaseChanged(FFont.get());
+    FFooter->Font()->BaseChanged(FFont.get());
+    FLegend->Font()->BaseChanged(FFont.get());
+    for (TLxChartAxis *axis : {FLeftAxis.get(), FTopAxis.get(), FRightAxis.get(), FBottomAxis.get()})
+        axis->OwnerFontChanged();
 }
 
 void TLxCustomChartPanel::SenderChanged(TObject *Sender)
 {
-    if (Sender && Sender == FFont.get())
-        for (TLxChartAxis *axis : {FLeftAxis.get(), FTopAxis.get(), FRightAxis.get(), FBottomAxis.get()})
-            if (axis)
-                axis->OwnerFontChanged();
+    // The font changes before the sub-objects exist while the panel is made.
+    if (Sender && Sender == FFont.get() && FCharts)
+        PassFontOn();
     Invalidate();
     Changed();
 }
 
-// The legend's lines follow the charts; the panel has no legend of its own yet.
-void TLxCustomChartPanel::UpdateLegend(TLxCustomChart *) { }
+void TLxCustomChartPanel::UpdateLegend(TLxCustomChart *Chart)
+{
+    if (FLegend->NeedsUpdate() || FLegend->IsShowingCharts() || Chart == FCharts->ActiveChart())
+        FLegend->SetNeedsUpdate(true);
+}
 
 void TLxCustomChartPanel::VisibleChanged(TLxCustomChart *Chart)
 {
@@ -308,6 +523,29 @@ void TLxCustomChartPanel::ValueVisibleChanged(TLxCustomChart *Chart, TLxChartVal
     Invalidate();
 }
 
+// The legend's questions ---------------------------------------------------------------
+
+const TFont *TLxCustomChartPanel::LegendOwnerFont() const
+{
+    return FFont.get();
+}
+
+bool TLxCustomChartPanel::LegendOwnerDesigning() const
+{
+    return ComponentState().testFlag(csDesigning);
+}
+
+bool TLxCustomChartPanel::IsLegendOwnerCanvas(const TCanvas *Canvas) const
+{
+    return Canvas && Canvas == FOwnCanvas;
+}
+
+void TLxCustomChartPanel::GetLegendStrings(TStrings *Strings)
+{
+    if (FOnGetLegendStrings)
+        FOnGetLegendStrings(this, Strings);
+}
+
 // Drawing ------------------------------------------------------------------------------
 
 bool TLxCustomChartPanel::Drawing(TCanvas *Canvas, const TRect &Rect)
@@ -332,12 +570,57 @@ void TLxCustomChartPanel::Draw(TCanvas *Canvas, const TRect &Rect)
     Drawn(Canvas, Rect);
 }
 
-// The layout of the axes and the chart area; the decorations and the legend take their
-// bands before the axes once the panel has them.
+bool TLxCustomChartPanel::LegendHasLines() const
+{
+    return FLegend->Lines()->Count() > 0;
+}
+
+void TLxCustomChartPanel::PlaceLegend(TCanvas *Canvas, TRect &R)
+{
+    int textWidth = 0;
+    const TRect l = FLegend->BoundsRect(Canvas, R, textWidth);
+    switch (FLegend->Align()) {
+    case laLeft:
+        R = TRect(l.Right, l.Top, R.Right, R.Bottom);
+        break;
+    case laRight:
+        R = TRect(R.Left, l.Top, l.Left, R.Bottom);
+        break;
+    case laBottom:
+        R = TRect(l.Left, R.Top, l.Right, l.Top);
+        break;
+    case laTop:
+        R = TRect(l.Left, l.Bottom, l.Right, R.Bottom);
+        break;
+    }
+}
+
+// Lays the panel out and draws it, back to front: background and gradient, header and footer
+// bands, the legend's side, the axes round the chart area, the charts, the legend, the
+// foreground. The bands of header and footer run from the edge of Rect, not of the margins.
 void TLxCustomChartPanel::InternalDraw(TCanvas *Canvas, const TRect &Rect)
 {
-    const TRect r(Rect.Left + FMargins.Left, Rect.Top + FMargins.Top, Rect.Right - FMargins.Right,
-                  Rect.Bottom - FMargins.Bottom);
+    TRect r = ModifyRectByMargins(Rect, *FMargins, true);
+    if (const int frame = FrameInset(); frame > 0)
+        r = Inflated(r, -frame);
+    const TRect r0 = r;
+    if (FBackground->Visible())
+        FBackground->Draw(Canvas, r0);
+    if (FGradient->Visible())
+        FGradient->Draw(Canvas, r0);
+    if (FHeader->Visible()) {
+        r.Top += FHeader->Height();
+        FHeader->Draw(Canvas, TRect(Rect.Left, Rect.Top, r.Right, r.Top));
+    }
+    if (FFooter->Visible()) {
+        r.Bottom -= FFooter->Height();
+        FFooter->Draw(Canvas, TRect(Rect.Left, r.Bottom, r0.Right, r0.Bottom));
+    }
+    const TRect r1 = r;
+    const bool legendShown = FLegend->Visible() && LegendHasLines();
+    if (legendShown && !FLegend->Overlay())
+        PlaceLegend(Canvas, r);
+
     int spaceLeft = 10, spaceTop = 10, spaceRight = 10, spaceBottom = 10;
     auto measured = [&](TLxChartAxis *Axis) {
         Axis->CalculateBounds(Canvas, r);
@@ -351,16 +634,24 @@ void TLxCustomChartPanel::InternalDraw(TCanvas *Canvas, const TRect &Rect)
         spaceRight = FRightAxis->Width();
     if (measured(FBottomAxis.get()))
         spaceBottom = FBottomAxis->Height();
+
+    const TRect chartRect(r.Left + spaceLeft, r.Top + spaceTop, r.Right - spaceRight, r.Bottom - spaceBottom);
+    if (FChartBackground->Visible())
+        FChartBackground->Draw(Canvas, chartRect, FLeftAxis.get(), FBottomAxis.get());
     if (FBottomAxis->Visible())
-        FBottomAxis->Draw(Canvas, TRect(r.Left + spaceLeft, r.Top + spaceTop, r.Right - spaceRight, r.Bottom));
+        FBottomAxis->Draw(Canvas, TRect(chartRect.Left, chartRect.Top, chartRect.Right, r.Bottom));
     if (FTopAxis->Visible())
-        FTopAxis->Draw(Canvas, TRect(r.Left + spaceLeft, r.Top, r.Right - spaceRight, r.Bottom - spaceBottom));
+        FTopAxis->Draw(Canvas, TRect(chartRect.Left, r.Top, chartRect.Right, chartRect.Bottom));
     if (FLeftAxis->Visible())
-        FLeftAxis->Draw(Canvas, TRect(r.Left, r.Top + spaceTop, r.Right - spaceRight, r.Bottom - spaceBottom));
+        FLeftAxis->Draw(Canvas, TRect(r.Left, chartRect.Top, chartRect.Right, chartRect.Bottom));
     if (FRightAxis->Visible())
-        FRightAxis->Draw(Canvas, TRect(r.Left + spaceLeft, r.Top + spaceTop, r.Right, r.Bottom - spaceBottom));
-    FChartRect = TRect(r.Left + spaceLeft, r.Top + spaceTop, r.Right - spaceRight, r.Bottom - spaceBottom);
+        FRightAxis->Draw(Canvas, TRect(chartRect.Left, chartRect.Top, r.Right, chartRect.Bottom));
+    FChartRect = chartRect;
     DrawCharts(Canvas, FChartRect);
+    if (legendShown)
+        FLegend->Draw(Canvas, r1);
+    if (FForeground->Visible())
+        FForeground->Draw(Canvas, r0);
 }
 
 void TLxCustomChartPanel::DrawCharts(TCanvas *Canvas, const TRect &Rect)
@@ -371,6 +662,7 @@ void TLxCustomChartPanel::DrawCharts(TCanvas *Canvas, const TRect &Rect)
     if (!doDraw)
         return;
     {
+        // Released on every path, also when a chart's drawing throws.
         std::optional<TClipScope> clip;
         if (Canvas == FOwnCanvas)
             clip.emplace(Canvas, Rect);
@@ -380,6 +672,24 @@ void TLxCustomChartPanel::DrawCharts(TCanvas *Canvas, const TRect &Rect)
     }
     if (FOnDrawCharts)
         FOnDrawCharts(this, Canvas, Rect);
+}
+
+void TLxCustomChartPanel::PaintFrame(TCanvas *Canvas)
+{
+    TRect r = ClientRect();
+    if (FBorderStyle != bsNone && FBorderWidth > 0) {
+        Canvas->Brush()->SetStyle(bsSolid);
+        Canvas->Brush()->SetColor(clWindowFrame);
+        for (int i = 0; i < FBorderWidth; ++i)
+            Canvas->FrameRect(Inflated(r, -i));
+        r = Inflated(r, -FBorderWidth);
+    }
+    if (FBevelOuter != bvNone) {
+        DrawBevel(Canvas, r, FBevelOuter, FBevelWidth);
+        r = Inflated(r, -FBevelWidth);
+    }
+    if (FBevelInner != bvNone)
+        DrawBevel(Canvas, r, FBevelInner, FBevelWidth);
 }
 
 void TLxCustomChartPanel::RenderPicture()
@@ -394,6 +704,7 @@ void TLxCustomChartPanel::RenderPicture()
     TCanvas canvas(&FPicture);
     FOwnCanvas = &canvas;
     try {
+        PaintFrame(&canvas);
         Draw(&canvas, ClientRect());
     } catch (const std::exception &Error) {
         qWarning("Chart panel drawing failed: %s", Error.what());

@@ -7,6 +7,7 @@
 #include "TColor.h"
 #include "TComponent.h"
 #include "TCursor.h"
+#include "TLxChartLegendCharts.h"
 #include "TPoint.h"
 #include "TRect.h"
 
@@ -21,21 +22,47 @@ class TBrush;
 class TCanvas;
 class TFont;
 class TLxChartAxis;
+class TLxChartGradient;
+class TLxChartHeader;
+class TLxChartLayer;
+class TLxChartLegend;
 class TLxChartList;
+class TLxChartPanelCharts;
+class TLxChartShadow;
 class TLxChartValue;
 class TLxCustomChart;
+class TLxObjectRect;
 
-// The chart panel control: owns four axes and the list of the charts that draw on it, lays
-// its area out and draws axes and charts on every paint. The screen shows a cached image
-// that is drawn again only after a change.
+// The read and write accessors of a drawing-event pair that lives in a sub-object: the
+// panel stores nothing, so the handler's Sender is the sub-object.
+#define LX_PANEL_DRAWING_EVENTS(Part)                                                             \
+    const TLxChartDrawingEvent &OnDrawing##Part() const;                                         \
+    void SetOnDrawing##Part(TLxChartDrawingEvent Value);                                          \
+    const TLxChartDrawEvent &OnDraw##Part() const;                                               \
+    void SetOnDraw##Part(TLxChartDrawEvent Value);
+
+// The chart panel control: owns four axes, three layers (background, chart background,
+// foreground), a gradient, a header and a footer, a legend, the shadow the charts use and the
+// margins, and the list of the charts that draw on it. It lays its area out and draws all of
+// it on every paint; the screen shows a cached image that is drawn again only after a change.
 //
-// Make panels with Create<T>(Owner, Parent): the axes come from the virtual CreateAxis, which
-// runs once the object is complete. The panel does not own its charts: destroying it detaches
-// them; destroying a chart takes it off the panel.
-class TLxCustomChartPanel : public QWidget, public TComponent, public ILxChartAxisOwner
+// Make panels with Create<T>(Owner, Parent): the sub-objects come from the virtual factories
+// (CreateAxis, CreateLayer, ...), which run once the object is complete. The panel does not
+// own its charts: destroying it detaches them; destroying a chart takes it off the panel.
+// Charts made with the panel as their owner are the panel's own and stream with it.
+class TLxCustomChartPanel : public QWidget,
+                            public TComponent,
+                            public ILxChartAxisOwner,
+                            public TLxChartLegendCharts
 {
     Q_OBJECT
 public:
+    // The frame drawn round the panel: the outer and inner bevels and the border.
+    enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+    Q_ENUM(TBevelCut)
+    enum TBorderStyle { bsNone, bsSingle };
+    Q_ENUM(TBorderStyle)
+
     static constexpr TColor DefaultSelectionColor = TColorFromBits(0xFF00000A);
     // The platform's button face.
     static constexpr TColor DefaultColor = TColorFromBits(0xFF00000F);
@@ -47,6 +74,9 @@ public:
     void Notification(TComponent *AComponent, TOperation Operation) override;
 
     TLxChartList *Charts() const { return FCharts.get(); }
+    // The charts the panel owns, as the stream sees them.
+    TLxChartPanelCharts *OwnCharts() const { return FOwnCharts.get(); }
+
     TLxChartAxis *LeftAxis() const { return FLeftAxis.get(); }
     TLxChartAxis *RightAxis() const { return FRightAxis.get(); }
     TLxChartAxis *TopAxis() const { return FTopAxis.get(); }
@@ -58,6 +88,27 @@ public:
     void SetTopAxis(const TLxChartAxis *Value);
     void SetBottomAxis(const TLxChartAxis *Value);
 
+    TLxChartLayer *Background() const { return FBackground.get(); }
+    TLxChartLayer *ChartBackground() const { return FChartBackground.get(); }
+    TLxChartLayer *Foreground() const { return FForeground.get(); }
+    TLxChartGradient *Gradient() const { return FGradient.get(); }
+    TLxChartHeader *Header() const { return FHeader.get(); }
+    TLxChartHeader *Footer() const { return FFooter.get(); }
+    TLxChartLegend *Legend() const { return FLegend.get(); }
+    TLxChartShadow *ChartShadow() const { return FChartShadow.get(); }
+    // Outer margins in pixels.
+    TLxObjectRect *Margins() const { return FMargins.get(); }
+    void SetBackground(const TLxChartLayer *Value);
+    void SetChartBackground(const TLxChartLayer *Value);
+    void SetForeground(const TLxChartLayer *Value);
+    void SetGradient(const TLxChartGradient *Value);
+    void SetHeader(const TLxChartHeader *Value);
+    void SetFooter(const TLxChartHeader *Value);
+    void SetLegend(const TLxChartLegend *Value);
+    void SetChartShadow(const TLxChartShadow *Value);
+    void SetMargins(const TLxObjectRect *Value);
+    Q_INVOKABLE bool MarginsIsStored() const;
+
     TFont *Font() const { return FFont.get(); }
     void SetFont(const TFont *Value);
     // The panel's colour, as a brush (charts made with the panel as owner start from it).
@@ -66,12 +117,27 @@ public:
     void SetColor(TColor Value);
     TColor SelectionColor() const { return FSelectionColor; }
     void SetSelectionColor(TColor Value);
+
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut Value);
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut Value);
+    // Never below 1.
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int Value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+    // Never negative.
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int Value);
+    // The width of the frame on every side: the bevels that are drawn and the border.
+    int FrameInset() const;
+
     // The chart area of the last layout.
     TRect ChartRect() const { return FChartRect; }
     TRect ClientRect() const { return TRect(0, 0, width(), height()); }
-    // Outer margins in pixels (left, top, right, bottom).
-    TRect Margins() const { return FMargins; }
-    void SetMargins(const TRect &Value);
+    // A point of the screen in the panel's own coordinates.
+    TPoint ScreenToChart(const TPoint &Point) const;
 
     // Value-space point and rectangle of pixel ones through two axes: the rectangle's first
     // corner is the point of (Left, Bottom), its second that of (Right, Top).
@@ -112,6 +178,8 @@ public:
     void SetOnChartValueSelectionChange(TLxChartValueEvent Value) { FOnChartValueSelectionChange = std::move(Value); }
     const TLxChartValueEvent &OnChartValueVisibleChange() const { return FOnChartValueVisibleChange; }
     void SetOnChartValueVisibleChange(TLxChartValueEvent Value) { FOnChartValueVisibleChange = std::move(Value); }
+    const TGetStringsEvent &OnGetLegendStrings() const { return FOnGetLegendStrings; }
+    void SetOnGetLegendStrings(TGetStringsEvent Value) { FOnGetLegendStrings = std::move(Value); }
     const TLxChartDrawingEvent &OnDrawing() const { return FOnDrawing; }
     void SetOnDrawing(TLxChartDrawingEvent Value) { FOnDrawing = std::move(Value); }
     const TLxChartDrawEvent &OnDraw() const { return FOnDraw; }
@@ -120,6 +188,18 @@ public:
     void SetOnDrawingCharts(TLxChartDrawingEvent Value) { FOnDrawingCharts = std::move(Value); }
     const TLxChartDrawEvent &OnDrawCharts() const { return FOnDrawCharts; }
     void SetOnDrawCharts(TLxChartDrawEvent Value) { FOnDrawCharts = std::move(Value); }
+    LX_PANEL_DRAWING_EVENTS(Background)
+    LX_PANEL_DRAWING_EVENTS(ChartBackground)
+    LX_PANEL_DRAWING_EVENTS(Foreground)
+    LX_PANEL_DRAWING_EVENTS(Gradient)
+    LX_PANEL_DRAWING_EVENTS(Header)
+    LX_PANEL_DRAWING_EVENTS(Footer)
+    LX_PANEL_DRAWING_EVENTS(Legend)
+    LX_PANEL_DRAWING_EVENTS(ChartShadow)
+    LX_PANEL_DRAWING_EVENTS(LeftAxis)
+    LX_PANEL_DRAWING_EVENTS(RightAxis)
+    LX_PANEL_DRAWING_EVENTS(TopAxis)
+    LX_PANEL_DRAWING_EVENTS(BottomAxis)
 
     // ILxChartAxisOwner.
     TRect AxisChartRect(const TLxChartAxis &Axis) const override;
@@ -132,20 +212,42 @@ public:
     double AxisValueNumber(const TLxChartAxis &Axis, int Index, int Dimension) const override;
     QString AxisValueCaption(const TLxChartAxis &Axis, int Index) const override;
 
+    // ILxChartLegendOwner (the chart questions are answered by TLxChartLegendCharts).
+    const TFont *LegendOwnerFont() const override;
+    bool LegendOwnerDesigning() const override;
+    bool IsLegendOwnerCanvas(const TCanvas *Canvas) const override;
+    // Raises OnGetLegendStrings; the legend asks first whenever it rebuilds its lines.
+    void GetLegendStrings(TStrings *Strings) override;
+
 protected:
     virtual void InternalDraw(TCanvas *Canvas, const TRect &Rect);
     virtual void DrawCharts(TCanvas *Canvas, const TRect &Rect);
     virtual bool Drawing(TCanvas *Canvas, const TRect &Rect);
     virtual void Drawn(TCanvas *Canvas, const TRect &Rect);
     virtual std::unique_ptr<TLxChartAxis> CreateAxis(TLxChartAxisLocation Location);
+    virtual std::unique_ptr<TLxChartGradient> CreateGradient();
+    virtual std::unique_ptr<TLxChartHeader> CreateHeader(const QString &Text, bool IsHeader);
+    virtual std::unique_ptr<TLxChartLegend> CreateLegend();
+    virtual std::unique_ptr<TLxChartShadow> CreateShadow();
+    virtual std::unique_ptr<TLxChartLayer> CreateLayer(bool Transparent);
 
+    // The panel's own painting before Draw: its colour and its frame.
+    virtual void PaintFrame(TCanvas *Canvas);
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
 
+    const TLxChartList *LegendChartList() const override { return FCharts.get(); }
+
 private:
+    TNotifyEvent SenderChangedEvent();
+    // The legend takes space at its side of R, and leaves R what is left.
+    void PlaceLegend(TCanvas *Canvas, TRect &R);
+    bool LegendHasLines() const;
+    void PassFontOn();
     void RenderPicture();
     void ReleaseAxis(TLxChartAxis *Axis);
     void ClearEvents();
+    void SetFrameValue(int &Field, int Value);
 
     std::unique_ptr<TFont> FFont;
     std::unique_ptr<TBrush> FBrush;
@@ -153,10 +255,24 @@ private:
     std::unique_ptr<TLxChartAxis> FLeftAxis;
     std::unique_ptr<TLxChartAxis> FRightAxis;
     std::unique_ptr<TLxChartAxis> FTopAxis;
+    std::unique_ptr<TLxChartLayer> FBackground;
+    std::unique_ptr<TLxChartLayer> FChartBackground;
+    std::unique_ptr<TLxChartLayer> FForeground;
+    std::unique_ptr<TLxChartHeader> FFooter;
+    std::unique_ptr<TLxChartHeader> FHeader;
+    std::unique_ptr<TLxObjectRect> FMargins;
+    std::unique_ptr<TLxChartLegend> FLegend;
+    std::unique_ptr<TLxChartShadow> FChartShadow;
+    std::unique_ptr<TLxChartGradient> FGradient;
     std::unique_ptr<TLxChartList> FCharts;
-    TRect FMargins{3, 4, 3, 4};
+    std::unique_ptr<TLxChartPanelCharts> FOwnCharts;
     TRect FChartRect;
     TColor FSelectionColor = DefaultSelectionColor;
+    TBevelCut FBevelOuter = bvRaised;
+    TBevelCut FBevelInner = bvNone;
+    int FBevelWidth = 1;
+    TBorderStyle FBorderStyle = bsNone;
+    int FBorderWidth = 0;
     QImage FPicture;
     bool FPictureValid = false;
     bool FPaintRequested = false;
@@ -167,6 +283,7 @@ private:
     TLxChartValueEvent FOnChartValueChange;
     TLxChartValueEvent FOnChartValueSelectionChange;
     TLxChartValueEvent FOnChartValueVisibleChange;
+    TGetStringsEvent FOnGetLegendStrings;
     TLxChartDrawingEvent FOnDrawing;
     TLxChartDrawEvent FOnDraw;
     TLxChartDrawingEvent FOnDrawingCharts;

@@ -1,0 +1,35 @@
+#pragma once
+
+// The chart panel unit: the panel and everything it is made of and draws with: the chart
+// vocabulary, the palette and the margin helpers, the chart base and chart list, the values,
+// the axes, labels and legend, and the decorations.
+
+#include "ILxChartAxisOwner.h"
+#include "ILxChartLegendOwner.h"
+#include "LxChartConsts.h"
+#include "LxChartEvents.h"
+#include "LxChartMargins.h"
+#include "LxChartPalette.h"
+#include "LxChartValueCompare.h"
+#include "TLxAxisGrid.h"
+#include "TLxChartAxis.h"
+#include "TLxChartGradient.h"
+#include "TLxChartGraphic.h"
+#include "TLxChartGraphicArea.h"
+#include "TLxChartHeader.h"
+#include "TLxChartImageArea.h"
+#include "TLxChartLabel.h"
+#include "TLxChartLabelMetaData.h"
+#include "TLxChartLayer.h"
+#include "TLxChartLegend.h"
+#include "TLxChartLegendCharts.h"
+#include "TLxChartList.h"
+#include "TLxChartPanel.h"
+#include "TLxChartPanelCharts.h"
+#include "TLxChartShadow.h"
+#include "TLxChartValue.h"
+#include "TLxChartValues.h"
+#include "TLxCustomChart.h"
+#include "TLxCustomChartLabel.h"
+#include "TLxCustomChartPanel.h"
+#include "TLxObjectRect.h"
