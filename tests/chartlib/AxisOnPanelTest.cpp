@@ -3,6 +3,10 @@
 
 #include "TCanvas.h"
 #include "TLxChartAxis.h"
+#include "TLxChartGradient.h"
+#include "TLxChartHeader.h"
+#include "TLxChartLayer.h"
+#include "TLxChartLegend.h"
 #include "TLxChartLabel.h"
 #include "TLxChartPanel.h"
 #include "TLxChartValues.h"
@@ -24,6 +28,12 @@ protected:
         Panel = CreateUnique<TLxChartPanel>(nullptr);
         Panel->SetColor(clWhite);
         Panel->resize(240, 200);
+        // Only the axes on white: no gradient, header, footer or legend.
+        Panel->Background()->Brush()->SetColor(clWhite);
+        Panel->Gradient()->SetVisible(false);
+        Panel->Header()->SetVisible(false);
+        Panel->Footer()->SetVisible(false);
+        Panel->Legend()->SetVisible(false);
         Chart = Create<TLxCustomChart>(Panel.get());
         Chart->SetHorizAxis(haBottomAxis);
         Chart->SetVertAxis(vaLeftAxis);
