@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "GalleryPanels.h"
 
 #include "TCanvas.h"
 #include "TLxAxisGrid.h"
@@ -71,7 +72,7 @@ struct TAxisSample
 std::unique_ptr<TLxChartPanel> MakePanel(const TAxisSample &Sample)
 {
     auto panel = CreateUnique<TLxChartPanel>(nullptr);
-    panel->SetColor(clWhite);
+    gallery::ShowChartsAndAxesOnly(panel.get());
     Sample.SetUp(panel.get());
     return panel;
 }

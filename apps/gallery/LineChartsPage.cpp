@@ -5,6 +5,7 @@
 #include "TCanvas.h"
 #include "TFont.h"
 #include "TLxChartAxis.h"
+#include "GalleryPanels.h"
 #include "TLxChartPanel.h"
 #include "TPen.h"
 
@@ -246,6 +247,7 @@ private:
             const TRect r(left, cellTop, left + CellWidth, cellTop + CellHeight);
             const std::unique_ptr<TLxChartPanel> panel = Cells[i].Make();
             panel->resize(CellWidth, CellHeight);
+            gallery::ShowChartsAndAxesOnly(panel.get());
             panel->Draw(Canvas, r);
             Caption(Canvas, r, Cells[i].Text);
         }
