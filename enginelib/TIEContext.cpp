@@ -8,10 +8,11 @@ TIEContext::TIEContext(TInferenceEngine &Engine) : FEngine(&Engine)
 
 void TIEContext::Reserve(int Count)
 {
-    if (int(FLocals.size()) < Count) {
+    // The values may have been filled in bulk (Locals()), so each vector is sized on its own.
+    if (int(FLocals.size()) < Count)
         FLocals.resize(Count);
+    if (int(FNames.size()) < Count)
         FNames.resize(Count);
-    }
 }
 
 TIEValue &TIEContext::Local(int Index)
@@ -35,7 +36,7 @@ const QString &TIEContext::LocalName(int Index) const
 
 TIEValue TIEContext::Resolve(const QString &Name) const
 {
-    for (size_t i = 0; i < FNames.size(); ++i)
+    for (size_t i = 0; i < FNames.size() && i < FLocals.size(); ++i)
         if (FNames[i] == Name)
             return FLocals[i];
     return TIEValue();
