@@ -402,8 +402,9 @@ void TInferenceEngine::Reset()
 {
     RemoveAllFacts();
     FNextFactID = 0;
+    // Rules that need no fact are activated along with the initial fact, so the new
+    // activations reach the agenda with its assertion.
     FNetwork->Rebuild();
-    FNetwork->Flush();
     if (ResetGlobals) {
         TIEContext context(*this);
         for (const QString &name : FGlobals.Names())
@@ -411,6 +412,7 @@ void TInferenceEngine::Reset()
                 FGlobals.Put(name, initial->Evaluate(context));
     }
     AssertInitialFacts();
+    FNetwork->Flush();
 }
 
 void TInferenceEngine::RemoveAllFacts()

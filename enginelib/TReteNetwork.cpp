@@ -503,9 +503,10 @@ void TReteNetwork::Rebuild()
         delete activation;
     if (!FEnabled)
         return;
-    for (TRule *rule : FRules)
-        for (int c = 0; c < int(rule->Chains.size()); ++c)
-            StartChain(*rule, c);
+    // Later rules first, as for an assertion.
+    for (auto rule = FRules.rbegin(); rule != FRules.rend(); ++rule)
+        for (int c = 0; c < int((*rule)->Chains.size()); ++c)
+            StartChain(**rule, c);
 }
 
 void TReteNetwork::Refresh(TRule &Rule)
