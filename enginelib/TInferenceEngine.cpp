@@ -427,10 +427,11 @@ void TInferenceEngine::Reset()
     TBusyFlag resetting(FResetting);
     RemoveAllFacts();
     FNextFactID = 0;
+    // Rules that need no fact are activated along with the initial fact, so the new
+    // activations reach the agenda with its assertion.
     {
         TBusyFlag matching(FMatching);
         FNetwork->Rebuild();
-        FNetwork->Flush();
     }
     if (ResetGlobals) {
         TIEContext context(*this);
@@ -439,6 +440,7 @@ void TInferenceEngine::Reset()
                 FGlobals.Put(name, initial->Evaluate(context));
     }
     AssertInitialFacts();
+    FNetwork->Flush();
 }
 
 void TInferenceEngine::RemoveAllFacts()

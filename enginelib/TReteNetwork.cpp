@@ -503,9 +503,24 @@ void TReteNetwork::Rebuild()
         delete activation;
     if (!FEnabled)
         return;
-    for (TRule *rule : FRules)
-        for (int c = 0; c < int(rule->Chains.size()); ++c)
-            StartChain(*rule, c);
+    // Chains start again in the order the reference engine reaches them from its initial
+    // fact: those opening with a test, then those without conditions, then those opening
+    // with not or exists, then the rest; later rules first within each group (each new
+    // activation goes on top, so the earlier rules' end up above).
+    auto group = [](const std::vector<IReteNode> &Chain) {
+        if (Chain.empty())
+            return 1;
+        switch (Chain.front()->Kind) {
+        case TReteNode::nkTest: return 0;
+        case TReteNode::nkPattern: return 3;
+        default: return 2;
+        }
+    };
+    for (int g = 0; g < 4; ++g)
+        for (auto rule = FRules.rbegin(); rule != FRules.rend(); ++rule)
+            for (int c = 0; c < int((*rule)->Chains.size()); ++c)
+                if (group((*rule)->Chains[c]) == g)
+                    StartChain(**rule, c);
 }
 
 void TReteNetwork::Refresh(TRule &Rule)
