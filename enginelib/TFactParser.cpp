@@ -102,7 +102,9 @@ TIEExpressionPtr TFactParser::ParseTemplateFact(const QString &Relation, const Q
         if (!slot->Multislot && values.size() != 1 && !(values.size() == 1 && values[0]->IsMultifield()))
             FParser.Error(QStringLiteral("TMPLTDEF2"),
                           QStringLiteral("The single field slot %1 can only contain a single field value.").arg(slot->Name), true);
-        QString message = ConstraintMessage(*slot, values, Where);
+        // Facts of deffacts and load-facts are checked as the assert command checks them.
+        QString message = ConstraintMessage(*slot, values, QStringLiteral("assert command"));
+        Q_UNUSED(Where);
         if (!message.isEmpty())
             FParser.Error(QStringLiteral("CSTRNCHK1"), message);
         slotSpecs.push_back(TIEExpression::CallNamed(FEngine.SlotSpecFunction(), name.Text, std::move(values)));

@@ -124,6 +124,8 @@ void TIECommandLibrary::Register(TInferenceEngine &Engine)
         if (Args.Text(0) == QLatin1String("*")) {
             while (engine.UserFunctions().Count())
                 engine.RemoveUserFunction(engine.UserFunctions().GetItemByIndex(0)->Name);
+        } else if (IUserFunction function = engine.UserFunctions().GetItem(Args.Text(0)); function && function->Executing) {
+            engine.PrintError(QStringLiteral("PRNTUTIL4"), QStringLiteral("Unable to delete deffunction %1.").arg(Args.Text(0)));
         } else if (!engine.RemoveUserFunction(Args.Text(0))) {
             CannotFind(Args, QStringLiteral("deffunction"), Args.Text(0));
         }

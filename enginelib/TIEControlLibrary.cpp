@@ -26,7 +26,7 @@ bool RunBody(TIEContext &Context, const TIEExpressionList &Actions, size_t First
             Context.BreakFlag = false;
             return true;
         }
-        if (Context.ReturnFlag)
+        if (Context.ReturnFlag || Context.Engine().ExitRequested())
             return true;
     }
     return false;

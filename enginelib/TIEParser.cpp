@@ -23,6 +23,32 @@ QString TIEParser::ConstructName(const QString &Name)
     return Name.startsWith(QLatin1String("MAIN::")) ? Name.mid(6) : Name;
 }
 
+void TIEParser::ParseAssignment(QString &Name, TIEValue &Value)
+{
+    TIEStreamToken variable = Next();
+    if (variable.Kind != tkVariable && variable.Kind != tkGlobal)
+        SyntaxError(QStringLiteral("variable assignment"));
+    TIEStreamToken equals = Next();
+    if (equals.Kind != tkSymbol || equals.Text != QLatin1String("="))
+        SyntaxError(QStringLiteral("variable assignment"));
+    BeginScope(QStringLiteral("variable assignment"), true);
+    TIEExpressionPtr expression = ParseArgument();
+    CheckUndefinedVariables();
+    TIEContext context(FEngine);
+    try {
+        Value = expression->Evaluate(context);
+    } catch (const EIEEvaluationError &error) {
+        Error(QStringLiteral("EVALUATN1"), error.Message(), false);
+    }
+    Name = variable.Value.Text();
+}
+
+QString TIEParser::AssignmentText(const QString &Name, const TIEValue &Value)
+{
+    return QStringLiteral("?%1 = %2").arg(Name, Value.Type() == ietList ? QStringLiteral("(create$ ") + Value.ToString().mid(1)
+                                                                         : Value.ToString());
+}
+
 // --- Tokens and construct text -------------------------------------------------------------
 
 TIEStreamToken TIEParser::Next()

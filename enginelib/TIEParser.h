@@ -33,6 +33,11 @@ public:
     // Reads one argument: a constant, a variable or a parenthesised call.
     TIEExpressionPtr ParseArgument();
 
+    // A variable assignment "?name = value" (the value may be a call, which is evaluated);
+    // raises EIEParseException.
+    void ParseAssignment(QString &Name, TIEValue &Value);
+    static QString AssignmentText(const QString &Name, const TIEValue &Value);
+
     // Tokens, counted for the parenthesis balance and recorded in the construct text.
     TIEStreamToken Next();
     const TIEStreamToken &Peek();

@@ -124,10 +124,18 @@ void TInferenceEngine::DefineUserFunction(IUserFunction Function)
     Function->Function = callable;
     callable->UserFunction = Function.get();
     if (IUserFunction old = FUserFunctions.GetItem(Function->Name))
-        FRetiredUserFunctions.push_back(old);
+        RetireUserFunction(old);
     FUserFunctions.Put(Function);
     if (OnUserFunctionAdded)
         OnUserFunctionAdded(this, Function);
+}
+
+void TInferenceEngine::RetireUserFunction(const IUserFunction &Function)
+{
+    // A replaced or removed deffunction stays alive only while a call of it is running.
+    std::erase_if(FRetiredUserFunctions, [](const IUserFunction &f) { return f->Executing == 0; });
+    if (Function->Executing > 0)
+        FRetiredUserFunctions.push_back(Function);
 }
 
 bool TInferenceEngine::RemoveUserFunction(const QString &Name)
@@ -139,7 +147,7 @@ bool TInferenceEngine::RemoveUserFunction(const QString &Name)
         function->Function->UserFunction = nullptr;
         FFunctions.remove(Name);
     }
-    FRetiredUserFunctions.push_back(function);
+    RetireUserFunction(function);
     FUserFunctions.Remove(Name);
     if (OnUserFunctionRemoved)
         OnUserFunctionRemoved(this, function);
@@ -246,7 +254,7 @@ TIEValue TInferenceEngine::RunActions(TIEContext &Context, const TIEExpressionLi
     Last = qMin(Last, Actions.size());
     for (size_t i = First; i < Last; ++i) {
         result = Actions[i]->Evaluate(Context);
-        if (Context.ReturnFlag || Context.BreakFlag)
+        if (Context.ReturnFlag || Context.BreakFlag || Context.Engine().ExitRequested())
             break;
     }
     return result;
@@ -370,6 +378,29 @@ TIEValue TInferenceEngine::Evaluate(const QString &Text)
     return expression->Evaluate(context);
 }
 
+void TInferenceEngine::ParseAssignments(const QString &Text, TValueHashTable &Table)
+{
+    TIEReader reader(Text);
+    TValueHashTable parsed;
+    parsed.Assign(Table);
+    while (!reader.AtEnd()) {
+        std::unique_ptr<TIEParser> parser = CreateParser(reader);
+        QString name;
+        TIEValue value;
+        parser->ParseAssignment(name, value);
+        parsed.Put(name, value);
+    }
+    Table.Assign(parsed);
+}
+
+QString TInferenceEngine::AssignmentsText(const TValueHashTable &Table)
+{
+    QStringList lines;
+    for (const QString &name : Table.Names())
+        lines << TIEParser::AssignmentText(name, Table.GetItem(name));
+    return lines.join(QLatin1Char('\n'));
+}
+
 TIEValue TInferenceEngine::ParseValue(const QString &Text)
 {
     TIEReader reader(Text);
@@ -433,10 +464,20 @@ void TInferenceEngine::AssertInitialFacts()
         }
 }
 
-void TInferenceEngine::Clear()
+bool TInferenceEngine::Clear()
 {
-    if (FResetting || FMatching)
-        Fail(QStringLiteral("CONSTRCT1"), QStringLiteral("Some constructs are still in use. Clear may not be performed."));
+    if (FResetting || FMatching) {
+        // A clear from a test of a pattern, a global's initial value or a deffacts.
+        PrintError(QStringLiteral("CONSTRCT1"), QStringLiteral("Some constructs are still in use. Clear cannot continue."));
+        return false;
+    }
+    if (FExecutionDepth > 0) {
+        // As the reference engine does, the facts go before the constructs are found in use.
+        RemoveAllFacts();
+        FNextFactID = 0;
+        PrintError(QStringLiteral("CONSTRCT1"), QStringLiteral("Some constructs are still in use. Clear cannot continue."));
+        return false;
+    }
     RemoveAllFacts();
     while (FRules.Count())
         RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
@@ -459,6 +500,7 @@ void TInferenceEngine::Clear()
     if (OnCleared)
         OnCleared(this);
     Reset();
+    return true;
 }
 
 // --- The knowledge base as a whole ----------------------------------------------------------
@@ -789,6 +831,28 @@ void TInferenceEngine::SaveToFile(const QString &FileName) const
     file.write(KnowledgeBaseText().toUtf8());
 }
 
+static void WriteTextFile(const QString &FileName, const QString &Text)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
+    file.write(Text.toUtf8());
+}
+
+void TInferenceEngine::SaveFactTemplates(const QString &FileName) const
+{
+    QString text;
+    for (int i = 0; i < FTemplates.Count(); ++i)
+        if (!FTemplates.GetItemByIndex(i)->IsImplied())
+            text += FTemplates.GetItemByIndex(i)->Text + QStringLiteral("\n\n");
+    WriteTextFile(FileName, text);
+}
+
+void TInferenceEngine::SaveRules(const QString &FileName) const
+{
+    WriteTextFile(FileName, FRules.Text());
+}
+
 bool TInferenceEngine::OpenFile(const QString &Name, const QString &Router, const QString &Mode)
 {
     if (FFiles.contains(Router))
@@ -1000,6 +1064,12 @@ int TInferenceEngine::Run(int Limit)
         context.Locals() = *activation->Token->Bindings;
         context.Reserve(int(rule.Variables.size()));
         activation.reset();
+        FFiringRules << rule.Name;
+        ++FExecutionDepth;
+        struct TFiring {
+            TInferenceEngine &Engine;
+            ~TFiring() { --Engine.FExecutionDepth; Engine.FFiringRules.removeLast(); }
+        } firing{*this};
         try {
             RunActions(context, rule.Actions);
         } catch (const EIEEvaluationError &) {

@@ -122,6 +122,11 @@ public:
     void LoadFacts(const QString &FileName);
     void SaveFacts(const QString &FileName) const;
     void SaveToFile(const QString &FileName) const;
+    // The templates or rules alone, by file name (raise EIEException or EIEParseException).
+    void LoadFactTemplates(const QString &FileName) { LoadFromFile(FileName); }
+    void SaveFactTemplates(const QString &FileName) const;
+    void LoadRules(const QString &FileName) { LoadFromFile(FileName); }
+    void SaveRules(const QString &FileName) const;
     // The constructs as the save command writes them.
     QString KnowledgeBaseText() const;
     TIEFunction *FactSpecFunction() const { return FFactSpecFunction; }
@@ -184,6 +189,10 @@ public:
     void LoadFromFile(const QString &FileName);
     // Evaluates one expression text and gives its value (raises on a parse error).
     TIEValue Evaluate(const QString &Text);
+    // Reads "?name = value" lines (as AssignmentsText writes them) into Table; raises
+    // EIEParseException on a bad line, leaving Table unchanged.
+    void ParseAssignments(const QString &Text, TValueHashTable &Table);
+    static QString AssignmentsText(const TValueHashTable &Table);
     // Parses one constant value ("abc", 12, "text", (a b)).
     TIEValue ParseValue(const QString &Text);
     bool ExitRequested() const { return FExitRequested; }
@@ -230,7 +239,12 @@ public:
     static TIEValue RunActions(TIEContext &Context, const TIEExpressionList &Actions, size_t First = 0,
                                size_t Last = size_t(-1));
     void Reset();
-    void Clear();
+    // Empties the knowledge base; refused (false, with the message) while a rule or a
+    // deffunction is running.
+    bool Clear();
+    void EnterExecution() { ++FExecutionDepth; }
+    void LeaveExecution() { --FExecutionDepth; }
+    bool IsRuleFiring(const QString &Name) const { return FFiringRules.contains(Name); }
 
 private:
     friend class TIEParser;
@@ -240,6 +254,7 @@ private:
 
     void RemoveAllFacts();
     void CheckConstraints(const TFact &Fact);
+    void RetireUserFunction(const IUserFunction &Function);
     // The joins a rule's chains need, each named by the conditions leading to it; rules
     // share the joins of equal leading conditions (what load reports with =j and +j).
     static QStringList JoinKeys(const std::vector<IReteNode> &Chain);
@@ -261,6 +276,8 @@ private:
     bool FMatching = false;
     bool FResetting = false;
     bool FTypeChecks = false;
+    int FExecutionDepth = 0;
+    QStringList FFiringRules;
     bool FVerboseLoad = false;
     QHash<QString, int> FJoinKeys;
     TIEParserFactory FParserFactory;

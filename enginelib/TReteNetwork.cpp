@@ -41,7 +41,7 @@ const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node,
     auto indexes = FSlotIndexes.find(name);
     if (indexes == FSlotIndexes.end())
         return AlphaMemory(name);
-    auto index = indexes->find(Node.IndexSlot);
+    auto index = indexes->find(Node.IndexCode());
     if (index == indexes->end())
         return AlphaMemory(name);
     auto facts = index->second.find(key);
@@ -53,10 +53,13 @@ void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
     for (const IReteNode &node : Chain) {
         if (node->Pattern && node->IndexSlot >= 0) {
             std::map<int, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
-            if (!indexes.count(node->IndexSlot)) {
-                TValueIndex &index = indexes[node->IndexSlot];
-                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName))
-                    index[entry.second->Value(node->IndexSlot)][entry.first] = entry.second;
+            if (!indexes.count(node->IndexCode())) {
+                TValueIndex &index = indexes[node->IndexCode()];
+                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName)) {
+                    TIEValue key = TReteNode::IndexedValue(*entry.second, node->IndexCode());
+                    if (!key.IsVoid())
+                        index[key][entry.first] = entry.second;
+                }
             }
         }
         RegisterIndexes(node->Subchain);
@@ -69,9 +72,9 @@ void TReteNetwork::IndexFact(TFact &Fact, bool Add)
     if (indexes == FSlotIndexes.end())
         return;
     for (auto &entry : *indexes) {
-        if (entry.first >= int(Fact.Values().size()))
+        TIEValue key = TReteNode::IndexedValue(Fact, entry.first);
+        if (key.IsVoid())
             continue;
-        const TIEValue &key = Fact.Value(entry.first);
         if (Add) {
             entry.second[key][Fact.ID()] = &Fact;
         } else {
@@ -333,7 +336,7 @@ void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const T
     const TReteNode &node = *Rule.Chains[ChainIndex][Position];
     const std::vector<TReteToken *> *candidates = &Rule.Chains[ChainIndex][Position - 1]->Memory;
     if (node.IndexVariable >= 0) {
-        auto bucket = node.LeftIndex.find(Fact.Value(node.IndexSlot));
+        auto bucket = node.LeftIndex.find(TReteNode::IndexedValue(Fact, node.IndexCode()));
         if (bucket == node.LeftIndex.end())
             return;
         candidates = &bucket->second;
@@ -347,7 +350,7 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
 {
     Tokens.clear();
     if (Node.IndexVariable >= 0 && Node.Subchain.empty()) {
-        auto bucket = Node.SelfIndex.find(Fact.Value(Node.IndexSlot));
+        auto bucket = Node.SelfIndex.find(TReteNode::IndexedValue(Fact, Node.IndexCode()));
         if (bucket != Node.SelfIndex.end())
             Tokens = bucket->second;
         return;
@@ -378,6 +381,11 @@ void TReteNetwork::AddRule(TRule &Rule)
         }
         TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
         RegisterIndexes(Rule.Chains[c]);
+        for (const QString &name : Rule.Templates) {
+            std::vector<TRule *> &rules = FRulesByTemplate[name];
+            if (std::find(rules.begin(), rules.end(), &Rule) == rules.end())
+                rules.push_back(&Rule);
+        }
         if (FEnabled)
             StartChain(Rule, c);
     }
@@ -391,6 +399,14 @@ void TReteNetwork::RemoveRule(TRule &Rule)
             root = nullptr;
         }
     FRules.erase(std::remove(FRules.begin(), FRules.end(), &Rule), FRules.end());
+    for (const QString &name : Rule.Templates) {
+        auto rules = FRulesByTemplate.find(name);
+        if (rules == FRulesByTemplate.end())
+            continue;
+        rules->erase(std::remove(rules->begin(), rules->end(), &Rule), rules->end());
+        if (rules->empty())
+            FRulesByTemplate.erase(rules);
+    }
 }
 
 void TReteNetwork::FactAsserted(TFact &Fact)
@@ -402,10 +418,9 @@ void TReteNetwork::FactAsserted(TFact &Fact)
     std::vector<TReteToken *> left;
     TBindingsList results;
     // Later rules first: each activation goes on top, so the earlier rules' end up above.
-    std::vector<TRule *> rules(FRules.rbegin(), FRules.rend());
+    const std::vector<TRule *> &interested = FRulesByTemplate.value(Fact.Name());
+    std::vector<TRule *> rules(interested.rbegin(), interested.rend());
     for (TRule *rule : rules) {
-        if (!rule->Templates.contains(Fact.Name()))
-            continue;
         for (int c = 0; c < int(rule->Chains.size()); ++c) {
             const std::vector<IReteNode> &chain = rule->Chains[c];
             // Deepest first, so that a fact matching two conditions joins with itself once.
@@ -455,9 +470,7 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     }
     TBindingsList results;
     std::vector<TReteToken *> gates;
-    for (TRule *rule : std::vector<TRule *>(FRules)) {
-        if (!rule->Templates.contains(Fact.Name()))
-            continue;
+    for (TRule *rule : std::vector<TRule *>(FRulesByTemplate.value(Fact.Name()))) {
         for (const std::vector<IReteNode> &chain : rule->Chains)
             for (const IReteNode &node : chain) {
                 if (!node->IsGate() || !node->Templates.contains(Fact.Name()))

@@ -87,6 +87,7 @@ private:
     std::unique_ptr<TIEContext> FContext;
     bool FEnabled = true;
     std::vector<TRule *> FRules;
+    QHash<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
     QHash<QString, std::map<qint64, TFact *>> FAlpha;
     std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
     QHash<QString, std::map<int, TValueIndex>> FSlotIndexes;

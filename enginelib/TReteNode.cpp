@@ -20,6 +20,7 @@ std::shared_ptr<TReteNode> TReteNode::Clone() const
     copy->Pattern = Pattern;
     copy->Test = Test;
     copy->IndexSlot = IndexSlot;
+    copy->IndexPosition = IndexPosition;
     copy->IndexVariable = IndexVariable;
     copy->IndexLiteral = IndexLiteral;
     for (const IReteNode &node : Subchain)
@@ -27,28 +28,55 @@ std::shared_ptr<TReteNode> TReteNode::Clone() const
     return copy;
 }
 
+TIEValue TReteNode::IndexedValue(const TFact &Fact, int Code)
+{
+    int slot = Code / 1024, position = Code % 1024 - 1;
+    if (slot >= int(Fact.Values().size()))
+        return TIEValue();
+    const TIEValue &value = Fact.Value(slot);
+    if (position < 0)
+        return value;
+    const TIEValueList &items = value.Items();
+    return position < int(items.size()) ? items[position] : TIEValue();
+}
+
 void TReteNode::ChooseIndexes(const std::vector<std::shared_ptr<TReteNode>> &Chain, std::vector<bool> Bound)
 {
     auto isBound = [&](int Variable) { return Variable >= 0 && Variable < int(Bound.size()) && Bound[Variable]; };
+    auto isLiteral = [](const TRulePattern::TField &Field) {
+        return Field.Variable < 0 && Field.Alternatives.size() == 1 && Field.Alternatives[0].size() == 1
+               && !Field.Alternatives[0][0].Negated && Field.Alternatives[0][0].Kind == TRulePattern::TTerm::tkLiteral;
+    };
     for (const IReteNode &node : Chain) {
         node->IndexSlot = -1;
+        node->IndexPosition = -1;
         node->IndexVariable = -1;
+        bool byVariable = false;
+        // Candidate fields: single slots, and the fields of a multislot before its first
+        // multifield constraint. A bound variable is preferred to a literal.
+        auto consider = [&](const TRulePattern::TField &Field, int Slot, int Position) {
+            if (byVariable || Field.Multifield || Position >= 1023)
+                return;
+            if (isBound(Field.Variable)) {
+                node->IndexSlot = Slot;
+                node->IndexPosition = Position;
+                node->IndexVariable = Field.Variable;
+                byVariable = true;
+            } else if (node->IndexSlot < 0 && isLiteral(Field)) {
+                node->IndexSlot = Slot;
+                node->IndexPosition = Position;
+                node->IndexLiteral = Field.Alternatives[0][0].Literal;
+            }
+        };
         if (node->Pattern) {
             for (const TRulePattern::TSlot &slot : node->Pattern->Slots) {
-                if (slot.Multislot || slot.Fields.size() != 1)
+                if (!slot.Multislot) {
+                    if (slot.Fields.size() == 1)
+                        consider(slot.Fields[0], slot.Index, -1);
                     continue;
-                const TRulePattern::TField &field = slot.Fields[0];
-                if (isBound(field.Variable)) {
-                    node->IndexSlot = slot.Index;
-                    node->IndexVariable = field.Variable;
-                    break;
                 }
-                if (node->IndexSlot < 0 && field.Variable < 0 && field.Alternatives.size() == 1
-                    && field.Alternatives[0].size() == 1 && !field.Alternatives[0][0].Negated
-                    && field.Alternatives[0][0].Kind == TRulePattern::TTerm::tkLiteral) {
-                    node->IndexSlot = slot.Index;
-                    node->IndexLiteral = field.Alternatives[0][0].Literal;
-                }
+                for (int p = 0; p < int(slot.Fields.size()) && !slot.Fields[p].Multifield; ++p)
+                    consider(slot.Fields[p], slot.Index, p);
             }
         }
         if (!node->Subchain.empty())

@@ -31,8 +31,13 @@ public:
     // The slot whose value selects the candidate facts (a variable bound by earlier
     // conditions, or a literal); -1 when every fact of the template is a candidate.
     int IndexSlot = -1;
+    int IndexPosition = -1;    // the field's place in a multislot, -1 for a single slot
     int IndexVariable = -1;
     TIEValue IndexLiteral;
+    // The slot and field of the index as one number, and the value a fact has there (void
+    // when its multislot is too short).
+    int IndexCode() const { return IndexSlot * 1024 + IndexPosition + 1; }
+    static TIEValue IndexedValue(const TFact &Fact, int Code);
     // Tokens by the value of the index variable: the inputs of this node (the previous
     // node's tokens) and, for a gate, its own gate tokens.
     std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> LeftIndex;

@@ -17,9 +17,17 @@ TIEValue TUserFunction::Call(TIEContext &Caller, const TIEValueList &Arguments) 
         context.SetLocal(i, Wildcard,
                          TIEValue::List(TIEValueList(Arguments.begin() + Parameters.size(), Arguments.end())));
     TIEValue result = TIEValue::Symbol(QStringLiteral("FALSE"));
+    struct TRunning {
+        int &Count;
+        TInferenceEngine &Engine;
+        TRunning(int &C, TInferenceEngine &E) : Count(C), Engine(E) { ++Count; Engine.EnterExecution(); }
+        ~TRunning() { --Count; Engine.LeaveExecution(); }
+    } running(Executing, Caller.Engine());
     try {
         for (const TIEExpressionPtr &action : Body) {
             result = action->Evaluate(context);
+            if (context.Engine().ExitRequested())
+                break;
             if (context.ReturnFlag) {
                 result = context.ReturnValue;
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TIEExpression.h"
+#include "TIEFunction.h"
 
 #include <QStringList>
 
@@ -8,10 +9,18 @@ namespace lx {
 
 class TIEFunction;
 
-// A deffunction: parameters (the last may be a $? wildcard), the body and its text.
+// A user function: a deffunction (parameters, the last may be a $? wildcard, the body and
+// its text), or a function of a package implemented in C++ (Native, with its argument
+// count and codes).
 class TUserFunction
 {
 public:
+    TIEFunctionHandler Native;
+    int MinArgs = 0;
+    int MaxArgs = -1;
+    QString ArgTypes;
+    QChar ReturnType = QLatin1Char('u');
+
     QString Name;
     QString Comment;
     QStringList Parameters;
@@ -20,6 +29,7 @@ public:
     int LocalCount = 0;        // parameters plus the variables the body binds
     QString Text;
     TIEFunction *Function = nullptr;
+    mutable int Executing = 0;  // calls now running; a running deffunction is not deleted
 
     TIEValue Call(TIEContext &Caller, const TIEValueList &Arguments) const;
 };

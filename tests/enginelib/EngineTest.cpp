@@ -1,5 +1,8 @@
 #include "EngineTestSupport.h"
 
+#include <TIEArguments.h>
+#include <TUserPackage.h>
+
 #include <gtest/gtest.h>
 
 namespace lx {
@@ -140,6 +143,47 @@ TEST(TInferenceEngine, BrokenCommandsReportAndTheNextCommandRuns)
         EXPECT_TRUE(engine.Output.contains(QLatin1Char('['))) << input.toStdString();
         EXPECT_TRUE(engine.Output.endsWith(QStringLiteral("ok\n"))) << input.toStdString();
     }
+}
+
+} // namespace
+} // namespace lx
+
+
+namespace lx {
+namespace {
+
+TEST(TUserPackage, InstalledFunctionsAreCallable)
+{
+    TUserPackage package;
+    package.AddFunction(QStringLiteral("twice"), 1, 1, QStringLiteral("n"),
+                        [](TIEArguments &Args) { return TIEValue::Float(Args.Number(0) * 2); }, QLatin1Char('d'));
+    package.AddFunction(QStringLiteral("hello"), 0, 0, QString(),
+                        [](TIEArguments &) { return TIEValue::Symbol(QStringLiteral("hi")); });
+    EXPECT_EQ(package.IndexOf(QStringLiteral("hello")), 1);
+    EXPECT_EQ(package.Functions().Text(), QStringLiteral("twice\nhello"));
+    TRecordingEngine engine;
+    package.Install(engine);
+    EXPECT_EQ(engine.Execute(QStringLiteral("(printout t (twice 4) (hello) crlf)")), QStringLiteral("8.0hi\n"));
+    EXPECT_TRUE(engine.Execute(QStringLiteral("(twice a)")).contains(QStringLiteral("ARGACCES5")));
+    TUserPackage other;
+    other.SetFunctions(package.Functions());
+    EXPECT_EQ(other.IndexOf(QStringLiteral("twice")), 0);
+}
+
+TEST(TInferenceEngine, AssignmentsTextRoundTrips)
+{
+    TRecordingEngine engine;
+    TValueHashTable table;
+    table.Put(QStringLiteral("a"), TIEValue::Integer(1));
+    table.Put(QStringLiteral("b"), TIEValue::List({TIEValue::Symbol(QStringLiteral("x")), TIEValue::String(QStringLiteral("y z"))}));
+    QString text = TInferenceEngine::AssignmentsText(table);
+    EXPECT_EQ(text, QStringLiteral("?a = 1\n?b = (create$ x \"y z\")"));
+    TValueHashTable read;
+    engine.ParseAssignments(text + QStringLiteral("\n?c = (+ 1 2)"), read);
+    EXPECT_EQ(read.GetItem(QStringLiteral("b")), table.GetItem(QStringLiteral("b")));
+    EXPECT_EQ(read.GetItem(QStringLiteral("c")), TIEValue::Integer(3));
+    EXPECT_THROW(engine.ParseAssignments(QStringLiteral("?d 4"), read), EIEParseException);
+    EXPECT_FALSE(read.Contains(QStringLiteral("d")));
 }
 
 } // namespace

@@ -121,3 +121,25 @@ TEST(TInferenceEngine, ReadTokenEventFeedsRead)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TInferenceEngine, TemplatesAndRulesSaveAndLoadByFileName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TRecordingEngine engine;
+    engine.Execute(QStringLiteral("(deftemplate p (slot a (default 1)))\n(defrule r (p (a ?a)) => (printout t ?a crlf))"));
+    engine.SaveFactTemplates(dir.filePath(QStringLiteral("t.iet")));
+    engine.SaveRules(dir.filePath(QStringLiteral("r.ier")));
+    TRecordingEngine other;
+    other.LoadFactTemplates(dir.filePath(QStringLiteral("t.iet")));
+    other.LoadRules(dir.filePath(QStringLiteral("r.ier")));
+    EXPECT_EQ(other.KnowledgeBaseText(), engine.KnowledgeBaseText());
+    EXPECT_THROW(other.LoadRules(dir.filePath(QStringLiteral("none.ier"))), EIEException);
+    EXPECT_THROW(engine.SaveRules(dir.filePath(QStringLiteral("no/such/dir/r.ier"))), EIEException);
+}
+
+} // namespace
+} // namespace lx

@@ -149,3 +149,49 @@ TEST(TInferenceEngine, TypeChecksRefuseBadSlotValuesAtRunTime)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TInferenceEngine, RunningConstructsAreNotDeleted)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"(deffunction self () (undeffunction self) 1)\n(self)", "Unable to delete deffunction self."},
+        {"(defrule r (go) => (undefrule r))\n(assert (go))\n(run)", "Unable to delete defrule r."},
+        {"(defrule r (go) => (clear))\n(assert (go))\n(run)", "Clear cannot continue."},
+    };
+    for (const auto &[program, message] : cases) {
+        TRecordingEngine engine;
+        QString output = engine.Execute(QString::fromLatin1(program));
+        EXPECT_TRUE(output.contains(QString::fromLatin1(message))) << program;
+        EXPECT_EQ(engine.UserFunctions().Count() + engine.Rules().Count(), 1) << program;
+    }
+}
+
+} // namespace
+} // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TReteNetwork, IndexedOrderedFieldsRespectFactLength)
+{
+    TRecordingEngine engine;
+    engine.Execute(QStringLiteral("(defrule exact (l ?k) (r ?k) => (printout t exact crlf))\n"
+                                  "(defrule longer (l ?k) (r ?k $?) => (printout t longer crlf))\n"
+                                  "(defrule after (l ?k) (r $? ?k) => (printout t after crlf))\n"
+                                  "(assert (r) (r 1) (r 1 2) (r 2 1) (l 1))"));
+    engine.Output.clear();
+    engine.Run();
+    QStringList fired = engine.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(fired.count(QStringLiteral("exact")), 1);
+    EXPECT_EQ(fired.count(QStringLiteral("longer")), 2);
+    EXPECT_EQ(fired.count(QStringLiteral("after")), 2);
+    engine.Output.clear();
+    engine.Execute(QStringLiteral("(retract 2)\n(assert (r 1 1))\n(run)"));
+    fired = engine.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(fired, QStringList({QStringLiteral("longer"), QStringLiteral("after")}));
+}
+
+} // namespace
+} // namespace lx
