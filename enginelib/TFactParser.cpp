@@ -80,7 +80,7 @@ TIEExpressionList TFactParser::ParseSlotValues()
     return values;
 }
 
-TIEExpressionPtr TFactParser::ParseTemplateFact(const QString &Relation, const QString &Where)
+TIEExpressionPtr TFactParser::ParseTemplateFact(const QString &Relation)
 {
     IFactTemplate factTemplate = FEngine.FactTemplates().GetItem(Relation);
     TIEExpressionList slotSpecs;
@@ -104,7 +104,6 @@ TIEExpressionPtr TFactParser::ParseTemplateFact(const QString &Relation, const Q
                           QStringLiteral("The single field slot %1 can only contain a single field value.").arg(slot->Name), true);
         // Facts of deffacts and load-facts are checked as the assert command checks them.
         QString message = ConstraintMessage(*slot, values, QStringLiteral("assert command"));
-        Q_UNUSED(Where);
         if (!message.isEmpty())
             FParser.Error(QStringLiteral("CSTRNCHK1"), message);
         slotSpecs.push_back(TIEExpression::CallNamed(FEngine.SlotSpecFunction(), name.Text, std::move(values)));
@@ -126,7 +125,7 @@ TIEExpressionPtr TFactParser::ParseFact(const QString &Where)
         FParser.SyntaxError(Where == QLatin1String("deffacts") ? QStringLiteral("deffacts") : QStringLiteral("RHS patterns"));
     IFactTemplate factTemplate = FEngine.FactTemplates().GetItem(relation.Text);
     if (factTemplate && !factTemplate->IsImplied())
-        return ParseTemplateFact(relation.Text, Where);
+        return ParseTemplateFact(relation.Text);
     TIEExpressionList fields = ParseSlotValues();
     FEngine.ImpliedTemplate(relation.Text);
     return TIEExpression::CallNamed(FEngine.FactSpecFunction(), relation.Text, std::move(fields));

@@ -36,7 +36,7 @@ public:
 
 private:
     TIEExpressionList ParseSlotValues();
-    TIEExpressionPtr ParseTemplateFact(const QString &Relation, const QString &Where);
+    TIEExpressionPtr ParseTemplateFact(const QString &Relation);
 
     TIEParser &FParser;
     TInferenceEngine &FEngine;

@@ -8,7 +8,7 @@ TIEContext::TIEContext(TInferenceEngine &Engine) : FEngine(&Engine)
 
 void TIEContext::Reserve(int Count)
 {
-    // The values may have been filled in bulk through Locals(): size each vector on its own.
+    // The values may have been filled in bulk (Locals()), so each vector is sized on its own.
     if (int(FLocals.size()) < Count)
         FLocals.resize(Count);
     if (int(FNames.size()) < Count)

@@ -137,10 +137,10 @@ TIEValue Switch(TIEArguments &Args)
     return False();
 }
 
-TIEValue RawFunction(TInferenceEngine &Engine, const QString &Name, int Min, int Max, TIEFunctionHandler Handler)
+// A function that evaluates its own arguments.
+void RawFunction(TInferenceEngine &Engine, const QString &Name, int Min, int Max, TIEFunctionHandler Handler)
 {
     Engine.DefineFunction(Name, Min, Max, QString(), std::move(Handler))->RawArgs = true;
-    return TIEValue();
 }
 
 } // namespace

@@ -134,14 +134,15 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
     return token;
 }
 
+// Removes the entry at Index by moving the last entry there; IndexOf gives the field in
+// which an entry keeps its place.
 template <typename Getter>
-static void SwapRemove(std::vector<TReteToken *> &List, TReteToken *Token, size_t Index, Getter IndexOf)
+static void SwapRemove(std::vector<TReteToken *> &List, size_t Index, Getter IndexOf)
 {
     TReteToken *last = List.back();
     List[Index] = last;
     IndexOf(last) = Index;
     List.pop_back();
-    Q_UNUSED(Token);
 }
 
 void TReteNetwork::DropActivation(TReteToken *Token)
@@ -174,25 +175,25 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
     DeleteChildren(Token);
     DropActivation(Token);
     if (Token->Parent)
-        SwapRemove(Token->Parent->Children, Token, Token->ChildIndex, [](TReteToken *t) -> size_t & { return t->ChildIndex; });
+        SwapRemove(Token->Parent->Children, Token->ChildIndex, [](TReteToken *t) -> size_t & { return t->ChildIndex; });
     if (TReteNode *node = Token->Node) {
-        SwapRemove(node->Memory, Token, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
+        SwapRemove(node->Memory, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
         if (node->Next && node->Next->IndexVariable >= 0) {
             auto bucket = node->Next->LeftIndex.find((*Token->Bindings)[node->Next->IndexVariable]);
-            SwapRemove(bucket->second, Token, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
+            SwapRemove(bucket->second, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
             if (bucket->second.empty())
                 node->Next->LeftIndex.erase(bucket);
         }
         if (node->IsGate() && node->IndexVariable >= 0) {
             auto bucket = node->SelfIndex.find((*Token->Bindings)[node->IndexVariable]);
-            SwapRemove(bucket->second, Token, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
+            SwapRemove(bucket->second, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
             if (bucket->second.empty())
                 node->SelfIndex.erase(bucket);
         }
     }
     if (Token->Fact) {
         auto it = FTokensOfFact.find(Token->Fact);
-        SwapRemove(it->second, Token, Token->FactIndex, [](TReteToken *t) -> size_t & { return t->FactIndex; });
+        SwapRemove(it->second, Token->FactIndex, [](TReteToken *t) -> size_t & { return t->FactIndex; });
         if (it->second.empty())
             FTokensOfFact.erase(it);
     }

@@ -195,3 +195,18 @@ TEST(TReteNetwork, IndexedOrderedFieldsRespectFactLength)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(TInferenceEngine, ActionsMayRebindConditionVariables)
+{
+    TRecordingEngine engine;
+    engine.Execute(QStringLiteral("(defrule r (a ?y) => (bind ?y (+ ?y 1)) (printout t ?y crlf))\n(assert (a 1))"));
+    engine.Output.clear();
+    engine.Run();
+    EXPECT_EQ(engine.Output, QStringLiteral("2\n"));
+}
+
+} // namespace
+} // namespace lx
