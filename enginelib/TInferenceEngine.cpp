@@ -468,8 +468,11 @@ void TInferenceEngine::AssertInitialFacts()
 
 bool TInferenceEngine::Clear()
 {
-    if (FResetting || FMatching)
-        Fail(QStringLiteral("CONSTRCT1"), QStringLiteral("Some constructs are still in use. Clear may not be performed."));
+    if (FResetting || FMatching) {
+        // A clear from a test of a pattern, a global's initial value or a deffacts.
+        PrintError(QStringLiteral("CONSTRCT1"), QStringLiteral("Some constructs are still in use. Clear cannot continue."));
+        return false;
+    }
     if (FExecutionDepth > 0) {
         // As the reference engine does, the facts go before the constructs are found in use.
         RemoveAllFacts();

@@ -1,0 +1,6 @@
+(printout t (+ 9223372036854775807 1) (abs -9223372036854775808) (integer 1e300) (round -1e300) crlf)
+(printout t (div -9223372036854775808 -1) (mod -9223372036854775808 -1) (integer (sqrt -1)) crlf)
+(printout t (format nil "%-20s|%9999d|%.3f|%e|%g|%x|%o" a 1 1.5 2.5 3.5 255 8) crlf)
+(loop-for-count (?i 9223372036854775806 9223372036854775807) (printout t ?i crlf))
+(printout t (sub-string -9223372036854775808 9223372036854775807 "abc") (subseq$ (create$ a b) 0 9) crlf)
+(bind ?m (create$ a b)) (bind ?n ?m ?m x) (printout t (length$ ?n) crlf)
