@@ -219,10 +219,12 @@ TEST(ChartPanelLayout, HeaderAndFooterBandsRunFromThePanelsEdge)
         const TDrawn *footerDrawn = Find(log, "Footer");
         ASSERT_EQ(headerDrawn != nullptr, header);
         ASSERT_EQ(footerDrawn != nullptr, footer);
-        if (header)
+        if (header) {
             EXPECT_EQ(headerDrawn->Rect, TRect(0, 0, Inner.Right, top));
-        if (footer)
+        }
+        if (footer) {
             EXPECT_EQ(footerDrawn->Rect, TRect(0, bottom, Inner.Right, Inner.Bottom));
+        }
     }
 }
 
@@ -512,4 +514,25 @@ TEST(ChartPanelChanges, TheApplicationsLegendLinesComeFirst)
     EXPECT_EQ(lines->Strings(0), QStringLiteral("Quarter 1"));
     EXPECT_EQ(lines->Strings(1), QStringLiteral("Sales"));
     EXPECT_EQ(lines->Strings(2), QStringLiteral("Costs"));
+}
+
+TEST(ChartPanelDrawing, AFailingChartStopsThatPaintOnlyAndTheNextOneIsWhole)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *chart = Create<TLxLineChart>(panel.get());
+    chart->Values()->Add(1, 2);
+    chart->Values()->Add(2, 4);
+    panel->Foreground()->SetVisible(true);
+    int foreground = 0, chartsDrawn = 0;
+    panel->SetOnDrawingForeground([&](TObject *, TCanvas *, const TRect &, bool &) { ++foreground; });
+    panel->SetOnDrawCharts([&](TObject *, TCanvas *, const TRect &) { ++chartsDrawn; });
+    chart->SetOnDrawing([](TObject *, TCanvas *, const TRect &, bool &) { throw std::runtime_error("broken handler"); });
+    EXPECT_NO_THROW(panel->Picture());
+    EXPECT_EQ(foreground, 0);
+    EXPECT_EQ(chartsDrawn, 0);
+    chart->SetOnDrawing(nullptr);
+    panel->Invalidate();
+    panel->Picture();
+    EXPECT_EQ(foreground, 1);
+    EXPECT_EQ(chartsDrawn, 1);
 }
