@@ -248,6 +248,13 @@ void TLxCustomChartPanel::Notification(TComponent *AComponent, TOperation Operat
             }
 }
 
+void TLxCustomChartPanel::Loaded()
+{
+    TComponent::Loaded();
+    FLegend->SetNeedsUpdate(true);
+    Invalidate();
+}
+
 // Sub-objects --------------------------------------------------------------------------
 
 TLxChartAxis *TLxCustomChartPanel::GetAxis(THorizontalAxis Axis) const
