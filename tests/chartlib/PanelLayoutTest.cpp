@@ -536,3 +536,64 @@ TEST(ChartPanelDrawing, AFailingChartStopsThatPaintOnlyAndTheNextOneIsWhole)
     EXPECT_EQ(foreground, 1);
     EXPECT_EQ(chartsDrawn, 1);
 }
+
+TEST(ChartPanelDrawing, OnlyThePanelsOwnPictureIsTheLegendOwnersCanvas)
+{
+    TPanelScene scene;
+    scene.GiveLegendLines({QStringLiteral("Sales")});
+    std::vector<bool> ownCanvas;
+    scene.Panel->SetOnDrawingLegend([&](TObject *, TCanvas *Canvas, const TRect &, bool &) {
+        ownCanvas.push_back(scene.Panel->IsLegendOwnerCanvas(Canvas));
+    });
+    scene.Panel->Picture();
+    scene.Draw();
+    EXPECT_EQ(ownCanvas, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(scene.Panel->IsLegendOwnerCanvas(nullptr));
+}
+
+TEST(ChartPanelChanges, HidingAChartOutdatesTheLegendAndReportsTheChart)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *first = Create<TLxLineChart>(panel.get());
+    auto *second = Create<TLxLineChart>(panel.get());
+    first->SetCaption(QStringLiteral("Sales"));
+    second->SetCaption(QStringLiteral("Costs"));
+    ASSERT_EQ(panel->Legend()->Lines()->Count(), 2);
+    ASSERT_FALSE(panel->Legend()->NeedsUpdate());
+    std::vector<TLxCustomChart *> reported;
+    panel->SetOnChartChange([&](TObject *, TLxCustomChart *Chart) { reported.push_back(Chart); });
+    second->SetVisible(false);
+    EXPECT_TRUE(panel->Legend()->NeedsUpdate());
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), second);
+    EXPECT_EQ(panel->Charts()->NumVisible(), 1);
+}
+
+namespace {
+
+class TSelectionColourChart : public TLxLineChart
+{
+public:
+    using TLxLineChart::TLxLineChart;
+    void SelectionColorChanged() override { ++Calls; }
+    int Calls = 0;
+};
+
+} // namespace
+
+TEST(ChartPanelChanges, ANewSelectionColourIsAnnouncedToEveryChart)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *first = Create<TSelectionColourChart>(panel.get());
+    auto *second = Create<TSelectionColourChart>(panel.get());
+    panel->SetSelectionColor(clFuchsia);
+    panel->SetSelectionColor(clFuchsia);
+    EXPECT_EQ(panel->SelectionColor(), clFuchsia);
+    EXPECT_EQ(first->Calls, 1);
+    EXPECT_EQ(second->Calls, 1);
+    // A chart that is put on the panel later takes the panel's colour.
+    TComponent form;
+    auto *joining = Create<TLxLineChart>(&form);
+    joining->SetParent(panel.get());
+    EXPECT_EQ(joining->SelectionColor(), clFuchsia);
+}
