@@ -597,3 +597,30 @@ TEST(ChartPanelChanges, ANewSelectionColourIsAnnouncedToEveryChart)
     joining->SetParent(panel.get());
     EXPECT_EQ(joining->SelectionColor(), clFuchsia);
 }
+
+TEST(ChartPanel, ADesignedPanelShowsTheLeftAndBottomAxesNamedByLocation)
+{
+    TComponent form;
+    form.SetDesigning(true);
+    auto *panel = Create<TLxChartPanel>(&form);
+    ASSERT_TRUE(panel->ComponentState().testFlag(csDesigning));
+    EXPECT_TRUE(panel->LegendOwnerDesigning());
+    const struct
+    {
+        TLxChartAxis *Axis;
+        const char *Title;
+        bool Visible;
+        int Angle;
+    } cases[] = {
+        {panel->LeftAxis(), "caLeft", true, 90},
+        {panel->RightAxis(), "caRight", false, 270},
+        {panel->BottomAxis(), "caBottom", true, 0},
+        {panel->TopAxis(), "caTop", false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Title);
+        EXPECT_EQ(c.Axis->Title()->Text(), QString::fromLatin1(c.Title));
+        EXPECT_EQ(c.Axis->Visible(), c.Visible);
+        EXPECT_EQ(c.Axis->Title()->Angle(), c.Angle);
+    }
+}
