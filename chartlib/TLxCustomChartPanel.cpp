@@ -248,6 +248,13 @@ void TLxCustomChartPanel::Notification(TComponent *AComponent, TOperation Operat
             }
 }
 
+void TLxCustomChartPanel::Loaded()
+{
+    TComponent::Loaded();
+    FLegend->SetNeedsUpdate(true);
+    Invalidate();
+}
+
 // Sub-objects --------------------------------------------------------------------------
 
 TLxChartAxis *TLxCustomChartPanel::GetAxis(THorizontalAxis Axis) const
@@ -496,7 +503,13 @@ void TLxCustomChartPanel::UpdateLegend(TLxCustomChart *Chart)
 
 void TLxCustomChartPanel::VisibleChanged(TLxCustomChart *Chart)
 {
+    // The recount may turn a legend of charts into one of values or change the active chart:
+    // the lines are then outdated too, as they are when the chart was the active one.
+    const bool wasShowingCharts = FLegend->IsShowingCharts();
+    const TLxCustomChart *wasActive = FCharts->ActiveChart();
     FCharts->VisibleChanged(Chart);
+    if (wasShowingCharts || Chart == wasActive || FCharts->ActiveChart() != wasActive)
+        FLegend->SetNeedsUpdate(true);
     UpdateLegend(Chart);
     if (Chart->UpdateCount() == 0)
         Changed(Chart);

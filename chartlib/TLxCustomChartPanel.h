@@ -72,6 +72,8 @@ public:
 
     void AfterConstruction() override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
+    // After streaming: the legend lists what was loaded and the panel draws again.
+    void Loaded() override;
 
     TLxChartList *Charts() const { return FCharts.get(); }
     // The charts the panel owns, as the stream sees them.

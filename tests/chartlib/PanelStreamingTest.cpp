@@ -1,0 +1,206 @@
+// The chart panel's ownership of its parts and charts, and streaming a panel with its charts.
+
+#include "PanelTestSupport.h"
+
+#include "EReadError.h"
+#include "JsonStreaming.h"
+#include "LxChartClasses.h"
+#include "LxCharts.h"
+#include "TFont.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+using namespace lx;
+
+namespace {
+
+// An owner for charts other than the panel (a form, say).
+class TForm : public TComponent
+{
+public:
+    using TComponent::TComponent;
+};
+
+std::unique_ptr<TLxChartPanel> NewPanel()
+{
+    RegisterChartClasses();
+    return CreateUnique<TLxChartPanel>(nullptr);
+}
+
+// A panel with a header text of its own, wider margins, the legend at the top and one line
+// chart of three values.
+std::unique_ptr<TLxChartPanel> SamplePanel()
+{
+    std::unique_ptr<TLxChartPanel> panel = NewPanel();
+    panel->Header()->SetText(QStringLiteral("Sales per quarter"));
+    panel->Margins()->SetRect(TRect(6, 8, 6, 8));
+    panel->Legend()->SetAlign(laTop);
+    panel->Gradient()->SetEndColor(clAqua);
+    panel->LeftAxis()->SetFormat(QStringLiteral("0.0"));
+    auto *chart = Create<TLxLineChart>(panel.get());
+    chart->SetName(QStringLiteral("Sales"));
+    chart->SetCaption(QStringLiteral("Sales"));
+    chart->SetLineStyle(lsStairStep);
+    chart->Values()->Add(1, 10);
+    chart->Values()->Add(2, 25, QStringLiteral("Q2"));
+    chart->Values()->Add(3, 15);
+    return panel;
+}
+
+} // namespace
+
+// Ownership -----------------------------------------------------------------------------
+
+TEST(ChartPanelOwnership, DestroyingThePanelDetachesChartsOfOtherOwners)
+{
+    TForm form;
+    auto panel = NewPanel();
+    auto *chart = Create<TLxLineChart>(&form);
+    chart->SetParent(panel.get());
+    chart->Values()->Add(1, 2);
+    ASSERT_EQ(panel->Charts()->Count(), 1);
+    panel.reset();
+    EXPECT_EQ(chart->Parent(), nullptr);
+    EXPECT_EQ(chart->HorizontalAxis(), nullptr);
+    EXPECT_EQ(chart->VerticalAxis(), nullptr);
+    EXPECT_EQ(chart->Values()->Count(), 1);
+}
+
+TEST(ChartPanelOwnership, ThePanelsOwnChartsGoWithIt)
+{
+    auto panel = NewPanel();
+    QPointer<TLxLineChart> chart = Create<TLxLineChart>(panel.get());
+    ASSERT_EQ(panel->OwnCharts()->StreamItemCount(), 1);
+    panel.reset();
+    EXPECT_TRUE(chart.isNull());
+}
+
+TEST(ChartPanelOwnership, DestroyingAChartFirstTakesItOffThePanel)
+{
+    auto panel = NewPanel();
+    auto *first = Create<TLxLineChart>(panel.get());
+    auto *second = Create<TLxAreaChart>(panel.get());
+    delete first;
+    ASSERT_EQ(panel->Charts()->Count(), 1);
+    EXPECT_EQ(panel->Charts()->Items(0), second);
+    panel->Picture();
+    EXPECT_EQ(panel->OwnCharts()->StreamItemCount(), 1);
+}
+
+TEST(ChartPanelOwnership, NoHandlerRunsWhileThePanelIsDestroyed)
+{
+    TForm form;
+    int calls = 0;
+    {
+        auto panel = NewPanel();
+        auto *chart = Create<TLxLineChart>(&form);
+        chart->SetParent(panel.get());
+        Create<TLxLineChart>(panel.get())->Values()->Add(1, 1);
+        panel->SetOnChange([&](TObject *) { ++calls; });
+        panel->SetOnChartChange([&](TObject *, TLxCustomChart *) { ++calls; });
+        panel->SetOnDrawingHeader([&](TObject *, TCanvas *, const TRect &, bool &) { ++calls; });
+        panel->SetOnDrawLeftAxis([&](TObject *, TCanvas *, const TRect &) { ++calls; });
+        panel->SetOnGetLegendStrings([&](TObject *, TStrings *) { ++calls; });
+        calls = 0;
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(ChartPanelOwnership, ChartsOfAnotherOwnerAreNotThePanelsToStream)
+{
+    TForm form;
+    auto panel = NewPanel();
+    Create<TLxLineChart>(&form)->SetParent(panel.get());
+    auto *own = Create<TLxAreaChart>(panel.get());
+    ASSERT_EQ(panel->Charts()->Count(), 2);
+    ASSERT_EQ(panel->OwnCharts()->StreamItemCount(), 1);
+    EXPECT_EQ(panel->OwnCharts()->StreamItem(0), own);
+}
+
+// Streaming -----------------------------------------------------------------------------
+
+TEST(ChartPanelStreaming, ANewPanelWritesNothing)
+{
+    auto panel = NewPanel();
+    EXPECT_TRUE(SaveToJsonObject(*panel).isEmpty()) << SaveToJson(*panel).toStdString();
+}
+
+TEST(ChartPanelStreaming, APanelWithALineChartMakesTheRoundTrip)
+{
+    auto source = SamplePanel();
+    const QJsonObject saved = SaveToJsonObject(*source);
+    ASSERT_TRUE(saved.value(QStringLiteral("Charts")).isArray()) << SaveToJson(*source).toStdString();
+    const QJsonObject chartJson = saved.value(QStringLiteral("Charts")).toArray().at(0).toObject();
+    EXPECT_EQ(chartJson.value(QStringLiteral("Class")).toString(), QStringLiteral("TLxLineChart"));
+    EXPECT_FALSE(chartJson.contains(QStringLiteral("Parent")));
+
+    auto target = NewPanel();
+    LoadFromJsonObject(*target, saved);
+    EXPECT_EQ(target->Header()->Text(), QStringLiteral("Sales per quarter"));
+    EXPECT_EQ(target->Margins()->Rect(), TRect(6, 8, 6, 8));
+    EXPECT_EQ(target->Legend()->Align(), laTop);
+    EXPECT_EQ(target->Gradient()->EndColor(), clAqua);
+    EXPECT_EQ(target->LeftAxis()->Format(), QStringLiteral("0.0"));
+    ASSERT_EQ(target->Charts()->Count(), 1);
+    auto *chart = dynamic_cast<TLxLineChart *>(target->Charts()->Items(0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->Owner(), target.get());
+    EXPECT_EQ(chart->Parent(), target.get());
+    EXPECT_EQ(chart->HorizontalAxis(), target->BottomAxis());
+    EXPECT_EQ(chart->VerticalAxis(), target->LeftAxis());
+    EXPECT_EQ(chart->Name(), QStringLiteral("Sales"));
+    EXPECT_EQ(chart->LineStyle(), lsStairStep);
+    // The value collection streams its own settings; its items are its own business.
+    EXPECT_EQ(chart->Values()->Sorted(), source->Charts()->Items(0)->Values()->Sorted());
+    EXPECT_FALSE(target->ComponentState().testFlag(csLoading));
+    EXPECT_FALSE(chart->ComponentState().testFlag(csLoading));
+    EXPECT_EQ(SaveToJsonObject(*target), saved);
+}
+
+TEST(ChartPanelStreaming, LoadingReplacesThePanelsOwnChartsAndKeepsOthers)
+{
+    TForm form;
+    auto target = NewPanel();
+    auto *foreign = Create<TLxLineChart>(&form);
+    foreign->SetParent(target.get());
+    QPointer<TLxAreaChart> old = Create<TLxAreaChart>(target.get());
+    LoadFromJson(*target, SaveToJson(*SamplePanel()));
+    EXPECT_TRUE(old.isNull());
+    ASSERT_EQ(target->Charts()->Count(), 2);
+    EXPECT_EQ(target->Charts()->Items(0), foreign);
+    EXPECT_EQ(target->OwnCharts()->StreamItemCount(), 1);
+}
+
+TEST(ChartPanelStreaming, ABadDocumentIsRefusedWithItsPathAndThePanelIsUnchanged)
+{
+    const struct
+    {
+        const char *Json;
+        const char *Path;
+    } cases[] = {
+        {R"({"Charts":[{"Class":"TLxLineChart","Bogus":1}]})", "Charts[0].Bogus"},
+        {R"({"Charts":[{"Class":"TNoSuchChart"}]})", "Charts[0].Class"},
+        {R"({"Charts":[{"Class":"TLxChartLayer"}]})", "Charts[0].Class"},
+        {R"({"Header":{"Text":"New"},"Legend":{"Align":"laNowhere"}})", "Legend.Align"},
+        {R"({"Margins":{"Left":"wide"}})", "Margins.Left"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Json);
+        auto panel = SamplePanel();
+        const QJsonObject before = SaveToJsonObject(*panel);
+        TLxCustomChart *chart = panel->Charts()->Items(0);
+        try {
+            LoadFromJson(*panel, QByteArray(c.Json));
+            ADD_FAILURE() << "loaded";
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Path(), QString::fromLatin1(c.Path)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(SaveToJsonObject(*panel), before);
+        ASSERT_EQ(panel->Charts()->Count(), 1);
+        EXPECT_EQ(panel->Charts()->Items(0), chart);
+    }
+}
