@@ -38,7 +38,7 @@ TGCollectionItem *TGCollection::GetItem(int Index) const
 TGCollectionItem *TGCollection::FindItemID(int ID) const
 {
     for (TGCollectionItem *item : FItems)
-        if (item->FID == ID)
+        if (item->ID() == ID)
             return item;
     return nullptr;
 }
@@ -199,7 +199,7 @@ void TGCollection::InsertItem(TGCollectionItem *Item)
     FItems.push_back(Item);
     Item->FCollection = this;
     Item->FPosition = FBase + quint32(FItems.size() - 1);
-    Item->FID = FNextID;
+    Item->SetID(FNextID);
     FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
     Notify(Item, cnAdded);
     Changed();
