@@ -144,12 +144,6 @@ void TGCollection::EndUpdate()
     Changed();
 }
 
-void TGCollection::Changed()
-{
-    if (FUpdateCount == 0)
-        Update(nullptr);
-}
-
 void TGCollection::Assign(const TPersistent *Source)
 {
     auto source = dynamic_cast<const TGCollection *>(Source);
@@ -188,21 +182,6 @@ void TGCollection::AssignTo(TPersistent *Dest) const
         throw;
     }
     strings->EndUpdate();
-}
-
-void TGCollection::Notify(TGCollectionItem *, TCollectionNotification) { }
-
-void TGCollection::Update(TGCollectionItem *) { }
-
-void TGCollection::InsertItem(TGCollectionItem *Item)
-{
-    FItems.push_back(Item);
-    Item->FCollection = this;
-    Item->FPosition = FBase + quint32(FItems.size() - 1);
-    Item->SetID(FNextID);
-    FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
-    Notify(Item, cnAdded);
-    Changed();
 }
 
 void TGCollection::RemoveItem(TGCollectionItem *Item)
