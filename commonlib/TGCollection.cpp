@@ -17,6 +17,7 @@ TGCollection::~TGCollection()
     while (!FItems.empty()) {
         TGCollectionItem *last = FItems.back();
         FItems.pop_back();
+        --FEnd;
         last->FCollection = nullptr;
         last->SendFreeNotifications();
         delete last;
@@ -210,6 +211,7 @@ void TGCollection::EraseAt(int Index)
             --FItems[size_t(j)]->FPosition;
         }
         FItems.pop_back();
+        --FEnd;
     }
 }
 

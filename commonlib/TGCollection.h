@@ -84,7 +84,7 @@ protected:
     {
         FItems.push_back(Item);
         Item->FCollection = this;
-        Item->FPosition = FBase + quint32(FItems.size() - 1);
+        Item->FPosition = FEnd++;
         Item->SetID(FNextID);
         FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
         Notify(Item, cnAdded);
@@ -103,6 +103,9 @@ private:
     std::deque<TGCollectionItem *> FItems;
     // Position number of the item at index 0; an item's index is its position minus this.
     quint32 FBase = 0;
+    // Position number the next appended item gets: FBase + Count, kept so that appending
+    // does not work out the deque's size.
+    quint32 FEnd = 0;
     int FNextID = 0;
     int FUpdateCount = 0;
 };
