@@ -107,6 +107,19 @@ void BM_AddInsideUpdate(benchmark::State &state)
 }
 BENCHMARK(BM_AddInsideUpdate)->Arg(10000)->Arg(Million)->Unit(benchmark::kMillisecond);
 
+// Destroying a collection of 10^6 values (only the destruction is timed).
+void BM_DestroyMillion(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<XYValues> values = MakeValues(Million);
+        state.ResumeTiming();
+        values.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * Million);
+}
+BENCHMARK(BM_DestroyMillion)->Unit(benchmark::kMillisecond);
+
 // Run alone (--benchmark_filter=BytesPerValue) for a clean peak figure.
 void BM_BytesPerValue(benchmark::State &state)
 {

@@ -46,7 +46,9 @@ TLxChartValue *TLxChartValueClass::Create(int NumberCount) const
 }
 
 TLxChartValues::TLxChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TGCollection(Owner), FItemClass(ItemClass), FChart(dynamic_cast<ILxChartValuesOwner *>(Owner))
+    : TGCollection(Owner), FItemClass(ItemClass),
+      FPlainItems(ItemClass.ConstructAt == TLxChartValueClass::Of<TLxChartValue>().ConstructAt),
+      FChart(dynamic_cast<ILxChartValuesOwner *>(Owner))
 {
     SetDimensionCount(1);
 }
@@ -75,16 +77,29 @@ std::unique_ptr<TLxChartValues> TLxChartValues::Create(TPersistent *Owner,
 
 std::unique_ptr<TGCollectionItem> TLxChartValues::CreateItem()
 {
+    return std::unique_ptr<TGCollectionItem>(NewItem());
+}
+
+inline TLxChartValue *TLxChartValues::NewItem()
+{
     void *at = TLxChartValue::PlaceInSlot(*FItemPool, FItemRoom);
-    std::unique_ptr<TLxChartValue> item;
+    TLxChartValue *item = nullptr;
     try {
-        item.reset(FItemClass.ConstructAt(at));
+        // The plain class is built here, which saves a call through the class reference.
+        item = FPlainItems ? ::new (at) TLxChartValue() : FItemClass.ConstructAt(at);
     } catch (...) {
         TLxValuePool::ReleaseSlotAt(at);
         throw;
     }
-    if (item->ValueCount() != FNumDimensions)
-        item->Resize(FNumDimensions);
+    // Only an item class whose constructor sets its own count gets here.
+    if (item->ValueCount() != FNumDimensions) {
+        try {
+            item->Resize(FNumDimensions);
+        } catch (...) {
+            delete item;
+            throw;
+        }
+    }
     return item;
 }
 
@@ -113,9 +128,9 @@ TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString
     ++FAddDepth;
     TLxChartValue *item = nullptr;
     try {
-        // The collection's Add, without the extra call.
-        item = static_cast<TLxChartValue *>(CreateItem().release());
-        InsertItem(item);
+        // The collection's Add without its Changed: FinishAdd reports the change once.
+        item = NewItem();
+        AppendItem(item);
         const size_t n = std::min(Values.size(), size_t(item->ValueCount()));
         double *numbers = item->Numbers();
         for (size_t i = 0; i < n; ++i)
@@ -135,14 +150,6 @@ TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString
     }
     FinishAdd();
     return item;
-}
-
-// The end of an Add: one change of the whole collection, as an update bracket would send.
-void TLxChartValues::FinishAdd()
-{
-    --FAddDepth;
-    if (FAddDepth == 0 && UpdateCount() == 0)
-        Update(nullptr);
 }
 
 TLxChartValue *TLxChartValues::Add()

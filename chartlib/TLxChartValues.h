@@ -158,7 +158,14 @@ protected:
 private:
     friend class TLxChartValue;
 
-    void FinishAdd();
+    TLxChartValue *NewItem();
+    // The end of an Add: one change of the whole collection, as an update bracket would send.
+    void FinishAdd()
+    {
+        --FAddDepth;
+        if (FAddDepth == 0 && UpdateCount() == 0)
+            Update(nullptr);
+    }
     void CheckDimension(int Dim) const;
     void EnsureMetaData();
     bool OutOfPlace(int Index, double V) const;
@@ -168,6 +175,8 @@ private:
     void QuickSort(TValuesSortCompare Compare, int L, int R);
 
     TLxChartValueClass FItemClass;
+    // ItemClass is TLxChartValue's own.
+    bool FPlainItems = false;
     // Where new items come from, and the room for numbers they get (DimensionCount).
     TLxValuePool *FItemPool = nullptr;
     int FItemRoom = 1;

@@ -17,6 +17,7 @@ TGCollection::~TGCollection()
     while (!FItems.empty()) {
         TGCollectionItem *last = FItems.back();
         FItems.pop_back();
+        --FEnd;
         last->FCollection = nullptr;
         last->SendFreeNotifications();
         delete last;
@@ -38,7 +39,7 @@ TGCollectionItem *TGCollection::GetItem(int Index) const
 TGCollectionItem *TGCollection::FindItemID(int ID) const
 {
     for (TGCollectionItem *item : FItems)
-        if (item->FID == ID)
+        if (item->ID() == ID)
             return item;
     return nullptr;
 }
@@ -144,12 +145,6 @@ void TGCollection::EndUpdate()
     Changed();
 }
 
-void TGCollection::Changed()
-{
-    if (FUpdateCount == 0)
-        Update(nullptr);
-}
-
 void TGCollection::Assign(const TPersistent *Source)
 {
     auto source = dynamic_cast<const TGCollection *>(Source);
@@ -190,21 +185,6 @@ void TGCollection::AssignTo(TPersistent *Dest) const
     strings->EndUpdate();
 }
 
-void TGCollection::Notify(TGCollectionItem *, TCollectionNotification) { }
-
-void TGCollection::Update(TGCollectionItem *) { }
-
-void TGCollection::InsertItem(TGCollectionItem *Item)
-{
-    FItems.push_back(Item);
-    Item->FCollection = this;
-    Item->FPosition = FBase + quint32(FItems.size() - 1);
-    Item->FID = FNextID;
-    FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
-    Notify(Item, cnAdded);
-    Changed();
-}
-
 void TGCollection::RemoveItem(TGCollectionItem *Item)
 {
     Notify(Item, cnExtracting);
@@ -231,6 +211,7 @@ void TGCollection::EraseAt(int Index)
             --FItems[size_t(j)]->FPosition;
         }
         FItems.pop_back();
+        --FEnd;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "TGCollectionItem.h"
 #include "TPersistent.h"
 
+#include <climits>
 #include <deque>
 #include <memory>
 
@@ -57,10 +58,14 @@ protected:
     // To a string list: the items' display names, with the items as the lines' objects.
     void AssignTo(TPersistent *Dest) const override;
     virtual std::unique_ptr<TGCollectionItem> CreateItem() = 0;
-    virtual void Notify(TGCollectionItem *Item, TCollectionNotification Action);
+    virtual void Notify(TGCollectionItem *, TCollectionNotification) { }
     // Item changed, or with nullptr the whole collection. Called outside update brackets.
-    virtual void Update(TGCollectionItem *Item);
-    void Changed();
+    virtual void Update(TGCollectionItem *) { }
+    void Changed()
+    {
+        if (FUpdateCount == 0)
+            Update(nullptr);
+    }
     void CheckIndex(int Index) const;
     // Direct access for subclasses that must not notify (index already checked).
     TGCollectionItem *ItemAt(int Index) const { return FItems[size_t(Index)]; }
@@ -68,7 +73,22 @@ protected:
     void MoveItem(int CurIndex, int NewIndex);
     void ExchangeItems(int Index1, int Index2);
     // Appends an item that is in no collection; this collection then owns it.
-    void InsertItem(TGCollectionItem *Item);
+    void InsertItem(TGCollectionItem *Item)
+    {
+        AppendItem(Item);
+        Changed();
+    }
+    // InsertItem without the closing Changed, for a caller that reports the change itself
+    // (as an update bracket around the append would).
+    void AppendItem(TGCollectionItem *Item)
+    {
+        FItems.push_back(Item);
+        Item->FCollection = this;
+        Item->FPosition = FEnd++;
+        Item->SetID(FNextID);
+        FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
+        Notify(Item, cnAdded);
+    }
     // Takes the item out (cnExtracting); the caller then owns it.
     void RemoveItem(TGCollectionItem *Item);
 
@@ -83,6 +103,9 @@ private:
     std::deque<TGCollectionItem *> FItems;
     // Position number of the item at index 0; an item's index is its position minus this.
     quint32 FBase = 0;
+    // Position number the next appended item gets: FBase + Count, kept so that appending
+    // does not work out the deque's size.
+    quint32 FEnd = 0;
     int FNextID = 0;
     int FUpdateCount = 0;
 };

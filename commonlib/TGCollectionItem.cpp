@@ -3,8 +3,23 @@
 #include "TGCollection.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace lx {
+
+namespace {
+
+using TPartnerTable = std::unordered_map<const TGCollectionItem *, std::vector<TGCollectionItem *>>;
+
+// The registrations of every item that has some. It is never destroyed, because items may go
+// during static destruction.
+TPartnerTable &PartnerTable()
+{
+    static auto *table = new TPartnerTable;
+    return *table;
+}
+
+} // namespace
 
 TGCollectionItem::~TGCollectionItem()
 {
@@ -58,20 +73,32 @@ void TGCollectionItem::RemoveFreeNotification(TGCollectionItem *Item)
 
 bool TGCollectionItem::IsFreeNotified(const TGCollectionItem *Item) const
 {
-    return FPartners && std::find(FPartners->begin(), FPartners->end(), Item) != FPartners->end();
+    const std::vector<TGCollectionItem *> *partners = Partners();
+    return partners && std::find(partners->begin(), partners->end(), Item) != partners->end();
 }
 
 void TGCollectionItem::Notification(TGCollectionItem *) { }
 
-void TGCollectionItem::SendFreeNotifications()
+const std::vector<TGCollectionItem *> *TGCollectionItem::Partners() const
 {
-    if (!FPartners)
-        return;
+    if (!HasPartners())
+        return nullptr;
+    const TPartnerTable &table = PartnerTable();
+    const auto found = table.find(this);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+void TGCollectionItem::SendFreeNotificationsToPartners()
+{
     // A partner's Notification may register or unregister others: take the list first.
-    const std::unique_ptr<std::vector<TGCollectionItem *>> partners = std::move(FPartners);
-    for (TGCollectionItem *partner : *partners)
+    TPartnerTable::node_type entry = PartnerTable().extract(this);
+    SetHasPartners(false);
+    if (entry.empty())
+        return;
+    const std::vector<TGCollectionItem *> partners = std::move(entry.mapped());
+    for (TGCollectionItem *partner : partners)
         partner->RemovePartner(this);
-    for (TGCollectionItem *partner : *partners)
+    for (TGCollectionItem *partner : partners)
         partner->Notification(this);
 }
 
@@ -79,21 +106,27 @@ void TGCollectionItem::AddPartner(TGCollectionItem *Item)
 {
     if (IsFreeNotified(Item))
         return;
-    if (!FPartners)
-        FPartners = std::make_unique<std::vector<TGCollectionItem *>>();
-    FPartners->push_back(Item);
+    PartnerTable()[this].push_back(Item);
+    SetHasPartners(true);
 }
 
 bool TGCollectionItem::RemovePartner(TGCollectionItem *Item)
 {
-    if (!FPartners)
+    if (!HasPartners())
         return false;
-    const auto found = std::find(FPartners->begin(), FPartners->end(), Item);
-    if (found == FPartners->end())
+    TPartnerTable &table = PartnerTable();
+    const auto entry = table.find(this);
+    if (entry == table.end())
         return false;
-    FPartners->erase(found);
-    if (FPartners->empty())
-        FPartners.reset();
+    std::vector<TGCollectionItem *> &partners = entry->second;
+    const auto found = std::find(partners.begin(), partners.end(), Item);
+    if (found == partners.end())
+        return false;
+    partners.erase(found);
+    if (partners.empty()) {
+        table.erase(entry);
+        SetHasPartners(false);
+    }
     return true;
 }
 

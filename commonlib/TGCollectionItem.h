@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 namespace lx {
@@ -18,8 +17,10 @@ class TGCollection;
 // Items can ask to be told about each other's destruction, like components' free
 // notification: A.FreeNotification(B) makes B call A.Notification(B) when B is destroyed, and A
 // call B.Notification(A) when A goes first; the registration ends there, or with
-// RemoveFreeNotification. Items of different collections may register with each other. An item
-// without registrations pays one pointer for this.
+// RemoveFreeNotification. Items of different collections may register with each other. The
+// registrations live in a table beside the items, holding only items that have some; an item
+// marks itself there with one bit of its ID field, so an item without registrations pays
+// nothing for them, not even a look-up when it is destroyed.
 class TGCollectionItem : public TPersistent
 {
     Q_GADGET
@@ -29,7 +30,7 @@ public:
 
     TGCollection *Collection() const { return FCollection; }
     // Unique within the collection, in the order the items joined it.
-    int ID() const { return FID; }
+    int ID() const { return int(FIdentity & ~HasPartnersBit); }
     // Position in the collection, -1 outside one. Setting it moves the item.
     int Index() const;
     virtual void SetIndex(int Value);
@@ -56,15 +57,28 @@ protected:
 private:
     friend class TGCollection;
 
+    static constexpr quint32 HasPartnersBit = 0x80000000u;
+
+    bool HasPartners() const { return (FIdentity & HasPartnersBit) != 0; }
+    void SetHasPartners(bool On) { FIdentity = On ? (FIdentity | HasPartnersBit) : (FIdentity & ~HasPartnersBit); }
+    // IDs are 0 .. INT_MAX, so they leave the top bit free.
+    void SetID(int ID) { FIdentity = (FIdentity & HasPartnersBit) | quint32(ID); }
     // Tells every registered item that this one is going; runs once.
-    void SendFreeNotifications();
+    void SendFreeNotifications()
+    {
+        if (HasPartners())
+            SendFreeNotificationsToPartners();
+    }
+    void SendFreeNotificationsToPartners();
+    // The items this one is registered with, or nullptr.
+    const std::vector<TGCollectionItem *> *Partners() const;
     void AddPartner(TGCollectionItem *Item);
     bool RemovePartner(TGCollectionItem *Item);
 
-    std::unique_ptr<std::vector<TGCollectionItem *>> FPartners;
     TGCollection *FCollection = nullptr;
     quint32 FPosition = 0;
-    int FID = 0;
+    // The ID, and HasPartnersBit.
+    quint32 FIdentity = 0;
 };
 
 } // namespace lx

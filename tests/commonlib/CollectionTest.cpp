@@ -147,6 +147,32 @@ TEST(TGCollection, ItemsDestroyedWithTheCollectionOrOnTheirOwnNotify)
     EXPECT_EQ(reinterpret_cast<quintptr>(log[0]), address);
 }
 
+TEST(TGCollection, RegistrationsLeaveIDsAndSurviveMovesAndExtraction)
+{
+    TWatchCollection c;
+    for (int i = 0; i < 4; ++i)
+        AddWatch(c);
+    auto *watcher = static_cast<TWatchItem *>(c.GetItem(3));
+    std::vector<TGCollectionItem *> log;
+    watcher->Log = &log;
+    TGCollectionItem *first = c.GetItem(0);
+    first->FreeNotification(watcher);
+    EXPECT_EQ(first->ID(), 0);
+    EXPECT_EQ(watcher->ID(), 3);
+    EXPECT_EQ(c.FindItemID(3), watcher);
+
+    c.Move(0, 2);
+    EXPECT_EQ(first->Index(), 2);
+    EXPECT_EQ(first->ID(), 0);
+    std::unique_ptr<TGCollectionItem> loose = c.Extract(first);
+    EXPECT_EQ(first->Index(), -1);
+    EXPECT_TRUE(watcher->IsFreeNotified(first));
+    loose.reset();
+    EXPECT_EQ(log, std::vector<TGCollectionItem *>{first});
+    EXPECT_FALSE(watcher->IsFreeNotified(first));
+    EXPECT_EQ(c.FindItemID(3), watcher);
+}
+
 TEST(TGCollection, AssignsDisplayNamesToStrings)
 {
     TWatchCollection c;
