@@ -39,6 +39,10 @@ class TLxChartPanel : public TLxCustomChartPanel
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
+    Q_PROPERTY(lx::TChartUserActions UserActions READ UserActions WRITE SetUserActions)
+    Q_PROPERTY(lx::TShiftState UserZoom READ UserZoom WRITE SetUserZoom)
+    Q_PROPERTY(lx::TShiftState UserPan READ UserPan WRITE SetUserPan)
+    Q_PROPERTY(lx::TShiftState UserSelect READ UserSelect WRITE SetUserSelect)
     Q_PROPERTY(lx::TLxChartPanelCharts *Charts READ OwnCharts)
 public:
     explicit TLxChartPanel(TComponent *AOwner = nullptr, QWidget *AParent = nullptr)

@@ -77,6 +77,9 @@ TLxCustomChartPanel::TLxCustomChartPanel(TComponent *AOwner, QWidget *AParent)
     : QWidget(AParent), TComponent(AOwner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The hover cursor needs moves while no button is held.
+    setMouseTracking(true);
+    RegisterSetType<TShiftState>();
     resize(400, 300);
 }
 
@@ -131,6 +134,9 @@ void TLxCustomChartPanel::ClearEvents()
     FOnDraw = nullptr;
     FOnDrawingCharts = nullptr;
     FOnDrawCharts = nullptr;
+    FOnZoom = nullptr;
+    FOnUnzoom = nullptr;
+    FOnPan = nullptr;
     if (!FCharts)
         return; // set-up never ran
     const TLxChartGraphic *parts[] = {FBackground.get(), FChartBackground.get(), FForeground.get(),
@@ -743,6 +749,7 @@ void TLxCustomChartPanel::paintEvent(QPaintEvent *Event)
         QPainter painter(this);
         painter.drawImage(Event->rect(), picture, QRectF(QPointF(Event->rect().topLeft()) * picture.devicePixelRatio(),
                                                          QSizeF(Event->rect().size()) * picture.devicePixelRatio()));
+        DrawSelectionOverlay(painter);
     } catch (...) {
         qWarning("Chart panel painting failed");
     }

@@ -10,11 +10,15 @@
 #include "TLxChartLegendCharts.h"
 #include "TPoint.h"
 #include "TRect.h"
+#include "TShiftState.h"
 
 #include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace lx {
 
@@ -151,6 +155,47 @@ public:
     // The cursor shown over the panel (a chart sets it over a value it can select).
     void SetScreenCursor(TCursor Cursor);
 
+    // User interaction: the gestures allowed and the exact shift states that start them.
+    static constexpr TChartUserActions DefaultUserActions{cuaZoom, cuaPan};
+    static constexpr TShiftState DefaultUserZoom{ssLeft};
+    static constexpr TShiftState DefaultUserPan{ssAlt, ssLeft};
+    static constexpr TShiftState DefaultUserSelect{ssCtrl, ssLeft};
+    static constexpr TShiftState DefaultUserProportional{ssShift};
+    TChartUserActions UserActions() const { return FUserActions; }
+    void SetUserActions(TChartUserActions Value) { FUserActions = Value; }
+    TShiftState UserZoom() const { return FUserZoom; }
+    void SetUserZoom(TShiftState Value) { FUserZoom = Value; }
+    TShiftState UserPan() const { return FUserPan; }
+    void SetUserPan(TShiftState Value) { FUserPan = Value; }
+    TShiftState UserSelect() const { return FUserSelect; }
+    void SetUserSelect(TShiftState Value) { FUserSelect = Value; }
+    // Keys that keep the zoom or selection box in the chart area's aspect ratio.
+    TShiftState UserProportional() const { return FUserProportional; }
+    void SetUserProportional(TShiftState Value) { FUserProportional = Value; }
+    // The gesture in progress and its box: the drag's start (Left, Top) and current point
+    // (Right, Bottom); while panning, the last point panned to.
+    TChartUserActionExt UserAction() const { return FUserAction; }
+    TRect SelectionBox() const { return FSelectionBox; }
+
+    // Zoom the bottom (or top) and then the left (or right) axis to a pixel or value
+    // rectangle, then OnZoom.
+    virtual void Zoom(const TRect &Rect, bool UseBottom, bool UseLeft);
+    virtual void Zoom(const TLxRect &Rect, bool UseBottom, bool UseLeft);
+    void Unzoom(bool UseBottom, bool UseLeft);
+    // Pan the chosen horizontal axis by DX and vertical axis by DY, then OnPan.
+    virtual void Pan(int DX, int DY, bool UseBottom, bool UseLeft);
+    virtual void Pan(double DX, double DY, bool UseBottom, bool UseLeft);
+    // The inverting focus frame of Rect over the picture: drawing the same rectangle a
+    // second time takes it away again. Only the overlay is repainted, never the charts.
+    void DrawSelectionBox(const TRect &Rect);
+    // The frames the overlay shows now.
+    const std::vector<TRect> &SelectionBoxes() const { return FShownBoxes; }
+
+    // The gestures, by client pixels and shift state (the Qt handlers call them).
+    virtual void MouseDown(int X, int Y, TShiftState Shift);
+    virtual void MouseMove(int X, int Y, TShiftState Shift);
+    virtual void MouseUp(int X, int Y, TShiftState Shift);
+
     // Draws the whole panel on any canvas (screen, printer, picture).
     virtual void Draw(TCanvas *Canvas, const TRect &Rect);
     // The cached picture is out of date: the panel draws again on its next paint.
@@ -190,6 +235,12 @@ public:
     void SetOnDrawingCharts(TLxChartDrawingEvent Value) { FOnDrawingCharts = std::move(Value); }
     const TLxChartDrawEvent &OnDrawCharts() const { return FOnDrawCharts; }
     void SetOnDrawCharts(TLxChartDrawEvent Value) { FOnDrawCharts = std::move(Value); }
+    const TNotifyEvent &OnZoom() const { return FOnZoom; }
+    void SetOnZoom(TNotifyEvent Value) { FOnZoom = std::move(Value); }
+    const TNotifyEvent &OnUnzoom() const { return FOnUnzoom; }
+    void SetOnUnzoom(TNotifyEvent Value) { FOnUnzoom = std::move(Value); }
+    const TNotifyEvent &OnPan() const { return FOnPan; }
+    void SetOnPan(TNotifyEvent Value) { FOnPan = std::move(Value); }
     LX_PANEL_DRAWING_EVENTS(Background)
     LX_PANEL_DRAWING_EVENTS(ChartBackground)
     LX_PANEL_DRAWING_EVENTS(Foreground)
@@ -237,6 +288,10 @@ protected:
     virtual void PaintFrame(TCanvas *Canvas);
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
 
     const TLxChartList *LegendChartList() const override { return FCharts.get(); }
 
@@ -250,6 +305,15 @@ private:
     void ReleaseAxis(TLxChartAxis *Axis);
     void ClearEvents();
     void SetFrameValue(int &Field, int Value);
+    // Mouse handling of the gestures, behind the Qt handlers.
+    void HandleMouse(QMouseEvent *Event, void (TLxCustomChartPanel::*Handler)(int, int, TShiftState),
+                     bool DoubleClick = false);
+    TChartUserActionExt GestureFor(TShiftState Shift) const;
+    // The drag's current point: X, and Y or the proportional one.
+    TPoint SecondCorner(int X, int Y, TShiftState Shift) const;
+    void HoverOverCharts(int X, int Y);
+    void PanTo(int X, int Y);
+    void DrawSelectionOverlay(QPainter &Painter) const;
 
     std::unique_ptr<TFont> FFont;
     std::unique_ptr<TBrush> FBrush;
@@ -290,6 +354,17 @@ private:
     TLxChartDrawEvent FOnDraw;
     TLxChartDrawingEvent FOnDrawingCharts;
     TLxChartDrawEvent FOnDrawCharts;
+    TNotifyEvent FOnZoom;
+    TNotifyEvent FOnUnzoom;
+    TNotifyEvent FOnPan;
+    TChartUserActions FUserActions = DefaultUserActions;
+    TShiftState FUserZoom = DefaultUserZoom;
+    TShiftState FUserPan = DefaultUserPan;
+    TShiftState FUserSelect = DefaultUserSelect;
+    TShiftState FUserProportional = DefaultUserProportional;
+    TChartUserActionExt FUserAction = uaNone;
+    TRect FSelectionBox;
+    std::vector<TRect> FShownBoxes;
 };
 
 } // namespace lx
