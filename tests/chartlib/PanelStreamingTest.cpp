@@ -154,8 +154,21 @@ TEST(ChartPanelStreaming, APanelWithALineChartMakesTheRoundTrip)
     EXPECT_EQ(chart->VerticalAxis(), target->LeftAxis());
     EXPECT_EQ(chart->Name(), QStringLiteral("Sales"));
     EXPECT_EQ(chart->LineStyle(), lsStairStep);
-    // The value collection streams its own settings; its items are its own business.
     EXPECT_EQ(chart->Values()->Sorted(), source->Charts()->Items(0)->Values()->Sorted());
+    const struct
+    {
+        double X, Y;
+        const char *Caption;
+    } values[] = {{1, 10, ""}, {2, 25, "Q2"}, {3, 15, ""}};
+    ASSERT_EQ(chart->Values()->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chart->Values()->Items(i)->X(), values[i].X);
+        EXPECT_EQ(chart->Values()->Items(i)->Y(), values[i].Y);
+        EXPECT_EQ(chart->Values()->Items(i)->Caption(), QString::fromLatin1(values[i].Caption));
+    }
+    EXPECT_TRUE(chart->Values()->HasCaptions());
+    EXPECT_EQ(chart->Values()->MaxValue(1), 25);
     EXPECT_FALSE(target->ComponentState().testFlag(csLoading));
     EXPECT_FALSE(chart->ComponentState().testFlag(csLoading));
     EXPECT_EQ(SaveToJsonObject(*target), saved);
