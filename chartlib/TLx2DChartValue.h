@@ -12,8 +12,8 @@ class TLx2DChartValue : public TLxChartValue
 {
     Q_GADGET
     LX_PERSISTENT
-    Q_PROPERTY(double X READ X WRITE SetX)
-    Q_PROPERTY(double Y READ Y WRITE SetY)
+    Q_PROPERTY(double X READ X WRITE SetX STORED false)
+    Q_PROPERTY(double Y READ Y WRITE SetY STORED false)
     Q_PROPERTY(QDateTime XAsDateTime READ XAsDateTime WRITE SetXAsDateTime STORED false)
     Q_PROPERTY(QDateTime YAsDateTime READ YAsDateTime WRITE SetYAsDateTime STORED false)
 public:

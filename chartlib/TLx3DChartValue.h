@@ -11,7 +11,7 @@ class TLx3DChartValue : public TLx2DChartValue
 {
     Q_GADGET
     LX_PERSISTENT
-    Q_PROPERTY(double Z READ Z WRITE SetZ)
+    Q_PROPERTY(double Z READ Z WRITE SetZ STORED false)
 public:
     TLx3DChartValue() = default;
 

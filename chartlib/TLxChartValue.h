@@ -35,12 +35,14 @@ class TLxChartValue : public TGCollectionItem
 {
     Q_GADGET
     LX_PERSISTENT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(quint32 Color READ Color WRITE SetColor)
-    Q_PROPERTY(double Value READ GetDefValue WRITE SetDefValue)
+    // The collection streams these fields in a compact form of its own (see
+    // TLxChartValues::WriteStreamedItems); properties that subclasses add stream as usual.
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption STORED false)
+    Q_PROPERTY(quint32 Color READ Color WRITE SetColor STORED false)
+    Q_PROPERTY(double Value READ GetDefValue WRITE SetDefValue STORED false)
     Q_PROPERTY(QDateTime AsDateTime READ GetDefAsDateTime WRITE SetDefAsDateTime STORED false)
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible STORED false)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag STORED false)
 public:
     TLxChartValue()
         : FOptions(quint8(1u << cvoVisible)), FLayout(quint8(FPendingRoom)), FCount(quint16(FPendingRoom))

@@ -109,6 +109,9 @@ public:
     void Append(const TLxChartValues *Other);
     std::unique_ptr<TLxChartValues> Clone() const;
     void Assign(const TPersistent *Source) override;
+    // After the items are copied from a loaded collection: Loaded, unless a chart owns the
+    // collection (the chart's Loaded calls it then).
+    void CopyStreamedState(const TPersistent &Source) override;
 
     using TGCollection::IndexOf;
     int IndexOf(double Value, int Dim);
@@ -146,6 +149,12 @@ public:
 protected:
     // To a string list: one line per item, its display name with the item as object.
     void AssignTo(TPersistent *Dest) const override;
+    // Each value as an object: "Numbers" (all of them; NaN and infinities as the strings
+    // "NaN", "Infinity" and "-Infinity", since JSON has no such numbers), then only where they
+    // are not the default: "Caption", "Color" (when IsColorStored), "Tag", "Visible" (false),
+    // "Selected" (true); then the streamed properties of the value class, as usual.
+    QJsonArray WriteStreamedItems(const QString &Path) const override;
+    void ReadStreamedItem(const QJsonValue &Value, const QString &Path) override;
     // For the constructors of subclasses, while the collection is empty.
     void SetDimensionCount(int N);
     // Items are of ItemClass; a subclass chooses its item class there.
@@ -166,6 +175,9 @@ private:
         if (FAddDepth == 0 && UpdateCount() == 0)
             Update(nullptr);
     }
+    QJsonObject WriteStreamedValue(const TLxChartValue &Item, const TLxChartValue *Pristine,
+                                   const QString &Path) const;
+    void ReadStreamedNumbers(TLxChartValue &Item, const QJsonValue &Numbers, const QString &Path);
     void CheckDimension(int Dim) const;
     void EnsureMetaData();
     bool OutOfPlace(int Index, double V) const;

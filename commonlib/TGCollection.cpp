@@ -2,7 +2,10 @@
 
 #include "TStrings.h"
 
+#include "EReadError.h"
 #include "Exception.h"
+#include "TJsonReader.h"
+#include "TJsonWriter.h"
 
 #include <algorithm>
 
@@ -236,6 +239,66 @@ void TGCollection::ExchangeItems(int Index1, int Index2)
     std::swap(FItems[size_t(Index1)], FItems[size_t(Index2)]);
     Renumber(Index1, Index1);
     Renumber(Index2, Index2);
+}
+
+namespace {
+
+const QString ItemsKey = QStringLiteral("Items");
+
+} // namespace
+
+bool TGCollection::IsStreamedStateKey(const QString &Key) const
+{
+    return Key == ItemsKey;
+}
+
+void TGCollection::WriteStreamedState(QJsonObject &Object, const QString &Path) const
+{
+    if (!FItems.empty())
+        Object.insert(ItemsKey, WriteStreamedItems(Path.isEmpty() ? ItemsKey : Path + QLatin1Char('.') + ItemsKey));
+}
+
+void TGCollection::ReadStreamedState(const QJsonObject &Object, const QString &Path)
+{
+    const auto found = Object.constFind(ItemsKey);
+    if (found == Object.constEnd())
+        return;
+    const QString path = Path.isEmpty() ? ItemsKey : Path + QLatin1Char('.') + ItemsKey;
+    if (!found->isArray())
+        throw EReadError(path, QStringLiteral("an array was expected"));
+    const QJsonArray items = found->toArray();
+    BeginUpdate();
+    try {
+        Clear();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            ReadStreamedItem(items.at(i), path + QStringLiteral("[%1]").arg(i));
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TGCollection::CopyStreamedState(const TPersistent &Source)
+{
+    TGCollection::Assign(&Source);
+}
+
+QJsonArray TGCollection::WriteStreamedItems(const QString &Path) const
+{
+    std::unique_ptr<TGCollectionItem> pristine = const_cast<TGCollection *>(this)->CreateItem();
+    QJsonArray items;
+    int index = 0;
+    for (const TGCollectionItem *item : FItems)
+        items.append(TJsonWriter().Write(*item, pristine.get(), Path + QStringLiteral("[%1]").arg(index++)));
+    return items;
+}
+
+void TGCollection::ReadStreamedItem(const QJsonValue &Value, const QString &Path)
+{
+    if (!Value.isObject())
+        throw EReadError(Path, QStringLiteral("an object was expected"));
+    TJsonReader().Read(*Add(), Value.toObject(), Path);
 }
 
 } // namespace lx

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "IStreamedState.h"
 #include "TCollection.h"
 #include "TGCollectionItem.h"
 #include "TPersistent.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
 
 #include <climits>
 #include <deque>
@@ -19,7 +23,12 @@ namespace lx {
 // other way (Extract, its destruction) reports cnExtracting. Every change ends in Changed,
 // which calls Update(nullptr) outside update brackets; items report their own changes through
 // Update(Item). EndUpdate that closes the outermost bracket calls Changed.
-class TGCollection : public TPersistent
+//
+// Streaming: beside its properties, the collection writes its items under "Items", an array
+// left out when there are none; loading clears the collection and makes one item per entry
+// through CreateItem. Items stream their properties unless a subclass writes and reads them
+// in a form of its own (WriteStreamedItems, ReadStreamedItem).
+class TGCollection : public TPersistent, public IStreamedState
 {
     Q_GADGET
     LX_PERSISTENT
@@ -54,7 +63,17 @@ public:
     // From another collection: clears, then adds one item per source item, assigned from it.
     void Assign(const TPersistent *Source) override;
 
+    bool IsStreamedStateKey(const QString &Key) const override;
+    void WriteStreamedState(QJsonObject &Object, const QString &Path) const override;
+    void ReadStreamedState(const QJsonObject &Object, const QString &Path) override;
+    // The items of Source, through Assign of this class's collection (items only).
+    void CopyStreamedState(const TPersistent &Source) override;
+
 protected:
+    // The items as JSON values; Path names the array ("Values.Items").
+    virtual QJsonArray WriteStreamedItems(const QString &Path) const;
+    // Appends the item that Value describes; Path names the entry ("Values.Items[3]").
+    virtual void ReadStreamedItem(const QJsonValue &Value, const QString &Path);
     // To a string list: the items' display names, with the items as the lines' objects.
     void AssignTo(TPersistent *Dest) const override;
     virtual std::unique_ptr<TGCollectionItem> CreateItem() = 0;

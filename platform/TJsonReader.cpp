@@ -2,6 +2,7 @@
 
 #include "EReadError.h"
 #include "IStreamableCollection.h"
+#include "IStreamedState.h"
 #include "PersistentProperties.h"
 #include "TComponent.h"
 #include "TPersistent.h"
@@ -178,6 +179,19 @@ void TJsonReader::Read(TPersistent &Instance, const QJsonObject &Object, const Q
         if (Object.contains(name))
             LoadProperty(Instance, property, Object.value(name), Join(Path, name));
     }
+    if (auto state = dynamic_cast<IStreamedState *>(&Instance))
+        ReadState(*state, Object, Path);
+}
+
+void TJsonReader::ReadState(IStreamedState &State, const QJsonObject &Object, const QString &Path)
+{
+    try {
+        State.ReadStreamedState(Object, Path);
+    } catch (const EReadError &) {
+        throw;
+    } catch (const Exception &e) {
+        throw EReadError(Path, e.Message());
+    }
 }
 
 void TJsonReader::FinishLoading()
@@ -201,9 +215,11 @@ void TJsonReader::CheckKeys(const TPersistent &Instance, const std::vector<QMeta
                             const QJsonObject &Object, const QString &Path) const
 {
     const bool isComponent = dynamic_cast<const TComponent *>(&Instance) != nullptr;
+    auto state = dynamic_cast<const IStreamedState *>(&Instance);
     for (auto it = Object.begin(); it != Object.end(); ++it) {
         const QString key = it.key();
-        if (IsPropertyName(Properties, key) || (isComponent && key == NameKey))
+        if (IsPropertyName(Properties, key) || (isComponent && key == NameKey)
+            || (state && state->IsStreamedStateKey(key)))
             continue;
         if (key == ClassKey) {
             if (!it.value().isString())

@@ -11,6 +11,7 @@
 namespace lx {
 
 class IStreamableCollection;
+class IStreamedState;
 class TComponent;
 class TPersistent;
 class TStrings;
@@ -42,6 +43,7 @@ private:
                       const QJsonValue &Value, const QString &Path);
     void ReadCollection(IStreamableCollection &Collection, const QJsonValue &Value,
                         const QString &Path);
+    void ReadState(IStreamedState &State, const QJsonObject &Object, const QString &Path);
     void ReadStrings(TStrings &Strings, const QJsonValue &Value, const QString &Path);
     void ReadItem(IStreamableCollection &Collection, const QJsonValue &Value, const QString &Path);
     QVariant Decode(const QMetaProperty &Property, const QJsonValue &Value,

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "IStreamableCollection.h"
+#include "IStreamedState.h"
 #include "PersistentProperties.h"
 #include "TComponent.h"
 #include "TPersistent.h"
@@ -57,6 +58,8 @@ QJsonObject TJsonWriter::Write(const TPersistent &Instance, const TPersistent *D
         object.insert(QStringLiteral("Name"), component->Name());
     for (const QMetaProperty &property : StreamedProperties(Instance))
         SaveProperty(object, Instance, Defaults, property, Join(Path, QLatin1String(property.name())));
+    if (auto state = dynamic_cast<const IStreamedState *>(&Instance))
+        state->WriteStreamedState(object, Path);
     return object;
 }
 

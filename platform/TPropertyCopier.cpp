@@ -1,6 +1,7 @@
 #include "TPropertyCopier.h"
 
 #include "IStreamableCollection.h"
+#include "IStreamedState.h"
 #include "PersistentProperties.h"
 #include "TComponent.h"
 #include "EReadError.h"
@@ -41,6 +42,10 @@ void TPropertyCopier::Copy(const TPersistent &Source, TPersistent &Dest)
         else
             CopyNested(*from, *to);
     }
+    auto fromState = dynamic_cast<const IStreamedState *>(&Source);
+    auto toState = dynamic_cast<IStreamedState *>(&Dest);
+    if (fromState && toState)
+        toState->CopyStreamedState(Source);
 }
 
 void TPropertyCopier::CopyNested(const TPersistent &Source, TPersistent &Dest)
