@@ -20,6 +20,8 @@ TReteNetwork::~TReteNetwork()
         delete activation;
     for (TActivation *activation : FAgenda.Take())
         delete activation;
+    for (TReteToken *token : FFreeTokens)
+        delete token;
 }
 
 const std::map<qint64, TFact *> &TReteNetwork::AlphaMemory(const QString &Template) const
@@ -101,13 +103,24 @@ void TReteNetwork::SetEnabled(bool Enabled)
 
 // --- Tokens --------------------------------------------------------------------------------
 
-TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, TSharedBindings Bindings)
+TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, const std::vector<TIEValue> *Own)
 {
-    auto *token = new TReteToken;
+    TReteToken *token;
+    if (FFreeTokens.empty()) {
+        token = new TReteToken;
+    } else {
+        token = FFreeTokens.back();
+        FFreeTokens.pop_back();
+    }
     token->Parent = Parent;
     token->Node = Node;
     token->Fact = Fact;
-    token->Bindings = std::move(Bindings);
+    if (Own) {
+        token->OwnBindings = *Own;
+        token->Bindings = &token->OwnBindings;
+    } else {
+        token->Bindings = Parent->Bindings;
+    }
     if (Parent) {
         token->ChildIndex = Parent->Children.size();
         Parent->Children.push_back(token);
@@ -197,7 +210,19 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
         if (it->second.empty())
             FTokensOfFact.erase(it);
     }
-    delete Token;
+    RecycleToken(Token);
+}
+
+void TReteNetwork::RecycleToken(TReteToken *Token)
+{
+    // The values go now (they may hold facts); the vectors keep their capacity.
+    Token->OwnBindings.clear();
+    Token->Children.clear();
+    Token->Bindings = nullptr;
+    Token->Count = 0;
+    Token->Active = true;
+    Token->Activation = nullptr;
+    FFreeTokens.push_back(Token);
 }
 
 // --- Matching ------------------------------------------------------------------------------
@@ -293,16 +318,16 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
             results.clear();
             MatchFact(*node.Pattern, *fact, *Token->Bindings, results);
             for (std::vector<TIEValue> &result : results)
-                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, std::make_shared<const std::vector<TIEValue>>(std::move(result))));
+                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, &result));
         }
         break;
     }
     case TReteNode::nkTest:
         if (TestHolds(*node.Test, *Token->Bindings))
-            Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, Token->Bindings));
+            Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, nullptr));
         break;
     default: {
-        TReteToken *gate = NewToken(Token, &node, nullptr, Token->Bindings);
+        TReteToken *gate = NewToken(Token, &node, nullptr, nullptr);
         gate->Count = GateCount(node, *Token->Bindings);
         gate->Active = node.Passes(gate->Count);
         if (gate->Active)
@@ -361,7 +386,8 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
 
 void TReteNetwork::StartChain(TRule &Rule, int ChainIndex)
 {
-    TReteToken *root = NewToken(nullptr, nullptr, nullptr, std::make_shared<const std::vector<TIEValue>>(Rule.ConditionVariableCount));
+    const std::vector<TIEValue> empty(Rule.ConditionVariableCount);
+    TReteToken *root = NewToken(nullptr, nullptr, nullptr, &empty);
     Rule.Roots[ChainIndex] = root;
     Propagate(Rule, ChainIndex, 0, root);
 }
@@ -435,7 +461,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                         results.clear();
                         MatchFact(*node.Pattern, Fact, *token->Bindings, results);
                         for (std::vector<TIEValue> &result : results)
-                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, std::make_shared<const std::vector<TIEValue>>(std::move(result))));
+                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, &result));
                     }
                 } else if (node.IsGate()) {
                     GateTokens(node, Fact, left);

@@ -52,9 +52,11 @@ public:
 private:
     using TBindingsList = std::vector<std::vector<TIEValue>>;
 
-    using TSharedBindings = std::shared_ptr<const std::vector<TIEValue>>;
-    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, TSharedBindings Bindings);
+    // A token with bindings of its own (copied from Bindings) or, with Own null, sharing
+    // its parent's.
+    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, const std::vector<TIEValue> *Own);
     void DeleteToken(TReteToken *Token);
+    void RecycleToken(TReteToken *Token);
     void DeleteChildren(TReteToken *Token);
     void DropActivation(TReteToken *Token);
     void StartChain(TRule &Rule, int ChainIndex);
@@ -92,6 +94,8 @@ private:
     std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
     QHash<QString, std::map<int, TValueIndex>> FSlotIndexes;
     std::vector<TActivation *> FPending;
+    // Deleted tokens kept for reuse, with the capacity of their vectors.
+    std::vector<TReteToken *> FFreeTokens;
     TAgenda FAgenda;
     qint64 FSequence = 0;
 };
