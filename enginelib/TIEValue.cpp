@@ -248,7 +248,10 @@ bool TIEValue::operator==(const TIEValue &Other) const
     case ietList: return Items() == Other.Items();
     case ietFactAddress: return FObject == Other.FObject;
     case ietFunctionCall: return ToString() == Other.ToString();
-    default: return FText == Other.FText;
+    default:
+        // Copies of one symbol share their text, which makes the common case cheap.
+        return FText.size() == Other.FText.size()
+               && (FText.constData() == Other.FText.constData() || FText == Other.FText);
     }
 }
 

@@ -20,6 +20,8 @@ TReteNetwork::~TReteNetwork()
         delete activation;
     for (TActivation *activation : FAgenda.Take())
         delete activation;
+    for (TReteToken *token : FFreeTokens)
+        delete token;
 }
 
 const std::map<qint64, TFact *> &TReteNetwork::AlphaMemory(const QString &Template) const
@@ -99,15 +101,37 @@ void TReteNetwork::SetEnabled(bool Enabled)
     }
 }
 
+TReteNetwork::TResultsLease::TResultsLease(TReteNetwork &Network)
+    : FNetwork(Network),
+      FResults(*[&Network]() -> TMatchResults * {
+          if (Network.FResultsDepth == Network.FResultsPool.size())
+              Network.FResultsPool.push_back(std::make_unique<TMatchResults>());
+          return Network.FResultsPool[Network.FResultsDepth++].get();
+      }())
+{
+    FResults.Clear();
+}
+
 // --- Tokens --------------------------------------------------------------------------------
 
-TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, TSharedBindings Bindings)
+TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, std::vector<TIEValue> *Own)
 {
-    auto *token = new TReteToken;
+    TReteToken *token;
+    if (FFreeTokens.empty()) {
+        token = new TReteToken;
+    } else {
+        token = FFreeTokens.back();
+        FFreeTokens.pop_back();
+    }
     token->Parent = Parent;
     token->Node = Node;
     token->Fact = Fact;
-    token->Bindings = std::move(Bindings);
+    if (Own) {
+        token->OwnBindings.swap(*Own);
+        token->Bindings = &token->OwnBindings;
+    } else {
+        token->Bindings = Parent->Bindings;
+    }
     if (Parent) {
         token->ChildIndex = Parent->Children.size();
         Parent->Children.push_back(token);
@@ -197,13 +221,25 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
         if (it->second.empty())
             FTokensOfFact.erase(it);
     }
-    delete Token;
+    RecycleToken(Token);
+}
+
+void TReteNetwork::RecycleToken(TReteToken *Token)
+{
+    // The values go now (they may hold facts); the vectors keep their capacity.
+    Token->OwnBindings.clear();
+    Token->Children.clear();
+    Token->Bindings = nullptr;
+    Token->Count = 0;
+    Token->Active = true;
+    Token->Activation = nullptr;
+    FFreeTokens.push_back(Token);
 }
 
 // --- Matching ------------------------------------------------------------------------------
 
 void TReteNetwork::MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
-                             TBindingsList &Results)
+                             TMatchResults &Results)
 {
     try {
         Pattern.Match(*FContext, Fact, Bindings, Results);
@@ -232,11 +268,12 @@ int TReteNetwork::GateCount(const TReteNode &Node, const std::vector<TIEValue> &
     if (!Node.Subchain.empty())
         return CountChain(Node.Subchain, 0, Bindings) > 0 ? 1 : 0;
     int count = 0;
-    TBindingsList results;
+    TResultsLease lease(*this);
+    TMatchResults &results = *lease;
     for (const auto &entry : Candidates(Node, Bindings)) {
-        results.clear();
+        results.Clear();
         MatchFact(*Node.Pattern, *entry.second, Bindings, results);
-        count += int(results.size());
+        count += int(results.Count());
     }
     return count;
 }
@@ -248,11 +285,12 @@ int TReteNetwork::CountChain(const std::vector<IReteNode> &Chain, size_t Positio
     const TReteNode &node = *Chain[Position];
     switch (node.Kind) {
     case TReteNode::nkPattern: {
-        TBindingsList results;
+        TResultsLease lease(*this);
+        TMatchResults &results = *lease;
         for (const auto &entry : Candidates(node, Bindings))
             MatchFact(*node.Pattern, *entry.second, Bindings, results);
-        for (const std::vector<TIEValue> &result : results)
-            if (CountChain(Chain, Position + 1, result))
+        for (size_t i = 0; i < results.Count(); ++i)
+            if (CountChain(Chain, Position + 1, results[i]))
                 return 1;
         return 0;
     }
@@ -288,21 +326,22 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
         std::vector<TFact *> facts;
         for (const auto &entry : Candidates(node, *Token->Bindings))
             facts.push_back(entry.second);
-        TBindingsList results;
+        TResultsLease lease(*this);
+        TMatchResults &results = *lease;
         for (TFact *fact : facts) {
-            results.clear();
+            results.Clear();
             MatchFact(*node.Pattern, *fact, *Token->Bindings, results);
-            for (std::vector<TIEValue> &result : results)
-                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, std::make_shared<const std::vector<TIEValue>>(std::move(result))));
+            for (size_t i = 0; i < results.Count(); ++i)
+                Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, &results[i]));
         }
         break;
     }
     case TReteNode::nkTest:
         if (TestHolds(*node.Test, *Token->Bindings))
-            Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, Token->Bindings));
+            Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, nullptr));
         break;
     default: {
-        TReteToken *gate = NewToken(Token, &node, nullptr, Token->Bindings);
+        TReteToken *gate = NewToken(Token, &node, nullptr, nullptr);
         gate->Count = GateCount(node, *Token->Bindings);
         gate->Active = node.Passes(gate->Count);
         if (gate->Active)
@@ -361,7 +400,8 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
 
 void TReteNetwork::StartChain(TRule &Rule, int ChainIndex)
 {
-    TReteToken *root = NewToken(nullptr, nullptr, nullptr, std::make_shared<const std::vector<TIEValue>>(Rule.ConditionVariableCount));
+    std::vector<TIEValue> empty(Rule.ConditionVariableCount);
+    TReteToken *root = NewToken(nullptr, nullptr, nullptr, &empty);
     Rule.Roots[ChainIndex] = root;
     Propagate(Rule, ChainIndex, 0, root);
 }
@@ -417,7 +457,8 @@ void TReteNetwork::FactAsserted(TFact &Fact)
     if (!FEnabled)
         return;
     std::vector<TReteToken *> left;
-    TBindingsList results;
+    TResultsLease lease(*this);
+    TMatchResults &results = *lease;
     // Later rules first: each activation goes on top, so the earlier rules' end up above.
     const std::vector<TRule *> &interested = FRulesByTemplate.value(Fact.Name());
     std::vector<TRule *> rules(interested.rbegin(), interested.rend());
@@ -432,19 +473,19 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                 if (node.Kind == TReteNode::nkPattern) {
                     LeftTokens(*rule, c, p, Fact, left);
                     for (TReteToken *token : left) {
-                        results.clear();
+                        results.Clear();
                         MatchFact(*node.Pattern, Fact, *token->Bindings, results);
-                        for (std::vector<TIEValue> &result : results)
-                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, std::make_shared<const std::vector<TIEValue>>(std::move(result))));
+                        for (size_t i = 0; i < results.Count(); ++i)
+                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, &results[i]));
                     }
                 } else if (node.IsGate()) {
                     GateTokens(node, Fact, left);
                     for (TReteToken *gate : std::vector<TReteToken *>(left)) {
                         if (node.Subchain.empty()) {
-                            results.clear();
+                            results.Clear();
                             MatchFact(*node.Pattern, Fact, *gate->Bindings, results);
-                            if (!results.empty())
-                                UpdateGate(gate, gate->Count + int(results.size()));
+                            if (!results.IsEmpty())
+                                UpdateGate(gate, gate->Count + int(results.Count()));
                         } else {
                             UpdateGate(gate, GateCount(node, *gate->Bindings));
                         }
@@ -469,7 +510,8 @@ void TReteNetwork::FactRetracted(TFact &Fact)
             break;
         DeleteToken(it->second.back());
     }
-    TBindingsList results;
+    TResultsLease lease(*this);
+    TMatchResults &results = *lease;
     std::vector<TReteToken *> gates;
     for (TRule *rule : std::vector<TRule *>(FRulesByTemplate.value(Fact.Name()))) {
         for (const std::vector<IReteNode> &chain : rule->Chains)
@@ -479,10 +521,10 @@ void TReteNetwork::FactRetracted(TFact &Fact)
                 GateTokens(*node, Fact, gates);
                 for (TReteToken *gate : gates) {
                     if (node->Subchain.empty()) {
-                        results.clear();
+                        results.Clear();
                         MatchFact(*node->Pattern, Fact, *gate->Bindings, results);
-                        if (!results.empty())
-                            UpdateGate(gate, gate->Count - int(results.size()));
+                        if (!results.IsEmpty())
+                            UpdateGate(gate, gate->Count - int(results.Count()));
                     } else {
                         UpdateGate(gate, GateCount(*node, *gate->Bindings));
                     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TAgenda.h"
+#include "TMatchResults.h"
 #include "TReteToken.h"
 #include "TRule.h"
 
@@ -50,11 +51,25 @@ public:
     TActivation *PopActivation();
 
 private:
-    using TBindingsList = std::vector<std::vector<TIEValue>>;
+    // Results for one level of the matcher's recursion, cleared; released when it goes.
+    class TResultsLease
+    {
+    public:
+        explicit TResultsLease(TReteNetwork &Network);
+        ~TResultsLease() { --FNetwork.FResultsDepth; }
+        TResultsLease(const TResultsLease &) = delete;
+        TResultsLease &operator=(const TResultsLease &) = delete;
+        TMatchResults &operator*() { return FResults; }
+    private:
+        TReteNetwork &FNetwork;
+        TMatchResults &FResults;
+    };
 
-    using TSharedBindings = std::shared_ptr<const std::vector<TIEValue>>;
-    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, TSharedBindings Bindings);
+    // A token with bindings of its own (taken from Own, which gets the token's old storage) or, with Own null, sharing
+    // its parent's.
+    TReteToken *NewToken(TReteToken *Parent, TReteNode *Node, TFact *Fact, std::vector<TIEValue> *Own);
     void DeleteToken(TReteToken *Token);
+    void RecycleToken(TReteToken *Token);
     void DeleteChildren(TReteToken *Token);
     void DropActivation(TReteToken *Token);
     void StartChain(TRule &Rule, int ChainIndex);
@@ -64,7 +79,7 @@ private:
     int GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
     int CountChain(const std::vector<IReteNode> &Chain, size_t Position, const std::vector<TIEValue> &Bindings);
     void MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
-                   TBindingsList &Results);
+                   TMatchResults &Results);
     bool TestHolds(const TIEExpression &Test, const std::vector<TIEValue> &Bindings);
     // The active tokens before the node at Position that Fact may join with.
     void LeftTokens(TRule &Rule, int ChainIndex, int Position, const TFact &Fact, std::vector<TReteToken *> &Tokens) const;
@@ -92,6 +107,10 @@ private:
     std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
     QHash<QString, std::map<int, TValueIndex>> FSlotIndexes;
     std::vector<TActivation *> FPending;
+    // Deleted tokens kept for reuse, with the capacity of their vectors.
+    std::vector<TReteToken *> FFreeTokens;
+    std::vector<std::unique_ptr<TMatchResults>> FResultsPool;
+    size_t FResultsDepth = 0;
     TAgenda FAgenda;
     qint64 FSequence = 0;
 };

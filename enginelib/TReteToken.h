@@ -19,8 +19,10 @@ public:
     TReteToken *Parent = nullptr;
     TReteNode *Node = nullptr;
     TFact *Fact = nullptr;               // the fact this condition matched, if any
-    // Shared with the parent when the condition binds nothing (not, exists, test).
-    std::shared_ptr<const std::vector<TIEValue>> Bindings;
+    // Either OwnBindings or, when the condition binds nothing (not, exists, test), the
+    // parent's bindings: a parent outlives its children.
+    const std::vector<TIEValue> *Bindings = nullptr;
+    std::vector<TIEValue> OwnBindings;
     std::vector<TReteToken *> Children;
     int Count = 0;                       // matches of a not or exists condition
     bool Active = true;                  // whether the token passes its condition

@@ -74,7 +74,7 @@ bool TRulePattern::FieldAccepts(TIEContext &Context, const TField &Field, const 
 }
 
 void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
-                         std::vector<std::vector<TIEValue>> &Results) const
+                         TMatchResults &Results) const
 {
     // Cheap checks first: single slots with a literal or an already bound variable.
     for (const TSlot &slot : Slots) {
@@ -90,19 +90,21 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
                 return;
         }
     }
-    std::vector<TIEValue> bindings = Bindings;
+    std::vector<TIEValue> &bindings = Results.Scratch();
+    bindings = Bindings;
     if (AddressVariable >= 0) {
         // The fact itself is not held here: the token that keeps the match holds it.
         bindings[AddressVariable] = TIEValue::FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
     }
     MatchSlots(Context, Fact, 0, bindings, Results);
+    bindings.clear();
 }
 
 bool TRulePattern::MatchSlots(TIEContext &Context, const TFact &Fact, size_t SlotIndex,
-                              std::vector<TIEValue> &Bindings, std::vector<std::vector<TIEValue>> &Results) const
+                              std::vector<TIEValue> &Bindings, TMatchResults &Results) const
 {
     if (SlotIndex == Slots.size()) {
-        Results.push_back(Bindings);
+        Results.Add(Bindings);
         return true;
     }
     const TSlot &slot = Slots[SlotIndex];
@@ -121,7 +123,7 @@ bool TRulePattern::MatchSlots(TIEContext &Context, const TFact &Fact, size_t Slo
 
 bool TRulePattern::MatchSequence(TIEContext &Context, const TFact &Fact, size_t SlotIndex, const TIEValueList &Items,
                                  size_t FieldIndex, size_t Item, std::vector<TIEValue> &Bindings,
-                                 std::vector<std::vector<TIEValue>> &Results) const
+                                 TMatchResults &Results) const
 {
     const std::vector<TField> &fields = Slots[SlotIndex].Fields;
     if (FieldIndex == fields.size()) {

@@ -2,6 +2,7 @@
 
 #include "TFact.h"
 #include "TIEExpression.h"
+#include "TMatchResults.h"
 
 #include <vector>
 
@@ -50,14 +51,14 @@ public:
 
     // Appends to Results every extension of Bindings under which Fact matches.
     void Match(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
-               std::vector<std::vector<TIEValue>> &Results) const;
+               TMatchResults &Results) const;
 
 private:
     bool MatchSlots(TIEContext &Context, const TFact &Fact, size_t SlotIndex, std::vector<TIEValue> &Bindings,
-                    std::vector<std::vector<TIEValue>> &Results) const;
+                    TMatchResults &Results) const;
     bool MatchSequence(TIEContext &Context, const TFact &Fact, size_t SlotIndex, const TIEValueList &Items,
                        size_t Field, size_t Item, std::vector<TIEValue> &Bindings,
-                       std::vector<std::vector<TIEValue>> &Results) const;
+                       TMatchResults &Results) const;
     static bool FieldAccepts(TIEContext &Context, const TField &Field, const TIEValue &Value,
                              std::vector<TIEValue> &Bindings, bool &Bound);
     static bool TermHolds(TIEContext &Context, const TTerm &Term, const TIEValue &Value,
