@@ -1,4 +1,4 @@
-# Runs lxrender on the sample document into every format, and on a broken document.
+# Runs lxrender on the sample document into every format, and on broken documents.
 # Called with -DLXRENDER=<program> -DSOURCE=<this folder> -DWORK=<scratch folder>.
 
 file(REMOVE_RECURSE ${WORK})
@@ -42,6 +42,7 @@ endif()
 file(WRITE ${WORK}/notjson.json "{ \"Header\": ")
 set(failures
   "1|${SOURCE}/broken.json|${WORK}/broken.png|^lxrender: [^\n]*broken.json: Charts\\[0\\]\\.Thickness: [^\n]+\n$"
+  "1|${SOURCE}/broken-value.json|${WORK}/broken-value.png|^lxrender: [^\n]*broken-value.json: Charts\\[0\\]\\.Values\\.Items\\[1\\]\\.Numbers\\[1\\]: [^\n]+\n$"
   "1|${WORK}/notjson.json|${WORK}/notjson.png|^lxrender: [^\n]*notjson.json: [^\n]+\n$"
   "1|${WORK}/missing.json|${WORK}/missing.png|^lxrender: [^\n]*missing.json: [^\n]+\n$"
   "1|${SOURCE}/examples/sales.json|${WORK}/no/such/folder/sales.png|^lxrender: [^\n]*sales.png[^\n]*\n$"
@@ -64,7 +65,7 @@ foreach(failure IN LISTS failures)
     message(FATAL_ERROR "lxrender ${args}: exit ${rc} (wanted ${wanted_rc}), stderr: ${err}")
   endif()
 endforeach()
-if(EXISTS ${WORK}/broken.png)
+if(EXISTS ${WORK}/broken.png OR EXISTS ${WORK}/broken-value.png)
   message(FATAL_ERROR "a broken document left an output file")
 endif()
 
