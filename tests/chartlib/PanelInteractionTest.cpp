@@ -360,3 +360,13 @@ TEST(PanelInteractionStreaming, ChangedGestureSettingsStreamAsNamesAndLoadBack)
     EXPECT_EQ(target->UserZoom(), (TShiftState{ssShift, ssRight}));
     EXPECT_EQ(target->UserPan(), (TShiftState{ssAlt, ssLeft}));
 }
+
+TEST_F(PanelInteraction, TheSecondPressOfADoubleClickStartsNoGesture)
+{
+    Send(QEvent::MouseButtonDblClick, At(0.2, 0.2), Qt::LeftButton, Qt::LeftButton, {});
+    EXPECT_EQ(Panel->UserAction(), uaNone);
+    MoveTo(At(0.6, 0.6));
+    Release(At(0.6, 0.6));
+    EXPECT_FALSE(Bottom()->Zooming());
+    EXPECT_TRUE(Panel->SelectionBoxes().empty());
+}
