@@ -1,3 +1,4 @@
+#include "JsonStreaming.h"
 #include "LxCharts.h"
 #include "TLxChartAxis.h"
 #include "TLxChartList.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -338,5 +341,32 @@ TEST_F(PanelInteraction, ASecondButtonDuringADragLeavesNoBoxBehind)
     MoveTo(At(0.5, 0.5));
     Send(QEvent::MouseButtonPress, At(0.5, 0.5), Qt::RightButton, Qt::LeftButton | Qt::RightButton, {});
     EXPECT_EQ(Panel->UserAction(), uaNone);
+    EXPECT_TRUE(Panel->SelectionBoxes().empty());
+}
+
+TEST(PanelInteractionStreaming, ChangedGestureSettingsStreamAsNamesAndLoadBack)
+{
+    auto source = CreateUnique<TLxChartPanel>(nullptr);
+    EXPECT_FALSE(SaveToJsonObject(*source).contains(QStringLiteral("UserZoom")));
+    source->SetUserActions({cuaSelection});
+    source->SetUserZoom({ssRight, ssShift});
+    const QJsonObject saved = SaveToJsonObject(*source);
+    EXPECT_EQ(saved.value(QStringLiteral("UserZoom")).toArray(),
+              QJsonArray({QStringLiteral("ssShift"), QStringLiteral("ssRight")}));
+    EXPECT_FALSE(saved.contains(QStringLiteral("UserPan")));
+    auto target = CreateUnique<TLxChartPanel>(nullptr);
+    LoadFromJsonObject(*target, saved);
+    EXPECT_EQ(target->UserActions(), TChartUserActions{cuaSelection});
+    EXPECT_EQ(target->UserZoom(), (TShiftState{ssShift, ssRight}));
+    EXPECT_EQ(target->UserPan(), (TShiftState{ssAlt, ssLeft}));
+}
+
+TEST_F(PanelInteraction, TheSecondPressOfADoubleClickStartsNoGesture)
+{
+    Send(QEvent::MouseButtonDblClick, At(0.2, 0.2), Qt::LeftButton, Qt::LeftButton, {});
+    EXPECT_EQ(Panel->UserAction(), uaNone);
+    MoveTo(At(0.6, 0.6));
+    Release(At(0.6, 0.6));
+    EXPECT_FALSE(Bottom()->Zooming());
     EXPECT_TRUE(Panel->SelectionBoxes().empty());
 }
