@@ -87,6 +87,21 @@ std::unique_ptr<TLxLineChart> NewLineChart()
     return CreateUnique<TLxLineChart>(nullptr);
 }
 
+// Counts the calls of Loaded.
+class TCountingValues : public TLx2DChartValues
+{
+    Q_GADGET
+    LX_PERSISTENT
+public:
+    using TLx2DChartValues::TLx2DChartValues;
+    void Loaded() override
+    {
+        ++LoadedCount;
+        TLx2DChartValues::Loaded();
+    }
+    int LoadedCount = 0;
+};
+
 } // namespace
 
 TEST(ValuesStreaming, OneDimensionalValuesMakeTheRoundTrip)
@@ -283,3 +298,22 @@ TEST(ValuesStreaming, LoadingAChartReplacesItsValues)
     ExpectSameValues(*source->Values(), *target->Values());
     EXPECT_TRUE(target->Values()->HasCaptions());
 }
+
+TEST(ValuesStreaming, ACollectionOfNoChartIsToldWhenItHasBeenLoaded)
+{
+    RegisterChartClasses();
+    RegisterClass<TCountingValues>();
+    TCountingValues source;
+    source.Add(1, 2, QStringLiteral("a"));
+    TCountingValues target;
+    LoadFromJsonObject(target, SaveToJsonObject(source));
+    EXPECT_EQ(target.LoadedCount, 1);
+    ExpectSameValues(source, target);
+
+    TCountingValues refused;
+    EXPECT_THROW(LoadFromJson(refused, R"({"Items":[{"Numbers":["x"]}]})"), EReadError);
+    EXPECT_EQ(refused.LoadedCount, 0);
+    EXPECT_EQ(refused.Count(), 0);
+}
+
+#include "ValuesStreamingTest.moc"
