@@ -111,7 +111,7 @@ QJsonObject TLxChartValues::WriteStreamedValue(const TLxChartValue &Item, const 
     if (!caption.isEmpty())
         object.insert(CaptionKey, caption);
     if (Item.IsColorStored())
-        object.insert(ColorKey, double(Item.Color()));
+        object.insert(ColorKey, Item.Color());
     if (Item.Tag() != 0)
         object.insert(TagKey, Item.Tag());
     if (!Item.Visible())
@@ -139,7 +139,8 @@ void TLxChartValues::ReadStreamedItem(const QJsonValue &Value, const QString &Pa
                 throw EReadError(path, QStringLiteral("a string was expected"));
             item.SetCaption(it.value().toString());
         } else if (key == ColorKey) {
-            item.SetColor(TColor(ReadInteger(it.value(), path, 0, double(std::numeric_limits<quint32>::max()))));
+            item.SetColor(TColor(ReadInteger(it.value(), path, std::numeric_limits<TColor>::min(),
+                                             std::numeric_limits<TColor>::max())));
         } else if (key == TagKey) {
             item.SetTag(int(ReadInteger(it.value(), path, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max())));
@@ -161,7 +162,12 @@ void TLxChartValues::ReadStreamedNumbers(TLxChartValue &Item, const QJsonValue &
     if (!Numbers.isArray())
         throw EReadError(Path, QStringLiteral("an array of numbers was expected"));
     const QJsonArray numbers = Numbers.toArray();
-    if (numbers.isEmpty() || numbers.size() > std::numeric_limits<quint16>::max())
+    // A value may hold more numbers than the collection has dimensions (after Assign from a
+    // longer one), never fewer: the charts read every dimension without checks.
+    if (numbers.size() < FNumDimensions)
+        throw EReadError(Path, QStringLiteral("%1 numbers were expected, found %2")
+                                   .arg(FNumDimensions).arg(numbers.size()));
+    if (numbers.size() > std::numeric_limits<quint16>::max())
         throw EReadError(Path, QStringLiteral("%1 numbers cannot make a value").arg(numbers.size()));
     if (numbers.size() != Item.ValueCount())
         Item.Resize(int(numbers.size()));

@@ -15,7 +15,9 @@ class TPersistent;
 // RegisterClass<T>()) unless the class has "Q_INVOKABLE bool <Prop>IsStored() const", which
 // then decides; enumerations by name, flags and TSet sets (RegisterSetType) as arrays of
 // names, colours and other numbers as numbers, nested persistents as objects, collections as
-// arrays. An instance whose class is not registered is written in full.
+// arrays. An instance whose class is not registered is written in full. A persistent with
+// state beyond its properties (IStreamedState) writes, reads and copies it under keys of its
+// own beside them; TGCollection's items stream that way, under "Items".
 //
 // Loading is all or nothing: the document is first loaded into a pristine instance of the
 // object's class, and only when that succeeded is the result copied into the object; every

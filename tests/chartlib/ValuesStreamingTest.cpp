@@ -87,6 +87,21 @@ std::unique_ptr<TLxLineChart> NewLineChart()
     return CreateUnique<TLxLineChart>(nullptr);
 }
 
+// Counts the calls of Loaded.
+class TCountingValues : public TLx2DChartValues
+{
+    Q_GADGET
+    LX_PERSISTENT
+public:
+    using TLx2DChartValues::TLx2DChartValues;
+    void Loaded() override
+    {
+        ++LoadedCount;
+        TLx2DChartValues::Loaded();
+    }
+    int LoadedCount = 0;
+};
+
 } // namespace
 
 TEST(ValuesStreaming, OneDimensionalValuesMakeTheRoundTrip)
@@ -124,6 +139,9 @@ TEST(ValuesStreaming, ThreeDimensionalValuesKeepAllNumbers)
     ASSERT_EQ(target->DimensionCount(), 3);
     ExpectSameValues(source, *target);
     EXPECT_EQ(target->Items(1)->Z(), 1e10);
+    TLx3DChartValues tooFew;
+    EXPECT_THROW(TJsonReader().Read(tooFew, QJsonDocument::fromJson(R"({"Items":[{"Numbers":[1,2]}]})").object()),
+                 EReadError);
 }
 
 TEST(ValuesStreaming, ImageValuesKeepTheirImageIndex)
@@ -209,16 +227,19 @@ TEST(ValuesStreaming, ColoursAreWrittenOnlyWhenTheChartKeepsThem)
     source->SetOptions(source->Options() - TChartOptions{coColorEachPoint});
     source->Values()->Add(1, 2, QStringLiteral("red"), clRed);
     source->Values()->Add(3, 4, QString(), clBlue);
+    // A system colour is a negative number.
+    source->Values()->Add(5, 6, QString(), TColor(0xFF00000A));
     const QJsonObject saved = SaveToJsonObject(*source);
     const QJsonArray items = ItemsOf(saved.value(QStringLiteral("Values")).toObject());
-    ASSERT_EQ(items.size(), 2) << QJsonDocument(saved).toJson().toStdString();
+    ASSERT_EQ(items.size(), 3) << QJsonDocument(saved).toJson().toStdString();
     EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("Color")).toDouble(), double(clBlue));
 
     auto target = NewLineChart();
     LoadFromJsonObject(*target, saved);
-    ASSERT_EQ(target->Values()->Count(), 2);
+    ASSERT_EQ(target->Values()->Count(), 3);
     EXPECT_EQ(target->Values()->Items(0)->Color(), clRed);
     EXPECT_EQ(target->Values()->Items(1)->Color(), clBlue);
+    EXPECT_EQ(target->Values()->Items(2)->Color(), TColor(0xFF00000A));
     ExpectSameValues(*source->Values(), *target->Values());
 
     source->SetOptions(source->Options() + coColorEachPoint);
@@ -238,13 +259,15 @@ TEST(ValuesStreaming, ABadValueDocumentIsRefusedWithItsPathAndTheChartIsUnchange
         {R"({"Items":[{"Numbers":[1,2]},{"Numbers":[1,2]},{"Numbers":[1,2]},{"Numbers":"1"}]})", "Values.Items[3].Numbers"},
         {R"({"Items":[{"Numbers":[1,"nan"]}]})", "Values.Items[0].Numbers[1]"},
         {R"({"Items":[{"Numbers":[]}]})", "Values.Items[0].Numbers"},
-        {R"({"Items":[{"Numbers":[1],"Caption":3}]})", "Values.Items[0].Caption"},
-        {R"({"Items":[{"Numbers":[1],"Color":-1}]})", "Values.Items[0].Color"},
-        {R"({"Items":[{"Numbers":[1],"Tag":1.5}]})", "Values.Items[0].Tag"},
-        {R"({"Items":[{"Numbers":[1],"Visible":"no"}]})", "Values.Items[0].Visible"},
-        {R"({"Items":[{"Numbers":[1],"Selected":1}]})", "Values.Items[0].Selected"},
-        {R"({"Items":[{"Numbers":[1],"Size":3}]})", "Values.Items[0].Size"},
-        {R"({"Limit":"many","Items":[{"Numbers":[1]}]})", "Values.Limit"},
+        {R"({"Items":[{"Numbers":[1]}]})", "Values.Items[0].Numbers"},
+        {R"({"Items":[{"Numbers":[1,2],"Caption":3}]})", "Values.Items[0].Caption"},
+        {R"({"Items":[{"Numbers":[1,2],"Color":"red"}]})", "Values.Items[0].Color"},
+        {R"({"Items":[{"Numbers":[1,2],"Color":4294967296}]})", "Values.Items[0].Color"},
+        {R"({"Items":[{"Numbers":[1,2],"Tag":1.5}]})", "Values.Items[0].Tag"},
+        {R"({"Items":[{"Numbers":[1,2],"Visible":"no"}]})", "Values.Items[0].Visible"},
+        {R"({"Items":[{"Numbers":[1,2],"Selected":1}]})", "Values.Items[0].Selected"},
+        {R"({"Items":[{"Numbers":[1,2],"Size":3}]})", "Values.Items[0].Size"},
+        {R"({"Limit":"many","Items":[{"Numbers":[1,2]}]})", "Values.Limit"},
         {R"({"Elements":[]})", "Values.Elements"},
     };
     for (const auto &c : cases) {
@@ -283,3 +306,22 @@ TEST(ValuesStreaming, LoadingAChartReplacesItsValues)
     ExpectSameValues(*source->Values(), *target->Values());
     EXPECT_TRUE(target->Values()->HasCaptions());
 }
+
+TEST(ValuesStreaming, ACollectionOfNoChartIsToldWhenItHasBeenLoaded)
+{
+    RegisterChartClasses();
+    RegisterClass<TCountingValues>();
+    TCountingValues source;
+    source.Add(1, 2, QStringLiteral("a"));
+    TCountingValues target;
+    LoadFromJsonObject(target, SaveToJsonObject(source));
+    EXPECT_EQ(target.LoadedCount, 1);
+    ExpectSameValues(source, target);
+
+    TCountingValues refused;
+    EXPECT_THROW(LoadFromJson(refused, R"({"Items":[{"Numbers":["x"]}]})"), EReadError);
+    EXPECT_EQ(refused.LoadedCount, 0);
+    EXPECT_EQ(refused.Count(), 0);
+}
+
+#include "ValuesStreamingTest.moc"
