@@ -32,6 +32,18 @@ public:
         ++FCount;
     }
 
+    // Storage for one more result, holding a copy of Bindings to extend in place; Commit
+    // keeps it, Discard drops it.
+    std::vector<TIEValue> &Start(const std::vector<TIEValue> &Bindings)
+    {
+        if (FCount == FItems.size())
+            FItems.emplace_back();
+        FItems[FCount] = Bindings;
+        return FItems[FCount];
+    }
+    void Commit() { ++FCount; }
+    void Discard() { FItems[FCount].clear(); }
+
     // Working bindings for the matcher, extended and undone while it searches.
     std::vector<TIEValue> &Scratch() { return FScratch; }
 

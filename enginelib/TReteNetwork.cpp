@@ -35,15 +35,13 @@ const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node,
 {
     static const std::map<qint64, TFact *> none;
     const QString &name = Node.Pattern->TemplateName;
-    if (Node.IndexSlot < 0)
-        return AlphaMemory(name);
-    const TIEValue &key = Node.IndexVariable >= 0 ? Bindings[Node.IndexVariable] : Node.IndexLiteral;
-    if (key.IsVoid())
+    size_t key = 0;
+    if (Node.FactIndexCodes.empty() || !Node.BindingsKey(Bindings, key))
         return AlphaMemory(name);
     auto indexes = FSlotIndexes.find(name);
     if (indexes == FSlotIndexes.end())
         return AlphaMemory(name);
-    auto index = indexes->find(Node.IndexCode());
+    auto index = indexes->find(Node.FactIndexCodes);
     if (index == indexes->end())
         return AlphaMemory(name);
     auto facts = index->second.find(key);
@@ -53,13 +51,13 @@ const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node,
 void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
 {
     for (const IReteNode &node : Chain) {
-        if (node->Pattern && node->IndexSlot >= 0) {
-            std::map<int, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
-            if (!indexes.count(node->IndexCode())) {
-                TValueIndex &index = indexes[node->IndexCode()];
+        if (node->Pattern && !node->FactIndexCodes.empty()) {
+            std::map<std::vector<int>, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
+            if (!indexes.count(node->FactIndexCodes)) {
+                TValueIndex &index = indexes[node->FactIndexCodes];
                 for (const auto &entry : AlphaMemory(node->Pattern->TemplateName)) {
-                    TIEValue key = TReteNode::IndexedValue(*entry.second, node->IndexCode());
-                    if (!key.IsVoid())
+                    size_t key = 0;
+                    if (TReteNode::FactKey(*entry.second, node->FactIndexCodes, key))
                         index[key][entry.first] = entry.second;
                 }
             }
@@ -74,8 +72,8 @@ void TReteNetwork::IndexFact(TFact &Fact, bool Add)
     if (indexes == FSlotIndexes.end())
         return;
     for (auto &entry : *indexes) {
-        TIEValue key = TReteNode::IndexedValue(Fact, entry.first);
-        if (key.IsVoid())
+        size_t key = 0;
+        if (!TReteNode::FactKey(Fact, entry.first, key))
             continue;
         if (Add) {
             entry.second[key][Fact.ID()] = &Fact;

@@ -96,7 +96,8 @@ private:
     {
         size_t operator()(const TIEValue &Value) const { return Value.Hash(); }
     };
-    using TValueIndex = std::unordered_map<TIEValue, std::map<qint64, TFact *>, TValueHash>;
+    // Facts by a hash of their indexed fields.
+    using TValueIndex = std::unordered_map<size_t, std::map<qint64, TFact *>>;
 
     TInferenceEngine &FEngine;
     std::unique_ptr<TIEContext> FContext;
@@ -105,7 +106,7 @@ private:
     QHash<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
     QHash<QString, std::map<qint64, TFact *>> FAlpha;
     std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
-    QHash<QString, std::map<int, TValueIndex>> FSlotIndexes;
+    QHash<QString, std::map<std::vector<int>, TValueIndex>> FSlotIndexes;
     std::vector<TActivation *> FPending;
     // Deleted tokens kept for reuse, with the capacity of their vectors.
     std::vector<TReteToken *> FFreeTokens;

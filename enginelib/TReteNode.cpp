@@ -22,6 +22,8 @@ std::shared_ptr<TReteNode> TReteNode::Clone() const
     copy->IndexSlot = IndexSlot;
     copy->IndexPosition = IndexPosition;
     copy->IndexVariable = IndexVariable;
+    copy->FactIndexCodes = FactIndexCodes;
+    copy->FactIndexVariables = FactIndexVariables;
     copy->IndexLiteral = IndexLiteral;
     for (const IReteNode &node : Subchain)
         copy->Subchain.push_back(node->Clone());
@@ -40,6 +42,34 @@ TIEValue TReteNode::IndexedValue(const TFact &Fact, int Code)
     return position < int(items.size()) ? items[position] : TIEValue();
 }
 
+bool TReteNode::FactKey(const TFact &Fact, const std::vector<int> &Codes, size_t &Key)
+{
+    Key = 0;
+    for (int code : Codes) {
+        TIEValue value = IndexedValue(Fact, code);
+        if (value.IsVoid())
+            return false;
+        Key = Key * 1000003u ^ value.Hash();
+    }
+    return true;
+}
+
+bool TReteNode::BindingsKey(const std::vector<TIEValue> &Bindings, size_t &Key) const
+{
+    Key = 0;
+    if (FactIndexVariables.empty()) {
+        Key = IndexLiteral.Hash();
+        return !IndexLiteral.IsVoid();
+    }
+    for (int variable : FactIndexVariables) {
+        const TIEValue &value = Bindings[variable];
+        if (value.IsVoid())
+            return false;
+        Key = Key * 1000003u ^ value.Hash();
+    }
+    return true;
+}
+
 void TReteNode::ChooseIndexes(const std::vector<std::shared_ptr<TReteNode>> &Chain, std::vector<bool> Bound)
 {
     auto isBound = [&](int Variable) { return Variable >= 0 && Variable < int(Bound.size()) && Bound[Variable]; };
@@ -51,11 +81,19 @@ void TReteNode::ChooseIndexes(const std::vector<std::shared_ptr<TReteNode>> &Cha
         node->IndexSlot = -1;
         node->IndexPosition = -1;
         node->IndexVariable = -1;
+        node->FactIndexCodes.clear();
+        node->FactIndexVariables.clear();
         bool byVariable = false;
         // Candidate fields: single slots, and the fields of a multislot before its first
         // multifield constraint. A bound variable is preferred to a literal.
         auto consider = [&](const TRulePattern::TField &Field, int Slot, int Position) {
-            if (byVariable || Field.Multifield || Position >= 1023)
+            if (Field.Multifield || Position >= 1023)
+                return;
+            if (isBound(Field.Variable)) {
+                node->FactIndexCodes.push_back(Slot * 1024 + Position + 1);
+                node->FactIndexVariables.push_back(Field.Variable);
+            }
+            if (byVariable)
                 return;
             if (isBound(Field.Variable)) {
                 node->IndexSlot = Slot;
@@ -79,6 +117,8 @@ void TReteNode::ChooseIndexes(const std::vector<std::shared_ptr<TReteNode>> &Cha
                     consider(slot.Fields[p], slot.Index, p);
             }
         }
+        if (node->FactIndexCodes.empty() && node->IndexSlot >= 0)
+            node->FactIndexCodes.push_back(node->IndexCode());
         if (!node->Subchain.empty())
             ChooseIndexes(node->Subchain, Bound);
         if (node->Kind == nkPattern && node->Pattern) {

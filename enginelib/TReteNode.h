@@ -34,6 +34,15 @@ public:
     int IndexPosition = -1;    // the field's place in a multislot, -1 for a single slot
     int IndexVariable = -1;
     TIEValue IndexLiteral;
+    // The fields of every bound variable (coded as IndexCode does), which select the
+    // candidate facts more narrowly than the index slot alone.
+    std::vector<int> FactIndexCodes;
+    std::vector<int> FactIndexVariables;
+    // The key of a fact in an index over Codes: a hash of the fields' values; keys may
+    // collide, as the match that follows tests every field. False when a field is missing.
+    static bool FactKey(const TFact &Fact, const std::vector<int> &Codes, size_t &Key);
+    // The key under Bindings of the facts that may match; false when there is none.
+    bool BindingsKey(const std::vector<TIEValue> &Bindings, size_t &Key) const;
     // The slot and field of the index as one number, and the value a fact has there (void
     // when its multislot is too short).
     int IndexCode() const { return IndexSlot * 1024 + IndexPosition + 1; }

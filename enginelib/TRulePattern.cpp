@@ -3,6 +3,8 @@
 #include "TFactTemplate.h"
 #include "TIEContext.h"
 
+#include <algorithm>
+
 namespace lx {
 
 namespace {
@@ -90,6 +92,10 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
                 return;
         }
     }
+    if (std::none_of(Slots.begin(), Slots.end(), [](const TSlot &Slot) { return Slot.Multislot; })) {
+        MatchSingleSlots(Context, Fact, Bindings, Results);
+        return;
+    }
     std::vector<TIEValue> &bindings = Results.Scratch();
     bindings = Bindings;
     if (AddressVariable >= 0) {
@@ -98,6 +104,26 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
     }
     MatchSlots(Context, Fact, 0, bindings, Results);
     bindings.clear();
+}
+
+void TRulePattern::MatchSingleSlots(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
+                                    TMatchResults &Results) const
+{
+    std::vector<TIEValue> &bindings = Results.Start(Bindings);
+    struct TDiscard {
+        TMatchResults &Results;
+        bool Kept = false;
+        ~TDiscard() { if (!Kept) Results.Discard(); }
+    } discard{Results};
+    if (AddressVariable >= 0)
+        bindings[AddressVariable] = TIEValue::FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
+    for (const TSlot &slot : Slots) {
+        bool bound = false;
+        if (!FieldAccepts(Context, slot.Fields[0], Fact.Value(slot.Index), bindings, bound))
+            return;
+    }
+    discard.Kept = true;
+    Results.Commit();
 }
 
 bool TRulePattern::MatchSlots(TIEContext &Context, const TFact &Fact, size_t SlotIndex,

@@ -54,6 +54,9 @@ public:
                TMatchResults &Results) const;
 
 private:
+    // Matches a pattern of single slots only, which fits a fact in one way at most.
+    void MatchSingleSlots(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
+                          TMatchResults &Results) const;
     bool MatchSlots(TIEContext &Context, const TFact &Fact, size_t SlotIndex, std::vector<TIEValue> &Bindings,
                     TMatchResults &Results) const;
     bool MatchSequence(TIEContext &Context, const TFact &Fact, size_t SlotIndex, const TIEValueList &Items,
