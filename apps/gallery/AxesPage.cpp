@@ -1,5 +1,6 @@
+#include "GalleryCanvasPage.h"
+#include "GalleryGrid.h"
 #include "GalleryPage.h"
-#include "GalleryPanels.h"
 
 #include "TCanvas.h"
 #include "TLxAxisGrid.h"
@@ -10,7 +11,6 @@
 #include "TLxCustomChart.h"
 
 #include <QDate>
-#include <QPainter>
 
 #include <functional>
 #include <memory>
@@ -20,10 +20,8 @@ using namespace lx;
 namespace {
 
 constexpr int Columns = 4;
-constexpr int CellWidth = 236;
-constexpr int CellHeight = 200;
 constexpr int Gap = 10;
-constexpr int CaptionHeight = 16;
+const gallery::GalleryGrid SampleGrid{Gap, Gap, 236, 200, Gap};
 
 // A chart with no drawing of its own that keeps the axes it is attached to visible.
 TLxCustomChart *AttachChart(TLxChartPanel *Panel, THorizontalAxis Horizontal, TVerticalAxis Vertical)
@@ -68,14 +66,6 @@ struct TAxisSample
     QString Caption;
     std::function<void(TLxChartPanel *)> SetUp;
 };
-
-std::unique_ptr<TLxChartPanel> MakePanel(const TAxisSample &Sample)
-{
-    auto panel = CreateUnique<TLxChartPanel>(nullptr);
-    gallery::ShowChartsAndAxesOnly(panel.get());
-    Sample.SetUp(panel.get());
-    return panel;
-}
 
 void LinearFourSides(TLxChartPanel *Panel)
 {
@@ -204,41 +194,27 @@ const TAxisSample Samples[] = {
 };
 
 // Each axis sample on a panel of its own, drawn side by side.
-class AxesPage : public QWidget
+class AxesPage : public gallery::GalleryCanvasPage
 {
 protected:
-    void paintEvent(QPaintEvent *) override
+    void DrawPage(TCanvas *Canvas) override
     {
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            TCanvas canvas(&image);
-            int index = 0;
-            for (const TAxisSample &sample : Samples) {
-                const int left = Gap + (index % Columns) * (CellWidth + Gap);
-                const int top = Gap + (index / Columns) * (CellHeight + CaptionHeight + Gap);
-                const TRect cell(left, top + CaptionHeight, left + CellWidth,
-                                 top + CaptionHeight + CellHeight);
-                DrawSample(&canvas, sample, cell);
-                ++index;
-            }
-        }
-        QPainter(this).drawImage(0, 0, image);
+        int index = 0;
+        for (const TAxisSample &sample : Samples)
+            DrawSample(Canvas, sample, SampleGrid.CellAt(index++, Columns));
     }
 
 private:
     static void DrawSample(TCanvas *Canvas, const TAxisSample &Sample, const TRect &Cell)
     {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clBlack);
-        Canvas->TextOut(Cell.Left, Cell.Top - CaptionHeight + 1, Sample.Caption);
-        Canvas->Brush()->SetStyle(bsSolid);
-        Canvas->Brush()->SetColor(clSilver);
-        Canvas->FrameRect(Cell);
+        Caption(Canvas, Cell, Sample.Caption);
+        const TRect inside = Cell.Inflate(-1, -1);
+        Frame(Canvas, inside, clSilver);
         try {
-            std::unique_ptr<TLxChartPanel> panel = MakePanel(Sample);
-            panel->resize(Cell.Width(), Cell.Height());
-            panel->Draw(Canvas, Cell.Inflate(-1, -1));
+            auto panel = CreateUnique<TLxChartPanel>(nullptr);
+            ShowChartsAndAxesOnly(panel.get());
+            Sample.SetUp(panel.get());
+            DrawPanel(Canvas, panel.get(), inside);
         } catch (const std::exception &e) {
             Canvas->TextOut(Cell.Left + 4, Cell.Top + 4, QString::fromUtf8(e.what()));
         }

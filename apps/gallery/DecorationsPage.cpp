@@ -1,3 +1,6 @@
+#include "GalleryCanvasPage.h"
+#include "GalleryGrid.h"
+#include "GalleryLandscape.h"
 #include "GalleryPage.h"
 
 #include "LxGraphics.h"
@@ -8,125 +11,43 @@
 #include "TLxChartLayer.h"
 #include "TLxChartShadow.h"
 
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-
 #include <memory>
 
 using namespace lx;
 
 namespace {
 
-constexpr int CellWidth = 100;
-constexpr int CellHeight = 92;
-constexpr int Gap = 8;
-constexpr int Left = 12;
-constexpr int CaptionHeight = 16;
-
-// A small landscape (sky, sun, hills) that makes the placement of a picture easy to see.
-QImage LandscapeImage()
-{
-    QImage image(48, 32, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 32);
-    sky.setColorAt(0, QColor(70, 130, 210));
-    sky.setColorAt(1, QColor(190, 220, 250));
-    p.fillRect(image.rect(), sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 200, 40));
-    p.drawEllipse(QPointF(36, 9), 5, 5);
-    QPainterPath hills;
-    hills.moveTo(0, 32);
-    hills.cubicTo(10, 14, 22, 30, 30, 22);
-    hills.cubicTo(38, 16, 44, 20, 48, 24);
-    hills.lineTo(48, 32);
-    p.setBrush(QColor(60, 150, 70));
-    p.drawPath(hills);
-    p.setPen(QColor(40, 40, 40));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, 47, 31);
-    return image;
-}
+// Small enough for every image mode to show in a cell.
+const gallery::GalleryLandscape Landscape{
+    QSize(48, 32),     QColor(70, 130, 210),  QColor(190, 220, 250),
+    QPointF(36, 9),    5,                     QColor(250, 200, 40),
+    {QPointF(10, 14), QPointF(22, 30), QPointF(30, 22), QPointF(38, 16), QPointF(44, 20),
+     QPointF(48, 24)},
+    QColor(60, 150, 70), true};
 
 // Draws every decoration kind in a grid of labelled cells.
-class DecorationsPage : public QWidget
+class DecorationsPage : public gallery::GalleryCanvasPage
 {
-public:
-    DecorationsPage() { setAutoFillBackground(false); }
-
 protected:
-    void paintEvent(QPaintEvent *) override
+    void DrawPage(TCanvas *Canvas) override
     {
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            TCanvas canvas(&image);
-            try {
-                DrawAll(&canvas);
-            } catch (const std::exception &e) {
-                canvas.TextOut(10, 10, QString::fromUtf8(e.what()));
-            }
-        }
-        QPainter(this).drawImage(0, 0, image);
+        int y = 6;
+        DrawLayers(Canvas, Heading(Canvas, y, QStringLiteral("Layers: a picture in each image mode")));
+        y += HeadingHeight + SectionHeight(1);
+        DrawGradients(Canvas, Heading(Canvas, y, QStringLiteral("Gradients: each direction")));
+        y += HeadingHeight + SectionHeight(1);
+        DrawHeaders(Canvas, Heading(Canvas, y, QStringLiteral("Headers and footers: alignments and angles")));
+        y += HeadingHeight + SectionHeight(2);
+        DrawShadows(Canvas, Heading(Canvas, y, QStringLiteral("Shadows: each direction, under several shapes")));
     }
 
 private:
-    static TRect Cell(int Row, int Column, int Top)
-    {
-        const int left = Left + Column * (CellWidth + Gap);
-        const int top = Top + Row * (CellHeight + CaptionHeight + Gap);
-        return TRect(left, top + CaptionHeight, left + CellWidth, top + CaptionHeight + CellHeight);
-    }
-
-    static void Caption(TCanvas *Canvas, const TRect &CellRect, const QString &Text)
-    {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clBlack);
-        Canvas->Font()->SetSize(8);
-        Canvas->Font()->SetOrientation(0);
-        Canvas->TextOut(CellRect.Left, CellRect.Top - CaptionHeight + 1, Text);
-    }
-
-    static void Frame(TCanvas *Canvas, const TRect &R)
-    {
-        Canvas->Brush()->SetStyle(bsSolid);
-        Canvas->Brush()->SetColor(clGray);
-        Canvas->FrameRect(R.Inflate(1, 1));
-    }
-
-    static void Heading(TCanvas *Canvas, int Y, const QString &Text)
-    {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clNavy);
-        Canvas->Font()->SetSize(10);
-        Canvas->Font()->SetStyle(TFontStyles{fsBold});
-        Canvas->Font()->SetOrientation(0);
-        Canvas->TextOut(Left, Y, Text);
-        Canvas->Font()->SetStyle(TFontStyles{});
-    }
-
-    void DrawAll(TCanvas *Canvas)
-    {
-        int y = 6;
-        Heading(Canvas, y, QStringLiteral("Layers: a picture in each image mode"));
-        DrawLayers(Canvas, y + 18);
-        y += 18 + CellHeight + CaptionHeight + Gap + 4;
-        Heading(Canvas, y, QStringLiteral("Gradients: each direction"));
-        DrawGradients(Canvas, y + 18);
-        y += 18 + CellHeight + CaptionHeight + Gap + 4;
-        Heading(Canvas, y, QStringLiteral("Headers and footers: alignments and angles"));
-        DrawHeaders(Canvas, y + 18);
-        y += 18 + 2 * (CellHeight + CaptionHeight + Gap) + 4;
-        Heading(Canvas, y, QStringLiteral("Shadows: each direction, under several shapes"));
-        DrawShadows(Canvas, y + 18);
-    }
+    static gallery::GalleryGrid Grid(int Top) { return {PageLeft, Top, 100, 92, 8, CaptionHeight}; }
+    static int SectionHeight(int Rows) { return Rows * Grid(0).RowHeight() + 4; }
 
     void DrawLayers(TCanvas *Canvas, int Top)
     {
-        const TBitmap picture(LandscapeImage());
+        const TBitmap picture(Landscape.Paint());
         const struct
         {
             TImageMode Mode;
@@ -142,7 +63,7 @@ private:
             layer->Brush()->SetColor(RGB(255, 250, 230));
             layer->Image()->SetGraphic(&picture);
             layer->SetImageMode(mode.Mode);
-            const TRect r = Cell(0, column++, Top);
+            const TRect r = Grid(Top).Cell(0, column++);
             Frame(Canvas, r);
             layer->Draw(Canvas, r);
             Caption(Canvas, r, QString::fromLatin1(mode.Name).mid(2));
@@ -157,14 +78,14 @@ private:
             auto gradient = CreateUnique<TLxChartGradient>();
             gradient->SetStartColor(RGB(30, 60, 160));
             gradient->SetDirection(TGradientDirection(direction));
-            const TRect r = Cell(0, direction, Top);
+            const TRect r = Grid(Top).Cell(0, direction);
             Frame(Canvas, r);
             gradient->Draw(Canvas, r);
             Caption(Canvas, r, QString::fromLatin1(names[direction]));
         }
         auto coarse = CreateUnique<TLxChartGradient>();
         coarse->SetCoarseness(12);
-        const TRect r = Cell(0, 7, Top);
+        const TRect r = Grid(Top).Cell(0, 7);
         Frame(Canvas, r);
         coarse->Draw(Canvas, r);
         Caption(Canvas, r, QStringLiteral("default, coarse 12"));
@@ -189,7 +110,7 @@ private:
             {true, taCenter, 0, "header, picture"},      {true, taCenter, 0, "header 0 high"},
             {true, taLeftJustify, 0, "long text clipped"},
         };
-        const TBitmap picture(LandscapeImage());
+        const TBitmap picture(Landscape.Paint());
         int index = 0;
         for (const auto &c : cases) {
             auto header = CreateUnique<TLxChartHeader>(c.IsHeader);
@@ -204,7 +125,7 @@ private:
                 header->SetHeight(0);
             if (index == 15)
                 header->SetText(QStringLiteral("A header longer than its band"));
-            const TRect r = Cell(index / 8, index % 8, Top);
+            const TRect r = Grid(Top).CellAt(index, 8);
             Frame(Canvas, r);
             header->Draw(Canvas, r);
             Caption(Canvas, r, QString::fromUtf8(c.Name));
@@ -231,7 +152,7 @@ private:
                 shadow->SetDirection(direction.Direction);
                 shadow->SetSize(6);
                 shadow->Brush()->SetColor(RGB(120, 120, 120));
-                const TRect r = Cell(0, column * 2 + s, Top);
+                const TRect r = Grid(Top).Cell(0, column * 2 + s);
                 Frame(Canvas, r);
                 const TRect object = r.Inflate(-18, -18);
                 shadow->Draw(Canvas, object, shape);

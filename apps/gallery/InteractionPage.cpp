@@ -1,11 +1,9 @@
 #include "GalleryPage.h"
+#include "GalleryTextPage.h"
 
 #include "TLxChartHeader.h"
 #include "TLxChartPanel.h"
 #include "TLxLineChart.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -14,21 +12,18 @@ using namespace lx;
 namespace {
 
 // A chart to play with: zoom, pan and select with the mouse.
-class InteractionPage : public QWidget
+class InteractionPage : public gallery::GalleryTextPage
 {
 public:
     InteractionPage()
-    {
-        auto *layout = new QVBoxLayout(this);
-        auto *text = new QLabel(QStringLiteral(
+        : GalleryTextPage(QStringLiteral(
             "Drag a box with the left button to zoom (drag it from right to left to unzoom). "
             "Alt + left drag pans a zoomed chart. Ctrl + left drag toggles the selection of "
             "the values in the box; selected values turn the selection colour. Hold Shift to "
-            "keep the chart area's proportions."));
-        text->setWordWrap(true);
-        layout->addWidget(text);
+            "keep the chart area's proportions."))
+    {
         auto *panel = Create<TLxChartPanel>(nullptr, this);
-        layout->addWidget(panel, 1);
+        SetContent(panel);
         panel->Header()->SetText(QStringLiteral("Zoom, pan and select"));
         panel->SetUserActions({cuaZoom, cuaPan, cuaSelection});
         for (int series = 0; series < 2; ++series) {

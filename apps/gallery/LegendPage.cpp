@@ -1,3 +1,5 @@
+#include "GalleryCanvasPage.h"
+#include "GalleryGrid.h"
 #include "GalleryPage.h"
 
 #include "TLxChartAxis.h"
@@ -10,19 +12,12 @@
 #include "TLxChartLabel.h"
 #include "TLxChartLegend.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <functional>
 #include <vector>
 
 using namespace lx;
 
 namespace {
-
-constexpr int Left = 12;
-constexpr int Gap = 8;
-constexpr int CaptionHeight = 16;
 
 // A legend owner that lists the charts of a panel that is not shown; the page draws the
 // legends itself.
@@ -90,60 +85,23 @@ std::unique_ptr<TLxChartPanel> OneChartOfValues()
 }
 
 // Labels, and legends on sample charts in each side, style and limit.
-class LegendPage : public QWidget
+class LegendPage : public gallery::GalleryCanvasPage
 {
-public:
-    LegendPage() { setAutoFillBackground(false); }
-
 protected:
-    void paintEvent(QPaintEvent *) override
+    void DrawPage(TCanvas *Canvas) override
     {
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            TCanvas canvas(&image);
-            try {
-                DrawAll(&canvas);
-            } catch (const std::exception &e) {
-                canvas.TextOut(10, 10, QString::fromUtf8(e.what()));
-            }
-        }
-        QPainter(this).drawImage(0, 0, image);
+        int y = 6;
+        DrawLabels(Canvas, Heading(Canvas, y, QStringLiteral("Labels: left, centre and right in their box, at several angles")));
+        y += HeadingHeight + 2 * Grid(0, 100, 60).RowHeight() + 4;
+        DrawSides(Canvas, Heading(Canvas, y, QStringLiteral("Legend on each side of the panel (the pale area is left to the charts)")));
+        y += HeadingHeight + Grid(0, 236, 150).RowHeight() + 4;
+        DrawStyles(Canvas, Heading(Canvas, y, QStringLiteral("Legend styles, text alignment, limits and lines")));
     }
 
 private:
-    static void Caption(TCanvas *Canvas, const TRect &CellRect, const QString &Text)
+    static gallery::GalleryGrid Grid(int Top, int Width, int Height)
     {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clBlack);
-        Canvas->Font()->SetSize(8);
-        Canvas->Font()->SetOrientation(0);
-        Canvas->TextOut(CellRect.Left, CellRect.Top - CaptionHeight + 1, Text);
-    }
-
-    static void Frame(TCanvas *Canvas, const TRect &R)
-    {
-        Canvas->Brush()->SetStyle(bsSolid);
-        Canvas->Brush()->SetColor(clGray);
-        Canvas->FrameRect(R.Inflate(1, 1));
-    }
-
-    static void Heading(TCanvas *Canvas, int Y, const QString &Text)
-    {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clNavy);
-        Canvas->Font()->SetSize(10);
-        Canvas->Font()->SetStyle(TFontStyles{fsBold});
-        Canvas->Font()->SetOrientation(0);
-        Canvas->TextOut(Left, Y, Text);
-        Canvas->Font()->SetStyle(TFontStyles{});
-    }
-
-    static TRect Cell(int Row, int Column, int Top, int Width, int Height)
-    {
-        const int left = Left + Column * (Width + Gap);
-        const int top = Top + Row * (Height + CaptionHeight + Gap);
-        return TRect(left, top + CaptionHeight, left + Width, top + CaptionHeight + Height);
+        return {PageLeft, Top, Width, Height, 8, CaptionHeight};
     }
 
     // The part of R that a panel leaves to its charts beside a legend that is not Overlay.
@@ -179,19 +137,6 @@ private:
         Caption(Canvas, R, Text);
     }
 
-    void DrawAll(TCanvas *Canvas)
-    {
-        int y = 6;
-        Heading(Canvas, y, QStringLiteral("Labels: left, centre and right in their box, at several angles"));
-        DrawLabels(Canvas, y + 18);
-        y += 18 + 2 * (60 + CaptionHeight + Gap) + 4;
-        Heading(Canvas, y, QStringLiteral("Legend on each side of the panel (the pale area is left to the charts)"));
-        DrawSides(Canvas, y + 18);
-        y += 18 + 150 + CaptionHeight + Gap + 4;
-        Heading(Canvas, y, QStringLiteral("Legend styles, text alignment, limits and lines"));
-        DrawStyles(Canvas, y + 18);
-    }
-
     void DrawLabels(TCanvas *Canvas, int Top)
     {
         const int angles[] = {0, 45, 90, 180, 270, 315};
@@ -210,7 +155,7 @@ private:
                 label->Font()->SetSize(9);
                 if (angle == 90 || angle == 270)
                     label->Font()->SetColor(RGB(30, 60, 160));
-                const TRect r = Cell(index / 9, index % 9, Top, 100, 60);
+                const TRect r = Grid(Top, 100, 60).CellAt(index, 9);
                 Frame(Canvas, r);
                 // as an axis does, the text goes on a clear brush
                 Canvas->Brush()->SetStyle(bsClear);
@@ -235,7 +180,7 @@ private:
             auto legend = CreateUnique<TLxChartLegend>(&charts);
             legend->SetAlign(side.Align);
             legend->SetMaxWidthPct(40);
-            const TRect r = Cell(0, column++, Top, 236, 150);
+            const TRect r = Grid(Top, 236, 150).Cell(0, column++);
             DrawLegend(Canvas, *legend, r, QString::fromLatin1(side.Name) + QStringLiteral(", chart names"));
         }
     }
@@ -255,7 +200,7 @@ private:
         constexpr int height = 116;
         int index = 0;
         auto next = [&](TLxChartLegend &Legend, const QString &Text) {
-            DrawLegend(Canvas, Legend, Cell(index / 5, index % 5, Top, width, height), Text);
+            DrawLegend(Canvas, Legend, Grid(Top, width, height).CellAt(index, 5), Text);
             ++index;
         };
         {

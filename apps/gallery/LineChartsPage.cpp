@@ -1,3 +1,5 @@
+#include "GalleryCanvasPage.h"
+#include "GalleryGrid.h"
 #include "GalleryPage.h"
 
 #include "LxCharts.h"
@@ -5,12 +7,8 @@
 #include "TCanvas.h"
 #include "TFont.h"
 #include "TLxChartAxis.h"
-#include "GalleryPanels.h"
 #include "TLxChartPanel.h"
 #include "TPen.h"
-
-#include <QImage>
-#include <QPainter>
 
 #include <cmath>
 #include <functional>
@@ -23,9 +21,6 @@ using namespace lx;
 
 namespace {
 
-constexpr int Left = 12;
-constexpr int Gap = 8;
-constexpr int CaptionHeight = 16;
 constexpr int CellWidth = 188;
 constexpr int CellHeight = 140;
 
@@ -75,25 +70,15 @@ const TLineChartStyle Styles[] = {lsStraight, lsStairStep, lsStairStepInverted,
 const char *const StyleNames[] = {"lsStraight", "lsStairStep", "lsStairStepInverted",
                                   "lsCurveInterpolation", "lsCurveApproximation"};
 
-std::vector<Cell> LineStyleCells()
+// One cell a line style, each a chart of kind TChart, named Kind in the captions.
+template<class TChart>
+std::vector<Cell> StyleCells(const char *Kind)
 {
     std::vector<Cell> cells;
     for (int i = 0; i < 5; ++i)
-        cells.push_back({QStringLiteral("TLxLineChart, %1").arg(QString::fromLatin1(StyleNames[i])), [i] {
+        cells.push_back({QStringLiteral("%1, %2").arg(QString::fromLatin1(Kind), QString::fromLatin1(StyleNames[i])), [i] {
                              auto panel = NewPanel();
-                             PlainChart<TLxLineChart>(panel.get(), Styles[i], Navy, Sky);
-                             return panel;
-                         }});
-    return cells;
-}
-
-std::vector<Cell> AreaStyleCells()
-{
-    std::vector<Cell> cells;
-    for (int i = 0; i < 5; ++i)
-        cells.push_back({QStringLiteral("TLxAreaChart, %1").arg(QString::fromLatin1(StyleNames[i])), [i] {
-                             auto panel = NewPanel();
-                             PlainChart<TLxAreaChart>(panel.get(), Styles[i], Navy, Sky);
+                             PlainChart<TChart>(panel.get(), Styles[i], Navy, Sky);
                              return panel;
                          }});
     return cells;
@@ -198,69 +183,32 @@ std::vector<Cell> DataCells()
 
 // Line and area charts in every style, with the options that change their look, on real
 // panels drawn into the page.
-class LineChartsPage : public QWidget
+class LineChartsPage : public gallery::GalleryCanvasPage
 {
-public:
-    LineChartsPage() { setAutoFillBackground(false); }
-
 protected:
-    void paintEvent(QPaintEvent *) override
+    void DrawPage(TCanvas *Canvas) override
     {
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            TCanvas canvas(&image);
-            try {
-                DrawAll(&canvas);
-            } catch (const std::exception &e) {
-                canvas.TextOut(10, 10, QString::fromUtf8(e.what()));
-            }
-        }
-        QPainter(this).drawImage(0, 0, image);
+        int y = 6;
+        y = DrawRow(Canvas, y, QStringLiteral("Line charts in each style"), StyleCells<TLxLineChart>("TLxLineChart"));
+        y = DrawRow(Canvas, y, QStringLiteral("Area charts in each style (curve styles fill straight segments)"), StyleCells<TLxAreaChart>("TLxAreaChart"));
+        y = DrawRow(Canvas, y, QStringLiteral("Colours, labels, selection, hidden values and gaps"), OptionCells());
+        DrawRow(Canvas, y, QStringLiteral("Many values, both parts, two charts"), DataCells());
     }
 
 private:
-    static void Heading(TCanvas *Canvas, int Y, const QString &Text)
-    {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clNavy);
-        Canvas->Font()->SetSize(10);
-        Canvas->Font()->SetStyle(TFontStyles{fsBold});
-        Canvas->TextOut(Left, Y, Text);
-        Canvas->Font()->SetStyle(TFontStyles{});
-    }
-
-    static void Caption(TCanvas *Canvas, const TRect &R, const QString &Text)
-    {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clBlack);
-        Canvas->Font()->SetSize(8);
-        Canvas->TextOut(R.Left, R.Top - CaptionHeight + 1, Text);
-    }
-
+    // A heading and a row of cells under it; returns the top of the next row.
     static int DrawRow(TCanvas *Canvas, int Top, const QString &Title, const std::vector<Cell> &Cells)
     {
-        Heading(Canvas, Top, Title);
-        const int cellTop = Top + 18 + CaptionHeight;
+        const gallery::GalleryGrid grid{PageLeft, Heading(Canvas, Top, Title), CellWidth, CellHeight, 8,
+                                        CaptionHeight};
         for (size_t i = 0; i < Cells.size(); ++i) {
-            const int left = Left + int(i) * (CellWidth + Gap);
-            const TRect r(left, cellTop, left + CellWidth, cellTop + CellHeight);
+            const TRect r = grid.Cell(0, int(i));
             const std::unique_ptr<TLxChartPanel> panel = Cells[i].Make();
-            panel->resize(CellWidth, CellHeight);
-            gallery::ShowChartsAndAxesOnly(panel.get());
-            panel->Draw(Canvas, r);
+            ShowChartsAndAxesOnly(panel.get());
+            DrawPanel(Canvas, panel.get(), r);
             Caption(Canvas, r, Cells[i].Text);
         }
-        return cellTop + CellHeight + Gap;
-    }
-
-    void DrawAll(TCanvas *Canvas)
-    {
-        int y = 6;
-        y = DrawRow(Canvas, y, QStringLiteral("Line charts in each style"), LineStyleCells());
-        y = DrawRow(Canvas, y, QStringLiteral("Area charts in each style (curve styles fill straight segments)"), AreaStyleCells());
-        y = DrawRow(Canvas, y, QStringLiteral("Colours, labels, selection, hidden values and gaps"), OptionCells());
-        DrawRow(Canvas, y, QStringLiteral("Many values, both parts, two charts"), DataCells());
+        return grid.Top + grid.RowHeight();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "GalleryTextPage.h"
 
 #include "TLxChartAxis.h"
 #include "TLxChartHeader.h"
@@ -7,9 +8,7 @@
 #include "TLxLineChart.h"
 #include "TLxAreaChart.h"
 
-#include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <random>
@@ -22,18 +21,16 @@ constexpr int Window = 2000;
 
 // A scope: values stream in at 25 frames a second into charts with a Limit, so the oldest
 // values drop out at the left as new ones arrive at the right.
-class LivePage : public QWidget
+class LivePage : public gallery::GalleryTextPage
 {
 public:
     LivePage()
-    {
-        auto *layout = new QVBoxLayout(this);
-        auto *text = new QLabel(QStringLiteral(
+        : GalleryTextPage(QStringLiteral(
             "A live scope: 40 new values a frame into charts limited to %1 values each. "
-            "The bottom axis follows the newest values.").arg(Window));
-        layout->addWidget(text);
+            "The bottom axis follows the newest values.").arg(Window))
+    {
         FPanel = Create<TLxChartPanel>(nullptr, this);
-        layout->addWidget(FPanel, 1);
+        SetContent(FPanel);
         FPanel->Header()->SetText(QStringLiteral("Live signal"));
         FPanel->Legend()->SetAlign(laBottom);
         // the area first, so that the line is drawn over it

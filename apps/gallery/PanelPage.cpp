@@ -1,3 +1,6 @@
+#include "GalleryCanvasPage.h"
+#include "GalleryGrid.h"
+#include "GalleryLandscape.h"
 #include "GalleryPage.h"
 
 #include "LxChartPanel.h"
@@ -9,11 +12,6 @@
 #include "TPen.h"
 #include "TPicture.h"
 
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -23,34 +21,16 @@ using namespace lx;
 
 namespace {
 
-constexpr int Left = 12;
-constexpr int Gap = 12;
-constexpr int CaptionHeight = 16;
 constexpr int CellWidth = 420;
 constexpr int CellHeight = 290;
 
 // Hills under a sky: a picture whose placement is easy to see.
-QImage LandscapeImage()
-{
-    QImage image(160, 100, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 100);
-    sky.setColorAt(0, QColor(90, 150, 220));
-    sky.setColorAt(1, QColor(215, 235, 252));
-    p.fillRect(image.rect(), sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 205, 60));
-    p.drawEllipse(QPointF(125, 25), 12, 12);
-    QPainterPath hills;
-    hills.moveTo(0, 100);
-    hills.cubicTo(30, 50, 70, 90, 95, 70);
-    hills.cubicTo(120, 52, 140, 62, 160, 72);
-    hills.lineTo(160, 100);
-    p.setBrush(QColor(110, 180, 110));
-    p.drawPath(hills);
-    return image;
-}
+const gallery::GalleryLandscape Landscape{
+    QSize(160, 100),   QColor(90, 150, 220),  QColor(215, 235, 252),
+    QPointF(125, 25),  12,                    QColor(250, 205, 60),
+    {QPointF(30, 50), QPointF(70, 90), QPointF(95, 70), QPointF(120, 52), QPointF(140, 62),
+     QPointF(160, 72)},
+    QColor(110, 180, 110)};
 
 const char *const Quarters[] = {"Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "Q7", "Q8"};
 
@@ -91,7 +71,7 @@ std::vector<Cell> Cells()
          }},
         {QStringLiteral("Background picture, chart background, area chart (legend: values)"), [] {
              auto panel = NewPanel();
-             const TBitmap picture(LandscapeImage());
+             const TBitmap picture(Landscape.Paint());
              panel->Background()->Image()->SetGraphic(&picture);
              panel->Background()->SetImageMode(imStretch);
              panel->Gradient()->SetVisible(false);
@@ -141,50 +121,16 @@ std::vector<Cell> Cells()
 }
 
 // Full panels as the screen shows them: each panel's own cached picture, frame included.
-class PanelPage : public QWidget
+class PanelPage : public gallery::GalleryCanvasPage
 {
-public:
-    PanelPage() { setAutoFillBackground(false); }
-
 protected:
-    void paintEvent(QPaintEvent *) override
+    void DrawPage(TCanvas *Canvas) override
     {
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            TCanvas canvas(&image);
-            try {
-                DrawAll(&canvas);
-            } catch (const std::exception &e) {
-                canvas.TextOut(10, 10, QString::fromUtf8(e.what()));
-            }
-        }
-        QPainter(this).drawImage(0, 0, image);
-    }
-
-private:
-    static void Caption(TCanvas *Canvas, const TRect &R, const QString &Text)
-    {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clBlack);
-        Canvas->Font()->SetSize(8);
-        Canvas->TextOut(R.Left, R.Top - CaptionHeight + 1, Text);
-    }
-
-    void DrawAll(TCanvas *Canvas)
-    {
-        Canvas->Brush()->SetStyle(bsClear);
-        Canvas->Font()->SetColor(clNavy);
-        Canvas->Font()->SetSize(10);
-        Canvas->Font()->SetStyle(TFontStyles{fsBold});
-        Canvas->TextOut(Left, 6, QStringLiteral("Chart panels with all their parts"));
-        Canvas->Font()->SetStyle(TFontStyles{});
+        const int top = Heading(Canvas, 6, QStringLiteral("Chart panels with all their parts"));
+        const gallery::GalleryGrid grid{PageLeft, top, CellWidth, CellHeight, 12, CaptionHeight};
         const std::vector<Cell> cells = Cells();
         for (size_t i = 0; i < cells.size(); ++i) {
-            const int column = int(i % 2), row = int(i / 2);
-            const int left = Left + column * (CellWidth + Gap);
-            const int top = 24 + CaptionHeight + row * (CellHeight + Gap + CaptionHeight);
-            const TRect r(left, top, left + CellWidth, top + CellHeight);
+            const TRect r = grid.CellAt(int(i), 2);
             const std::unique_ptr<TLxChartPanel> panel = cells[i].Make();
             Canvas->DrawImage(r, panel->Picture());
             Caption(Canvas, r, cells[i].Text);
