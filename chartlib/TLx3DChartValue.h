@@ -16,6 +16,10 @@ public:
     TLx3DChartValue() = default;
 
     static void *operator new(std::size_t Size) { return TLxChartValue::operator new(Size, TLxValueNumberRoom{3}); }
+    // The delete of the same class as that operator new, for the new-expression whose
+    // constructor throws and for delete: compilers that check allocation pairs by class
+    // accept no other.
+    static void operator delete(void *Address) { TLxChartValue::operator delete(Address); }
     using TLxChartValue::operator new;
     using TLxChartValue::operator delete;
 
