@@ -21,11 +21,14 @@ TLxPixelExtent TLxAxisMapping::ExtentOf(const TRect &R) const
     return FScale.IsHorizontal() ? TLxPixelExtent::Horizontal(R) : TLxPixelExtent::Vertical(R);
 }
 
+// Length * Position is an exact integer, so the one division rounds like the exact share: a
+// share of an exact half pixel goes to even, where Length * (Position / 100) could land just
+// beside the half.
 TLxAxisSpan TLxAxisMapping::Span(TLxPixelExtent Extent) const
 {
     const double size = Extent.Length;
-    const std::int64_t lo = AxisRound(size * (FScale.StartPosition() / 100.0));
-    const std::int64_t hi = AxisRound(size * (FScale.EndPosition() / 100.0));
+    const std::int64_t lo = AxisRound(size * FScale.StartPosition() / 100.0);
+    const std::int64_t hi = AxisRound(size * FScale.EndPosition() / 100.0);
     return {Extent.Start + lo, Extent.Start + hi};
 }
 
@@ -107,16 +110,14 @@ double TLxAxisMapping::LinearPixelToAxis(int Pixel, TLxAxisSpan Span, double Min
     double p = Pixel;
     if (FScale.IsInverted())
         p = double(Span.Lo + Span.Hi) - p;
-    double r;
+    // The ends are given as they are: reflected, Min + Max - Min need not be Max.
+    const bool reflected = FScale.IsVertical();
     if (p <= double(Span.Lo))
-        r = Min;
-    else if (p >= double(Span.Hi))
-        r = Max;
-    else
-        r = AxisLerp(Min, Max, (p - double(Span.Lo)) / Span.Size());
-    if (FScale.IsVertical())
-        r = AxisReflect(r, Min, Max);
-    return r;
+        return reflected ? Max : Min;
+    if (p >= double(Span.Hi))
+        return reflected ? Min : Max;
+    const double r = AxisLerp(Min, Max, (p - double(Span.Lo)) / Span.Size());
+    return reflected ? AxisReflect(r, Min, Max) : r;
 }
 
 int TLxAxisMapping::ShapedAxisToPixel(double Value, TLxAxisSpan Span, double Min, double Max) const
@@ -178,16 +179,13 @@ double TLxAxisMapping::LogPixelToAxis(TLxLogarithmicType LogType, int Pixel, TLx
     const int flips = int(left) + int(FScale.IsVertical()) + int(FScale.IsInverted());
     if (flips % 2 == 1)
         s = 1 - s;
-    double v;
+    // The ends are given as they are: reflected, Min + Max - Min need not be Max.
     if (s <= 0)
-        v = Min;
-    else if (s >= 1)
-        v = Max;
-    else
-        v = AxisLerp(Min, Max, InverseLogShape(s));
-    if (left)
-        v = AxisReflect(v, Min, Max);
-    return v;
+        return left ? Max : Min;
+    if (s >= 1)
+        return left ? Min : Max;
+    const double v = AxisLerp(Min, Max, InverseLogShape(s));
+    return left ? AxisReflect(v, Min, Max) : v;
 }
 
 TLxPixelExtent TLxAxisMapping::GetHalfRect(TLxPixelExtent Extent, bool First) const

@@ -65,6 +65,57 @@ TEST_F(AxisMappingTest, RoundingTakesHalvesToEven)
     EXPECT_EQ(mapping.AxisToPixel(3, Extent100), 38);
 }
 
+// Positions that put a span end on an exact half pixel: the half goes to even as any other
+// rounding does, although a percentage such as 0.7 has no exact double.
+TEST_F(AxisMappingTest, SpanEndsOnAHalfPixelRoundToEven)
+{
+    struct Row {
+        int length;
+        int position;
+        int pixel;
+    };
+    const Row rows[] = {{45, 70, 32}, {75, 14, 10}, {85, 70, 60}, {110, 55, 60}, {1365, 70, 956}};
+    for (const Row &row : rows) {
+        const TLxPixelExtent extent{0, row.length};
+        Arrange(caBottom, {}, 0, 10);
+        scale.SetEndPosition(row.position);
+        EXPECT_EQ(mapping.AxisToPixel(10, extent), row.pixel) << row.length << " " << row.position;
+        scale.SetEndPosition(100);
+        scale.SetStartPosition(row.position);
+        EXPECT_EQ(mapping.AxisToPixel(0, extent), row.pixel) << row.length << " " << row.position;
+    }
+}
+
+// The ends of the span give the ends of the range exactly, also where the mapping mirrors a
+// value inside the range (vertical axes, compress-left shapes) and Min + Max - Max is not Min.
+TEST_F(AxisMappingTest, SpanEndsGiveTheRangeEndsExactly)
+{
+    const double min = 3.0900743065049516, max = 6.5450371532524763;
+    ASSERT_NE(min + max - max, min); // the range this test needs
+    struct Row {
+        TLxChartAxisLocation location;
+        TAxisOptions options;
+        TLxLogarithmicType type;
+    };
+    const Row rows[] = {
+        {caLeft, {}, ltCompressRight},
+        {caBottom, {axInverted}, ltCompressRight},
+        {caBottom, {axLogarithmic}, ltCompressLeft},
+        {caLeft, {axLogarithmic}, ltCompressRight},
+        {caLeft, {axLogarithmic}, ltCompressLeft},
+        {caBottom, {axLogarithmic, axInverted}, ltCompressLeft},
+    };
+    for (const Row &row : rows) {
+        Arrange(row.location, row.options, min, max);
+        scale.SetLogarithmicType(row.type);
+        const double atLo = mapping.PixelToAxis(0, Extent100, false);
+        const double atHi = mapping.PixelToAxis(100, Extent100, false);
+        const bool lowAtLo = (row.location == caLeft) == row.options.Contains(axInverted);
+        EXPECT_EQ(atLo, lowAtLo ? min : max) << row.location << " " << row.type;
+        EXPECT_EQ(atHi, lowAtLo ? max : min) << row.location << " " << row.type;
+    }
+}
+
 TEST_F(AxisMappingTest, PixelsOutsideTheSpanGiveTheRangeEnds)
 {
     for (const TLxChartAxisLocation location : {caBottom, caLeft}) {

@@ -64,8 +64,11 @@ protected:
         axis->SetEndPosition(std::uniform_int_distribution<int>(60, 100)(rng));
         axis->SetStartPosition(std::uniform_int_distribution<int>(0, 40)(rng));
         std::uniform_int_distribution<int> corner(-300, 300), size(10, 1500);
+        // One draw a declaration: the order of a call's arguments differs between compilers,
+        // and so would the axes drawn.
         const int left = corner(rng), top = corner(rng);
-        rect = TRect(left, top, left + size(rng), top + size(rng));
+        const int width = size(rng), height = size(rng);
+        rect = TRect(left, top, left + width, top + height);
         return axis;
     }
 
