@@ -225,7 +225,11 @@ double LogN(double Base, double X)
     return std::log(X) / std::log(Base);
 }
 
-double RoundTo(double Value, int Digits)
+namespace {
+
+// Value rounded to a multiple of 10^Digits, RoundScaled rounding Value / 10^Digits to an integer.
+template<class RoundScaledFn>
+double RoundToMultiple(double Value, int Digits, RoundScaledFn RoundScaled)
 {
     if (!std::isfinite(Value) || Digits < -37 || Digits > 37)
         return Value;
@@ -233,19 +237,23 @@ double RoundTo(double Value, int Digits)
     const double scaled = Value / factor;
     if (std::fabs(scaled) >= TwoPow63)
         return Value;
-    return RoundHalfEven(scaled) * factor;
+    return RoundScaled(scaled) * factor;
 }
 
+} // namespace
+
+double RoundTo(double Value, int Digits)
+{
+    return RoundToMultiple(Value, Digits, RoundHalfEven);
+}
+
+// The sign of Value, not of the quotient, picks the direction: a quotient that underflowed to
+// -0 rounds as the negative value it came from, and -0 itself comes back as +0.
 double SimpleRoundTo(double Value, int Digits)
 {
-    if (!std::isfinite(Value) || Digits < -37 || Digits > 37)
-        return Value;
-    const double factor = PowerOfTen(Digits);
-    const double scaled = Value / factor;
-    if (std::fabs(scaled) >= TwoPow63)
-        return Value;
-    const double rounded = Value < 0 ? std::trunc(scaled - 0.5) : std::trunc(scaled + 0.5);
-    return rounded * factor;
+    return RoundToMultiple(Value, Digits, [Value](double Scaled) {
+        return Value < 0 ? std::trunc(Scaled - 0.5) : std::trunc(Scaled + 0.5);
+    });
 }
 
 int64_t Div(int64_t Dividend, int64_t Divisor)

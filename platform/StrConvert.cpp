@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace lx {
 
@@ -178,60 +179,72 @@ QString IntToHex(int64_t Value, int Digits)
     return text;
 }
 
-bool TryStrToInt64(const QString &S, int64_t &Value)
+namespace {
+
+// Decimal text within the range of Signed; hexadecimal text may use all its bits.
+template<class Signed>
+bool TryStrToSigned(const QString &S, Signed &Value)
 {
+    using Unsigned = std::make_unsigned_t<Signed>;
     bool negative = false;
     bool hex = false;
     uint64_t magnitude = 0;
-    const uint64_t max = std::numeric_limits<int64_t>::max();
-    if (!ParseInteger(S, max, std::numeric_limits<uint64_t>::max(), negative, hex, magnitude))
+    if (!ParseInteger(S, std::numeric_limits<Signed>::max(), std::numeric_limits<Unsigned>::max(),
+                      negative, hex, magnitude))
         return false;
     // Two's complement arithmetic on the unsigned magnitude, then a well-defined conversion.
-    const uint64_t bits = negative ? (~magnitude + 1) : magnitude;
-    Value = static_cast<int64_t>(bits);
+    const Unsigned low = static_cast<Unsigned>(magnitude);
+    const Unsigned bits = negative ? static_cast<Unsigned>(~low + 1u) : low;
+    Value = static_cast<Signed>(bits);
     return true;
+}
+
+template<class Signed>
+Signed StrToSignedOrRaise(const QString &S)
+{
+    Signed value = 0;
+    if (!TryStrToSigned(S, value))
+        RaiseInvalidInteger(S);
+    return value;
+}
+
+template<class Signed>
+Signed StrToSignedOrDefault(const QString &S, Signed Default)
+{
+    Signed value = 0;
+    return TryStrToSigned(S, value) ? value : Default;
+}
+
+} // namespace
+
+bool TryStrToInt64(const QString &S, int64_t &Value)
+{
+    return TryStrToSigned(S, Value);
 }
 
 bool TryStrToInt(const QString &S, int &Value)
 {
-    bool negative = false;
-    bool hex = false;
-    uint64_t magnitude = 0;
-    const uint64_t max = std::numeric_limits<int32_t>::max();
-    if (!ParseInteger(S, max, std::numeric_limits<uint32_t>::max(), negative, hex, magnitude))
-        return false;
-    const uint32_t low = static_cast<uint32_t>(magnitude);
-    const uint32_t bits = negative ? (~low + 1u) : low;
-    Value = static_cast<int32_t>(bits);
-    return true;
+    return TryStrToSigned(S, Value);
 }
 
 int StrToInt(const QString &S)
 {
-    int value = 0;
-    if (!TryStrToInt(S, value))
-        RaiseInvalidInteger(S);
-    return value;
+    return StrToSignedOrRaise<int>(S);
 }
 
 int StrToIntDef(const QString &S, int Default)
 {
-    int value = 0;
-    return TryStrToInt(S, value) ? value : Default;
+    return StrToSignedOrDefault(S, Default);
 }
 
 int64_t StrToInt64(const QString &S)
 {
-    int64_t value = 0;
-    if (!TryStrToInt64(S, value))
-        RaiseInvalidInteger(S);
-    return value;
+    return StrToSignedOrRaise<int64_t>(S);
 }
 
 int64_t StrToInt64Def(const QString &S, int64_t Default)
 {
-    int64_t value = 0;
-    return TryStrToInt64(S, value) ? value : Default;
+    return StrToSignedOrDefault(S, Default);
 }
 
 bool TryStrToFloat(const QString &S, double &Value, const TFormatSettings &Settings)
