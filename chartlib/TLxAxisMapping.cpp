@@ -228,22 +228,22 @@ const TLxAxisLogCycles &TLxAxisMapping::CyclesOf(double Min, double Max) const
 TLxAxisSpan TLxAxisMapping::GetLogCycleZoomChart(TLxPixelExtent Extent, double Value,
                                                  double &Min, double &Max) const
 {
-    const TLxAxisSpan span = Span(Extent);
-    if (!TLxAxisLogCycles::IsUsable(FScale.LogBase(), Min, Max))
-        return span;
-    const TLxLogCycleSegment cycle = CyclesOf(Min, Max).SegmentOfValue(span, IsReversed(), Value);
-    Min = cycle.Minimum;
-    Max = cycle.Maximum;
-    return cycle.Span;
+    return NarrowToCycle(Extent, &TLxAxisLogCycles::SegmentOfValue, Value, Min, Max);
 }
 
 TLxAxisSpan TLxAxisMapping::GetLogCycleAxis(TLxPixelExtent Extent, double Pixel, double &Min,
                                             double &Max) const
 {
+    return NarrowToCycle(Extent, &TLxAxisLogCycles::SegmentOfPixel, Pixel, Min, Max);
+}
+
+TLxAxisSpan TLxAxisMapping::NarrowToCycle(TLxPixelExtent Extent, TCycleLookup Lookup,
+                                          double Position, double &Min, double &Max) const
+{
     const TLxAxisSpan span = Span(Extent);
     if (!TLxAxisLogCycles::IsUsable(FScale.LogBase(), Min, Max))
         return span;
-    const TLxLogCycleSegment cycle = CyclesOf(Min, Max).SegmentOfPixel(span, IsReversed(), Pixel);
+    const TLxLogCycleSegment cycle = (CyclesOf(Min, Max).*Lookup)(span, IsReversed(), Position);
     Min = cycle.Minimum;
     Max = cycle.Maximum;
     return cycle.Span;

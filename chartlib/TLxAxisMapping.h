@@ -80,6 +80,11 @@ private:
     int ShapedAxisToPixel(double Value, TLxAxisSpan Span, double Min, double Max) const;
     double ShapedPixelToAxis(int Pixel, TLxAxisSpan Span, double Min, double Max) const;
     const TLxAxisLogCycles &CyclesOf(double Min, double Max) const;
+    // SegmentOfValue or SegmentOfPixel.
+    using TCycleLookup = TLxLogCycleSegment (TLxAxisLogCycles::*)(TLxAxisSpan, bool, double) const;
+    // The cycle that Lookup finds for Position; Min and Max narrow to its range.
+    TLxAxisSpan NarrowToCycle(TLxPixelExtent Extent, TCycleLookup Lookup, double Position,
+                              double &Min, double &Max) const;
 
     const TLxAxisScale &FScale;
     mutable std::unique_ptr<TLxAxisLogCycles> FCycleCache;
