@@ -2,6 +2,7 @@
 // and values for every location, with and without axInverted, each logarithmic shape and log
 // cycles.
 
+#include "AxisShapes.h"
 #include "AxisTestSupport.h"
 #include "TLxAxisMapping.h"
 
@@ -12,24 +13,13 @@
 #include <random>
 
 using namespace lx;
+using lx::test::Locations;
 using lx::test::SetUpScale;
+using lx::test::Shape;
+using lx::test::Shapes;
+using lx::test::ValueAtShare;
 
 namespace {
-
-struct Shape
-{
-    bool logarithmic;
-    TLxLogarithmicType type;
-    bool cycles;
-};
-
-const Shape Shapes[] = {
-    {false, ltCompressRight, false}, {true, ltCompressRight, false},
-    {true, ltCompressLeft, false},   {true, ltFishEye, false},
-    {true, ltHourGlass, false},      {true, ltCompressRight, true},
-    {true, ltCompressLeft, true},    {true, ltFishEye, true},
-    {true, ltHourGlass, true},
-};
 
 class AxisMappingProperty : public ::testing::Test
 {
@@ -67,8 +57,6 @@ protected:
     TLxAxisMapping mapping{scale};
     TLxPixelExtent extent;
 };
-
-const TLxChartAxisLocation Locations[] = {caLeft, caRight, caBottom, caTop};
 
 } // namespace
 
@@ -110,8 +98,7 @@ TEST_F(AxisMappingProperty, ValueToPixelToValueStaysWithinAPixel)
                     const double max = scale.ZoomMaximum();
                     std::uniform_real_distribution<double> share(0, 1);
                     for (int i = 0; i < 200; ++i) {
-                        const double v = shape.cycles ? min * std::pow(max / min, share(rng))
-                                                      : min + share(rng) * (max - min);
+                        const double v = ValueAtShare(shape, min, max, share(rng));
                         const int p = mapping.AxisToPixel(v, extent);
                         const double back = mapping.PixelToAxis(p, extent, false);
                         ASSERT_EQ(mapping.AxisToPixel(back, extent), p);
@@ -147,8 +134,7 @@ TEST_F(AxisMappingProperty, PixelsAreMonotonicInTheValue)
                     int previous = mapping.AxisToPixel(min, extent);
                     for (int i = 1; i <= 500; ++i) {
                         const double s = i / 500.0;
-                        const double v = shape.cycles ? min * std::pow(max / min, s)
-                                                      : min + s * (max - min);
+                        const double v = ValueAtShare(shape, min, max, s);
                         const int p = mapping.AxisToPixel(v, extent);
                         if (growing)
                             ASSERT_GE(p, previous) << v;

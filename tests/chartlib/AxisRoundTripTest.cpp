@@ -3,6 +3,7 @@
 // without axInverted, with each logarithmic shape and with log cycles.
 
 #include "AxisFakeOwner.h"
+#include "AxisShapes.h"
 #include "TLxChartAxis.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +13,13 @@
 #include <random>
 
 using namespace lx;
+using lx::test::Locations;
 using lx::test::MakeAxis;
+using lx::test::Shape;
+using lx::test::Shapes;
+using lx::test::ValueAtShare;
 
 namespace {
-
-struct Shape
-{
-    bool logarithmic;
-    TLxLogarithmicType type;
-    bool cycles;
-};
-
-const Shape Shapes[] = {
-    {false, ltCompressRight, false}, {true, ltCompressRight, false}, {true, ltCompressLeft, false},
-    {true, ltFishEye, false},        {true, ltHourGlass, false},     {true, ltCompressRight, true},
-    {true, ltCompressLeft, true},    {true, ltFishEye, true},        {true, ltHourGlass, true},
-};
-
-const TLxChartAxisLocation Locations[] = {caLeft, caRight, caBottom, caTop};
 
 class AxisRoundTrip : public ::testing::Test
 {
@@ -56,9 +46,7 @@ protected:
             axis->SetLogBase(std::uniform_int_distribution<int>(2, 12)(rng));
         // A zoom window of a random part of the range (log cycles: in powers).
         const double a = unit(rng), b = unit(rng);
-        const auto at = [&](double s) {
-            return S.cycles ? min * std::pow(max / min, s) : min + s * (max - min);
-        };
+        const auto at = [&](double s) { return ValueAtShare(S, min, max, s); };
         if (unit(rng) < 0.7 && std::fabs(a - b) > 0.05)
             axis->Zoom(TLxRect{at(a), at(a), at(b), at(b)});
         axis->SetEndPosition(std::uniform_int_distribution<int>(60, 100)(rng));
@@ -125,8 +113,7 @@ TEST_F(AxisRoundTrip, ValuesComeBackToTheirPixel)
                     const double min = axis->ZoomMinimum(), max = axis->ZoomMaximum();
                     for (int i = 0; i < 300; ++i) {
                         const double s = unit(rng);
-                        const double v =
-                            shape.cycles ? min * std::pow(max / min, s) : min + s * (max - min);
+                        const double v = ValueAtShare(shape, min, max, s);
                         const int p = axis->AxisToPixel(v, rect);
                         ASSERT_EQ(axis->AxisToPixel(axis->PixelToAxis(p, rect, false), rect), p)
                             << "location " << location << " type " << shape.type << " value "

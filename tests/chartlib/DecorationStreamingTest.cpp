@@ -4,6 +4,7 @@
 #include "TLxChartHeader.h"
 #include "TLxChartLayer.h"
 #include "DecorationTestSupport.h"
+#include "StreamingTestSupport.h"
 #include "TBitmap.h"
 #include "TLxChartShadow.h"
 #include "TSvgGraphic.h"
@@ -15,15 +16,8 @@
 
 using namespace lx;
 using decorationtest::SetSolidPicture;
-
-namespace {
-
-QJsonObject Parse(const char *Json)
-{
-    return QJsonDocument::fromJson(QByteArray(Json)).object();
-}
-
-} // namespace
+using lx::test::ExpectBadDocumentsRefused;
+using lx::test::Parse;
 
 TEST(DecorationStreaming, NewDecorationsWriteOnlyTheirAlwaysStoredVisibleFlag)
 {
@@ -107,12 +101,7 @@ TEST(DecorationStreaming, LayerGradientAndShadowRoundTrip)
 
 TEST(DecorationStreaming, ABadDocumentNamesThePlaceAndChangesNothing)
 {
-    struct TCase
-    {
-        const char *Json;
-        const char *Path;
-    };
-    const TCase cases[] = {
+    ExpectBadDocumentsRefused<TLxChartHeader>({
         {R"({"Text": "ok", "Alignment": "taMiddle"})", "Alignment"},
         {R"({"Font": {"Style": ["fsBold", "fsShiny"]}})", "Font.Style"},
         {R"({"Brush": {"Color": "red"}})", "Brush.Color"},
@@ -120,19 +109,7 @@ TEST(DecorationStreaming, ABadDocumentNamesThePlaceAndChangesNothing)
         {R"({"Colour": 3})", "Colour"},
         {R"({"ImageOptions": "ioTiled"})", "ImageOptions"},
         {R"({"Visible": "yes"})", "Visible"},
-    };
-    for (const TCase &c : cases) {
-        auto header = CreateUnique<TLxChartHeader>();
-        header->SetText(QStringLiteral("Before"));
-        const QByteArray before = SaveToJson(*header);
-        try {
-            LoadFromJson(*header, QByteArray(c.Json));
-            ADD_FAILURE() << c.Json << ": no error";
-        } catch (const EReadError &e) {
-            EXPECT_EQ(e.Path(), QString::fromLatin1(c.Path)) << c.Json;
-        }
-        EXPECT_EQ(SaveToJson(*header), before) << c.Json;
-    }
+    });
     auto header = CreateUnique<TLxChartHeader>();
     EXPECT_THROW(LoadFromJson(*header, QByteArray("{\"Text\": ")), EReadError);
 }

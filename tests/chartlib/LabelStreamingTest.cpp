@@ -1,5 +1,6 @@
 #include "EReadError.h"
 #include "JsonStreaming.h"
+#include "StreamingTestSupport.h"
 #include "TLxChartLabel.h"
 #include "TLxChartLabelMetaData.h"
 
@@ -9,15 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace lx;
-
-namespace {
-
-QJsonObject Parse(const char *Json)
-{
-    return QJsonDocument::fromJson(QByteArray(Json)).object();
-}
-
-} // namespace
+using lx::test::ExpectBadDocumentsRefused;
+using lx::test::Parse;
 
 TEST(LabelStreaming, NewLabelsWriteOnlyTheirVisibleFlag)
 {
@@ -72,29 +66,12 @@ TEST(LabelStreaming, AStyleHasNoText)
 
 TEST(LabelStreaming, ABadDocumentNamesThePlaceAndChangesNothing)
 {
-    struct TCase
-    {
-        const char *Json;
-        const char *Path;
-    };
-    const TCase cases[] = {
+    ExpectBadDocumentsRefused<TLxChartLabel>({
         {R"({"Text": "ok", "Alignment": "taMiddle"})", "Alignment"},
         {R"({"Font": {"Style": ["fsBold", "fsShiny"]}})", "Font.Style"},
         {R"({"Font": {"Colour": 1}})", "Font.Colour"},
         {R"({"Angle": "ninety"})", "Angle"},
         {R"({"Text": 12})", "Text"},
         {R"({"Visible": 1})", "Visible"},
-    };
-    for (const TCase &c : cases) {
-        auto label = CreateUnique<TLxChartLabel>();
-        label->SetText(QStringLiteral("Before"));
-        const QByteArray before = SaveToJson(*label);
-        try {
-            LoadFromJson(*label, QByteArray(c.Json));
-            ADD_FAILURE() << c.Json << ": no error";
-        } catch (const EReadError &e) {
-            EXPECT_EQ(e.Path(), QString::fromLatin1(c.Path)) << c.Json;
-        }
-        EXPECT_EQ(SaveToJson(*label), before) << c.Json;
-    }
+    });
 }
