@@ -122,11 +122,21 @@ void CenterOutBands(TCanvas *Canvas, const TRect &R, const TRect &Visible, TColo
         else
             high = middle - 1;
     }
-    for (qint64 i = low; i < count; ++i) {
-        const TBox band = bandBox(i);
-        if (!band.Meets(seen))
-            break;
-        FillBand(Canvas, band.Within(Visible), BandColor(To, From, i, count));
+    // Of the bands whose seen parts are the same, only the last shows; the seen part
+    // shrinks with the index, so that last band is found by bisection. This bounds the
+    // painting by the seen size, however many bands the whole rectangle has.
+    for (qint64 i = low; i < count && bandBox(i).Meets(seen);) {
+        const TRect part = bandBox(i).Within(Visible);
+        qint64 last = i, beyond = count;
+        while (beyond - last > 1) {
+            const qint64 middle = last + (beyond - last) / 2;
+            if (bandBox(middle).Meets(seen) && bandBox(middle).Within(Visible) == part)
+                last = middle;
+            else
+                beyond = middle;
+        }
+        FillBand(Canvas, part, BandColor(To, From, last, count));
+        i = last + 1;
     }
 }
 

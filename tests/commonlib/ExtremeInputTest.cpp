@@ -16,6 +16,8 @@ const TRect ExtremeRects[] = {
     TRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX),
     TRect(INT_MAX, INT_MAX, INT_MIN, INT_MIN),
     TRect(-1000000, 50, 1000000, 60),
+    TRect(INT_MIN, 0, INT_MAX, 90),
+    TRect(0, INT_MIN, 90, INT_MAX),
     TRect(INT_MAX - 1, 0, INT_MAX, 1),
     TRect(-100, -100, -50, -50),
 };
