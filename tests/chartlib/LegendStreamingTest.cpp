@@ -1,6 +1,7 @@
 #include "EReadError.h"
 #include "JsonStreaming.h"
 #include "LegendFakeOwner.h"
+#include "StreamingTestSupport.h"
 #include "TLxChartLegend.h"
 
 #include <QJsonArray>
@@ -11,15 +12,7 @@
 
 using namespace lx;
 using lx::test::LegendFakeOwner;
-
-namespace {
-
-QJsonObject Parse(const char *Json)
-{
-    return QJsonDocument::fromJson(QByteArray(Json)).object();
-}
-
-} // namespace
+using lx::test::Parse;
 
 TEST(LegendStreaming, ANewLegendWritesOnlyItsAlwaysStoredVisibleFlag)
 {
