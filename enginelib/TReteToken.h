@@ -30,6 +30,8 @@ public:
     size_t FactIndex = 0;                // place among the tokens of its fact
     size_t LeftIndexPos = 0;             // place in the next node's index of its inputs
     size_t SelfIndexPos = 0;             // place in its own gate node's index
+    bool Deleted = false;
+    quint64 Serial = 0;                  // creation order                // removed from the network, not yet freed
 };
 
 } // namespace lx
