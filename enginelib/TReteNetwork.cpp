@@ -121,6 +121,7 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
         token = FFreeTokens.back();
         FFreeTokens.pop_back();
     }
+    token->Serial = ++FTokenSerial;
     token->Parent = Parent;
     token->Node = Node;
     token->Fact = Fact;
@@ -219,7 +220,11 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
         if (it->second.empty())
             FTokensOfFact.erase(it);
     }
-    RecycleToken(Token);
+    Token->Deleted = true;
+    if (FDeferFrees)
+        FRemoved.push_back(Token);
+    else
+        RecycleToken(Token);
 }
 
 void TReteNetwork::RecycleToken(TReteToken *Token)
@@ -231,6 +236,7 @@ void TReteNetwork::RecycleToken(TReteToken *Token)
     Token->Count = 0;
     Token->Active = true;
     Token->Activation = nullptr;
+    Token->Deleted = false;
     FFreeTokens.push_back(Token);
 }
 
@@ -460,6 +466,25 @@ void TReteNetwork::FactAsserted(TFact &Fact)
     // Later rules first: each activation goes on top, so the earlier rules' end up above.
     const std::vector<TRule *> &interested = FRulesByTemplate.value(Fact.Name());
     std::vector<TRule *> rules(interested.rbegin(), interested.rend());
+    if (Fact.Name() == QLatin1String("initial-fact")) {
+        // The reference engine reaches the rules waiting for the initial fact by the shape
+        // of what follows it: a test first, then nothing, then not or exists.
+        auto group = [](const TRule *Rule) {
+            if (Rule->Chains.empty())
+                return 3;
+            const std::vector<IReteNode> &chain = Rule->Chains.front();
+            if (chain.empty() || !chain.front()->Pattern || !chain.front()->Pattern->Implicit)
+                return 3;
+            if (chain.size() < 2)
+                return 1;
+            switch (chain[1]->Kind) {
+            case TReteNode::nkTest: return 0;
+            case TReteNode::nkPattern: return 3;
+            default: return 2;
+            }
+        };
+        std::stable_sort(rules.begin(), rules.end(), [&](const TRule *A, const TRule *B) { return group(A) < group(B); });
+    }
     for (TRule *rule : rules) {
         for (int c = 0; c < int(rule->Chains.size()); ++c) {
             const std::vector<IReteNode> &chain = rule->Chains[c];
@@ -502,11 +527,18 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     IndexFact(Fact, false);
     if (!FEnabled)
         return;
-    for (;;) {
-        auto it = FTokensOfFact.find(&Fact);
-        if (it == FTokensOfFact.end())
-            break;
-        DeleteToken(it->second.back());
+    auto tokens = FTokensOfFact.find(&Fact);
+    if (tokens != FTokensOfFact.end()) {
+        std::vector<TReteToken *> made = tokens->second;
+        std::sort(made.begin(), made.end(), [](const TReteToken *A, const TReteToken *B) { return A->Serial < B->Serial; });
+        FDeferFrees = true;
+        for (TReteToken *token : made)
+            if (!token->Deleted)
+                DeleteToken(token);
+        FDeferFrees = false;
+        for (TReteToken *token : FRemoved)
+            RecycleToken(token);
+        FRemoved.clear();
     }
     TResultsLease lease(*this);
     TMatchResults &results = *lease;

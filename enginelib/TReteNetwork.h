@@ -114,6 +114,11 @@ private:
     size_t FResultsDepth = 0;
     TAgenda FAgenda;
     qint64 FSequence = 0;
+    // Tokens removed during a retraction are freed once it is over, so that the retraction
+    // can walk its fact's tokens in the order they were made.
+    std::vector<TReteToken *> FRemoved;
+    bool FDeferFrees = false;
+    quint64 FTokenSerial = 0;
 };
 
 } // namespace lx

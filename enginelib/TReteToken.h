@@ -32,6 +32,8 @@ public:
     size_t FactIndex = 0;                // place among the tokens of its fact
     size_t LeftIndexPos = 0;             // place in the next node's index of its inputs
     size_t SelfIndexPos = 0;             // place in its own gate node's index
+    bool Deleted = false;                // removed from the network, not yet freed
+    quint64 Serial = 0;                  // creation order
 };
 
 } // namespace lx
