@@ -121,7 +121,6 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
         token = FFreeTokens.back();
         FFreeTokens.pop_back();
     }
-    token->Serial = ++FTokenSerial;
     token->Parent = Parent;
     token->Node = Node;
     token->Fact = Fact;
@@ -132,27 +131,32 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
         token->Bindings = Parent->Bindings;
     }
     if (Parent) {
-        token->ChildIndex = Parent->Children.size();
-        Parent->Children.push_back(token);
+        token->PreviousSibling = nullptr;
+        token->NextSibling = Parent->FirstChild;
+        if (Parent->FirstChild)
+            Parent->FirstChild->PreviousSibling = token;
+        Parent->FirstChild = token;
     }
     if (Node) {
-        token->MemoryIndex = Node->Memory.size();
+        token->MemoryIndex = quint32(Node->Memory.size());
         Node->Memory.push_back(token);
         if (Node->Next && Node->Next->IndexVariable >= 0) {
             std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[(*token->Bindings)[Node->Next->IndexVariable]];
-            token->LeftIndexPos = bucket.size();
+            token->LeftIndexPos = quint32(bucket.size());
             bucket.push_back(token);
         }
         if (Node->IsGate() && Node->IndexVariable >= 0) {
             std::vector<TReteToken *> &bucket = Node->SelfIndex[(*token->Bindings)[Node->IndexVariable]];
-            token->SelfIndexPos = bucket.size();
+            token->SelfIndexPos = quint32(bucket.size());
             bucket.push_back(token);
         }
     }
     if (Fact) {
-        std::vector<TReteToken *> &tokens = FTokensOfFact[Fact];
-        token->FactIndex = tokens.size();
-        tokens.push_back(token);
+        TFactTokens &tokens = Fact->Tokens;
+        token->PreviousOfFact = tokens.Last;
+        token->NextOfFact = nullptr;
+        (tokens.Last ? tokens.Last->NextOfFact : tokens.First) = token;
+        tokens.Last = token;
     }
     return token;
 }
@@ -160,7 +164,7 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
 // Removes the entry at Index by moving the last entry there; IndexOf gives the field in
 // which an entry keeps its place.
 template <typename Getter>
-static void SwapRemove(std::vector<TReteToken *> &List, size_t Index, Getter IndexOf)
+static void SwapRemove(std::vector<TReteToken *> &List, quint32 Index, Getter IndexOf)
 {
     TReteToken *last = List.back();
     List[Index] = last;
@@ -189,54 +193,51 @@ void TReteNetwork::DropActivation(TReteToken *Token)
 
 void TReteNetwork::DeleteChildren(TReteToken *Token)
 {
-    while (!Token->Children.empty())
-        DeleteToken(Token->Children.back());
+    while (Token->FirstChild)
+        DeleteToken(Token->FirstChild);
 }
 
 void TReteNetwork::DeleteToken(TReteToken *Token)
 {
     DeleteChildren(Token);
     DropActivation(Token);
-    if (Token->Parent)
-        SwapRemove(Token->Parent->Children, Token->ChildIndex, [](TReteToken *t) -> size_t & { return t->ChildIndex; });
+    if (Token->Parent) {
+        (Token->PreviousSibling ? Token->PreviousSibling->NextSibling : Token->Parent->FirstChild) = Token->NextSibling;
+        if (Token->NextSibling)
+            Token->NextSibling->PreviousSibling = Token->PreviousSibling;
+    }
     if (TReteNode *node = Token->Node) {
-        SwapRemove(node->Memory, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
+        SwapRemove(node->Memory, Token->MemoryIndex, [](TReteToken *t) -> quint32 & { return t->MemoryIndex; });
         if (node->Next && node->Next->IndexVariable >= 0) {
             auto bucket = node->Next->LeftIndex.find((*Token->Bindings)[node->Next->IndexVariable]);
-            SwapRemove(bucket->second, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
+            SwapRemove(bucket->second, Token->LeftIndexPos, [](TReteToken *t) -> quint32 & { return t->LeftIndexPos; });
             if (bucket->second.empty())
                 node->Next->LeftIndex.erase(bucket);
         }
         if (node->IsGate() && node->IndexVariable >= 0) {
             auto bucket = node->SelfIndex.find((*Token->Bindings)[node->IndexVariable]);
-            SwapRemove(bucket->second, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
+            SwapRemove(bucket->second, Token->SelfIndexPos, [](TReteToken *t) -> quint32 & { return t->SelfIndexPos; });
             if (bucket->second.empty())
                 node->SelfIndex.erase(bucket);
         }
     }
     if (Token->Fact) {
-        auto it = FTokensOfFact.find(Token->Fact);
-        SwapRemove(it->second, Token->FactIndex, [](TReteToken *t) -> size_t & { return t->FactIndex; });
-        if (it->second.empty())
-            FTokensOfFact.erase(it);
+        TFactTokens &tokens = Token->Fact->Tokens;
+        (Token->PreviousOfFact ? Token->PreviousOfFact->NextOfFact : tokens.First) = Token->NextOfFact;
+        (Token->NextOfFact ? Token->NextOfFact->PreviousOfFact : tokens.Last) = Token->PreviousOfFact;
     }
-    Token->Deleted = true;
-    if (FDeferFrees)
-        FRemoved.push_back(Token);
-    else
-        RecycleToken(Token);
+    RecycleToken(Token);
 }
 
 void TReteNetwork::RecycleToken(TReteToken *Token)
 {
     // The values go now (they may hold facts); the vectors keep their capacity.
     Token->OwnBindings.clear();
-    Token->Children.clear();
+    Token->FirstChild = nullptr;
     Token->Bindings = nullptr;
     Token->Count = 0;
     Token->Active = true;
     Token->Activation = nullptr;
-    Token->Deleted = false;
     FFreeTokens.push_back(Token);
 }
 
@@ -527,19 +528,10 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     IndexFact(Fact, false);
     if (!FEnabled)
         return;
-    auto tokens = FTokensOfFact.find(&Fact);
-    if (tokens != FTokensOfFact.end()) {
-        std::vector<TReteToken *> made = tokens->second;
-        std::sort(made.begin(), made.end(), [](const TReteToken *A, const TReteToken *B) { return A->Serial < B->Serial; });
-        FDeferFrees = true;
-        for (TReteToken *token : made)
-            if (!token->Deleted)
-                DeleteToken(token);
-        FDeferFrees = false;
-        for (TReteToken *token : FRemoved)
-            RecycleToken(token);
-        FRemoved.clear();
-    }
+    // Oldest first: the head is always the oldest match that is left, as deleting a match
+    // deletes the later ones built on it.
+    while (Fact.Tokens.First)
+        DeleteToken(Fact.Tokens.First);
     TResultsLease lease(*this);
     TMatchResults &results = *lease;
     std::vector<TReteToken *> gates;

@@ -105,7 +105,6 @@ private:
     std::vector<TRule *> FRules;
     QHash<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
     QHash<QString, std::map<qint64, TFact *>> FAlpha;
-    std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
     QHash<QString, std::map<std::vector<int>, TValueIndex>> FSlotIndexes;
     std::vector<TActivation *> FPending;
     // Deleted tokens kept for reuse, with the capacity of their vectors.
@@ -114,11 +113,6 @@ private:
     size_t FResultsDepth = 0;
     TAgenda FAgenda;
     qint64 FSequence = 0;
-    // Tokens removed during a retraction are freed once it is over, so that the retraction
-    // can walk its fact's tokens in the order they were made.
-    std::vector<TReteToken *> FRemoved;
-    bool FDeferFrees = false;
-    quint64 FTokenSerial = 0;
 };
 
 } // namespace lx
