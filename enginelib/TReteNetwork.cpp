@@ -141,14 +141,18 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
         token->MemoryIndex = quint32(Node->Memory.size());
         Node->Memory.push_back(token);
         if (Node->Next && Node->Next->IndexVariable >= 0) {
-            std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[(*token->Bindings)[Node->Next->IndexVariable]];
-            token->LeftIndexPos = quint32(bucket.size());
-            bucket.push_back(token);
+            TTokenBucket &bucket = Node->Next->LeftIndex[(*token->Bindings)[Node->Next->IndexVariable]];
+            token->PreviousInLeft = bucket.Last;
+            token->NextInLeft = nullptr;
+            (bucket.Last ? bucket.Last->NextInLeft : bucket.First) = token;
+            bucket.Last = token;
         }
         if (Node->IsGate() && Node->IndexVariable >= 0) {
-            std::vector<TReteToken *> &bucket = Node->SelfIndex[(*token->Bindings)[Node->IndexVariable]];
-            token->SelfIndexPos = quint32(bucket.size());
-            bucket.push_back(token);
+            TTokenBucket &bucket = Node->SelfIndex[(*token->Bindings)[Node->IndexVariable]];
+            token->PreviousInSelf = bucket.Last;
+            token->NextInSelf = nullptr;
+            (bucket.Last ? bucket.Last->NextInSelf : bucket.First) = token;
+            bucket.Last = token;
         }
     }
     if (Fact) {
@@ -210,14 +214,18 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
         SwapRemove(node->Memory, Token->MemoryIndex, [](TReteToken *t) -> quint32 & { return t->MemoryIndex; });
         if (node->Next && node->Next->IndexVariable >= 0) {
             auto bucket = node->Next->LeftIndex.find((*Token->Bindings)[node->Next->IndexVariable]);
-            SwapRemove(bucket->second, Token->LeftIndexPos, [](TReteToken *t) -> quint32 & { return t->LeftIndexPos; });
-            if (bucket->second.empty())
+            TTokenBucket &list = bucket->second;
+            (Token->PreviousInLeft ? Token->PreviousInLeft->NextInLeft : list.First) = Token->NextInLeft;
+            (Token->NextInLeft ? Token->NextInLeft->PreviousInLeft : list.Last) = Token->PreviousInLeft;
+            if (!list.First)
                 node->Next->LeftIndex.erase(bucket);
         }
         if (node->IsGate() && node->IndexVariable >= 0) {
             auto bucket = node->SelfIndex.find((*Token->Bindings)[node->IndexVariable]);
-            SwapRemove(bucket->second, Token->SelfIndexPos, [](TReteToken *t) -> quint32 & { return t->SelfIndexPos; });
-            if (bucket->second.empty())
+            TTokenBucket &list = bucket->second;
+            (Token->PreviousInSelf ? Token->PreviousInSelf->NextInSelf : list.First) = Token->NextInSelf;
+            (Token->NextInSelf ? Token->NextInSelf->PreviousInSelf : list.Last) = Token->PreviousInSelf;
+            if (!list.First)
                 node->SelfIndex.erase(bucket);
         }
     }
@@ -379,14 +387,16 @@ void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const T
         return;
     }
     const TReteNode &node = *Rule.Chains[ChainIndex][Position];
-    const std::vector<TReteToken *> *candidates = &Rule.Chains[ChainIndex][Position - 1]->Memory;
     if (node.IndexVariable >= 0) {
         auto bucket = node.LeftIndex.find(TReteNode::IndexedValue(Fact, node.IndexCode()));
         if (bucket == node.LeftIndex.end())
             return;
-        candidates = &bucket->second;
+        for (TReteToken *token = bucket->second.First; token; token = token->NextInLeft)
+            if (token->Active)
+                Tokens.push_back(token);
+        return;
     }
-    for (TReteToken *token : *candidates)
+    for (TReteToken *token : Rule.Chains[ChainIndex][Position - 1]->Memory)
         if (token->Active)
             Tokens.push_back(token);
 }
@@ -397,7 +407,8 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
     if (Node.IndexVariable >= 0 && Node.Subchain.empty()) {
         auto bucket = Node.SelfIndex.find(TReteNode::IndexedValue(Fact, Node.IndexCode()));
         if (bucket != Node.SelfIndex.end())
-            Tokens = bucket->second;
+            for (TReteToken *token = bucket->second.First; token; token = token->NextInSelf)
+                Tokens.push_back(token);
         return;
     }
     Tokens = Node.Memory;

@@ -14,6 +14,13 @@ namespace lx {
 class TReteToken;
 class TRule;
 
+// The tokens of one key of a node's index, oldest first, linked through the tokens.
+struct TTokenBucket
+{
+    TReteToken *First = nullptr;
+    TReteToken *Last = nullptr;
+};
+
 // One condition of a rule's chain of joins: a pattern joined with the tokens before it, a
 // not or exists condition over a pattern or a chain of its own, or a test. Its memory holds
 // the tokens that reached it.
@@ -49,8 +56,8 @@ public:
     static TIEValue IndexedValue(const TFact &Fact, int Code);
     // Tokens by the value of the index variable: the inputs of this node (the previous
     // node's tokens) and, for a gate, its own gate tokens.
-    std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> LeftIndex;
-    std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> SelfIndex;
+    std::unordered_map<TIEValue, TTokenBucket, TIEValueHash> LeftIndex;
+    std::unordered_map<TIEValue, TTokenBucket, TIEValueHash> SelfIndex;
     TReteNode *Next = nullptr;
     TRule *Rule = nullptr;     // where the node sits: its rule, chain and place
     int ChainIndex = 0;

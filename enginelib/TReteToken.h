@@ -34,8 +34,11 @@ public:
     int Count = 0;                       // matches of a not or exists condition
     bool Active = true;                  // whether the token passes its condition
     quint32 MemoryIndex = 0;             // place in its node's memory
-    quint32 LeftIndexPos = 0;            // place in the next node's index of its inputs
-    quint32 SelfIndexPos = 0;            // place in its own gate node's index
+    // The neighbours in the next node's index of its inputs and in its own gate node's index.
+    TReteToken *PreviousInLeft = nullptr;
+    TReteToken *NextInLeft = nullptr;
+    TReteToken *PreviousInSelf = nullptr;
+    TReteToken *NextInSelf = nullptr;
 };
 
 } // namespace lx
