@@ -2,13 +2,13 @@
 
 namespace lx {
 
-bool TAgenda::TOrder::operator()(const TActivation *A, const TActivation *B) const
+bool TAgenda::TOrder::operator()(const TEntry &A, const TEntry &B) const
 {
-    if (A->Salience != B->Salience)
-        return A->Salience > B->Salience;
+    if (A.Salience != B.Salience)
+        return A.Salience > B.Salience;
     if (*Strategy == asBreadth)
-        return A->Sequence < B->Sequence;
-    return A->Sequence > B->Sequence;
+        return A.Sequence < B.Sequence;
+    return A.Sequence > B.Sequence;
 }
 
 TAgenda::TAgenda() : FItems(TOrder{&FStrategy})
@@ -18,29 +18,33 @@ TAgenda::TAgenda() : FItems(TOrder{&FStrategy})
 void TAgenda::Add(TActivation *Activation)
 {
     Activation->OnAgenda = true;
-    FItems.insert(Activation);
+    FItems.insert(EntryOf(Activation));
 }
 
 void TAgenda::Remove(TActivation *Activation)
 {
-    FItems.erase(Activation);
+    FItems.erase(EntryOf(Activation));
     Activation->OnAgenda = false;
 }
 
 TActivation *TAgenda::Top() const
 {
-    return FItems.empty() ? nullptr : *FItems.begin();
+    return FItems.empty() ? nullptr : FItems.begin()->Activation;
 }
 
 int TAgenda::IndexOf(const TActivation *Activation) const
 {
-    auto it = FItems.find(const_cast<TActivation *>(Activation));
+    auto it = FItems.find(EntryOf(Activation));
     return it == FItems.end() ? -1 : int(std::distance(FItems.begin(), it));
 }
 
 std::vector<TActivation *> TAgenda::Items() const
 {
-    return std::vector<TActivation *>(FItems.begin(), FItems.end());
+    std::vector<TActivation *> items;
+    items.reserve(FItems.size());
+    for (const TEntry &entry : FItems)
+        items.push_back(entry.Activation);
+    return items;
 }
 
 std::vector<TActivation *> TAgenda::Take()
@@ -59,7 +63,8 @@ void TAgenda::SetStrategy(TStrategy Strategy)
     std::vector<TActivation *> items = Items();
     FItems.clear();
     FStrategy = Strategy;
-    FItems.insert(items.begin(), items.end());
+    for (TActivation *activation : items)
+        FItems.insert(EntryOf(activation));
 }
 
 QString TAgenda::StrategyName(TStrategy Strategy)

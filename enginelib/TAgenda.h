@@ -31,13 +31,24 @@ public:
     static QString StrategyName(TStrategy Strategy);
 
 private:
+    // The order of an activation, kept beside it so that comparing needs no activation.
+    struct TEntry
+    {
+        int Salience;
+        qint64 Sequence;
+        TActivation *Activation;
+    };
     struct TOrder
     {
         const TStrategy *Strategy;
-        bool operator()(const TActivation *A, const TActivation *B) const;
+        bool operator()(const TEntry &A, const TEntry &B) const;
     };
+    static TEntry EntryOf(const TActivation *Activation)
+    {
+        return {Activation->Salience, Activation->Sequence, const_cast<TActivation *>(Activation)};
+    }
     TStrategy FStrategy = asDepth;
-    std::set<TActivation *, TOrder> FItems;
+    std::set<TEntry, TOrder> FItems;
 };
 
 } // namespace lx

@@ -336,12 +336,12 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
     TReteNode &node = *chain[Position];
     switch (node.Kind) {
     case TReteNode::nkPattern: {
-        std::vector<TFact *> facts;
+        TScratchLists<TFact *>::TLease facts(FFactLists);
         for (const auto &entry : Candidates(node, *Token->Bindings))
-            facts.push_back(entry.second);
+            facts->push_back(entry.second);
         TResultsLease lease(*this);
         TMatchResults &results = *lease;
-        for (TFact *fact : facts) {
+        for (TFact *fact : *facts) {
             results.Clear();
             MatchFact(*node.Pattern, *fact, *Token->Bindings, results);
             for (size_t i = 0; i < results.Count(); ++i)
@@ -472,12 +472,17 @@ void TReteNetwork::FactAsserted(TFact &Fact)
     IndexFact(Fact, true);
     if (!FEnabled)
         return;
-    std::vector<TReteToken *> left;
+    TScratchLists<TReteToken *>::TLease leftLease(FTokenLists);
+    std::vector<TReteToken *> &left = *leftLease;
     TResultsLease lease(*this);
     TMatchResults &results = *lease;
     // Later rules first: each activation goes on top, so the earlier rules' end up above.
-    const std::vector<TRule *> &interested = FRulesByTemplate.value(Fact.Name());
-    std::vector<TRule *> rules(interested.rbegin(), interested.rend());
+    auto interested = FRulesByTemplate.constFind(Fact.Name());
+    if (interested == FRulesByTemplate.constEnd())
+        return;
+    TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
+    std::vector<TRule *> &rules = *rulesLease;
+    rules.assign(interested->rbegin(), interested->rend());
     if (Fact.Name() == QLatin1String("initial-fact")) {
         // The reference engine reaches the rules waiting for the initial fact by the shape
         // of what follows it: a test first, then nothing, then not or exists.
@@ -515,7 +520,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                     }
                 } else if (node.IsGate()) {
                     GateTokens(node, Fact, left);
-                    for (TReteToken *gate : std::vector<TReteToken *>(left)) {
+                    for (TReteToken *gate : left) {
                         if (node.Subchain.empty()) {
                             results.Clear();
                             MatchFact(*node.Pattern, Fact, *gate->Bindings, results);
@@ -543,10 +548,17 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     // deletes the later ones built on it.
     while (Fact.Tokens.First)
         DeleteToken(Fact.Tokens.First);
+    auto interested = FRulesByTemplate.constFind(Fact.Name());
+    if (interested == FRulesByTemplate.constEnd())
+        return;
     TResultsLease lease(*this);
     TMatchResults &results = *lease;
-    std::vector<TReteToken *> gates;
-    for (TRule *rule : std::vector<TRule *>(FRulesByTemplate.value(Fact.Name()))) {
+    TScratchLists<TReteToken *>::TLease gatesLease(FTokenLists);
+    std::vector<TReteToken *> &gates = *gatesLease;
+    TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
+    std::vector<TRule *> &rules = *rulesLease;
+    rules.assign(interested->begin(), interested->end());
+    for (TRule *rule : rules) {
         for (const std::vector<IReteNode> &chain : rule->Chains)
             for (const IReteNode &node : chain) {
                 if (!node->IsGate() || !node->Templates.contains(Fact.Name()))

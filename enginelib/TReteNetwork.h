@@ -4,6 +4,7 @@
 #include "TMatchResults.h"
 #include "TReteToken.h"
 #include "TRule.h"
+#include "TScratchLists.h"
 
 #include <QHash>
 
@@ -111,6 +112,9 @@ private:
     std::vector<TReteToken *> FFreeTokens;
     std::vector<std::unique_ptr<TMatchResults>> FResultsPool;
     size_t FResultsDepth = 0;
+    TScratchLists<TFact *> FFactLists;
+    TScratchLists<TReteToken *> FTokenLists;
+    TScratchLists<TRule *> FRuleLists;
     TAgenda FAgenda;
     qint64 FSequence = 0;
 };
