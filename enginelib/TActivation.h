@@ -16,6 +16,7 @@ public:
     int Salience = 0;
     qint64 Sequence = 0;
     bool OnAgenda = false;
+    int PendingIndex = -1;   // place among the activations waiting for the agenda
 
     // The facts of the match as the agenda prints them ("f-1,f-3", "*" for not conditions).
     QString Basis() const;

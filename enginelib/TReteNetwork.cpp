@@ -17,7 +17,7 @@ TReteNetwork::~TReteNetwork()
     for (TRule *rule : std::vector<TRule *>(FRules))
         RemoveRule(*rule);
     for (TActivation *activation : FPending)
-        delete activation;
+        delete activation;   // null where one was dropped
     for (TActivation *activation : FAgenda.Take())
         delete activation;
     for (TReteToken *token : FFreeTokens)
@@ -189,8 +189,8 @@ void TReteNetwork::DropActivation(TReteToken *Token)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("<== Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationRemoved)
             FEngine.OnActivationRemoved(&FEngine, index, *activation);
-    } else {
-        FPending.erase(std::remove(FPending.begin(), FPending.end(), activation), FPending.end());
+    } else if (activation->PendingIndex >= 0) {
+        FPending[activation->PendingIndex] = nullptr;
     }
     delete activation;
 }
@@ -323,6 +323,7 @@ void TReteNetwork::CreateActivation(TRule &Rule, TReteToken *Token)
     activation->Token = Token;
     activation->Salience = Rule.Salience;
     Token->Activation = activation;
+    activation->PendingIndex = int(FPending.size());
     FPending.push_back(activation);
 }
 
@@ -629,9 +630,15 @@ void TReteNetwork::Flush()
 {
     if (FPending.empty())
         return;
-    std::vector<TActivation *> pending;
+    TScratchLists<TActivation *>::TLease lease(FActivationLists);
+    std::vector<TActivation *> &pending = *lease;
     pending.swap(FPending);
+    for (TActivation *activation : pending)
+        if (activation)
+            activation->PendingIndex = -1;
     for (TActivation *activation : pending) {
+        if (!activation)
+            continue;
         activation->Sequence = ++FSequence;
         FAgenda.Add(activation);
         if (FEngine.WatchActivations)

@@ -107,7 +107,7 @@ private:
     QHash<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
     QHash<QString, std::map<qint64, TFact *>> FAlpha;
     QHash<QString, std::map<std::vector<int>, TValueIndex>> FSlotIndexes;
-    std::vector<TActivation *> FPending;
+    std::vector<TActivation *> FPending;   // made since the last flush; null where dropped
     // Deleted tokens kept for reuse, with the capacity of their vectors.
     std::vector<TReteToken *> FFreeTokens;
     std::vector<std::unique_ptr<TMatchResults>> FResultsPool;
@@ -115,6 +115,7 @@ private:
     TScratchLists<TFact *> FFactLists;
     TScratchLists<TReteToken *> FTokenLists;
     TScratchLists<TRule *> FRuleLists;
+    TScratchLists<TActivation *> FActivationLists;
     TAgenda FAgenda;
     qint64 FSequence = 0;
 };
