@@ -13,11 +13,6 @@
 
 namespace lx {
 
-struct TIEValue::TShared
-{
-    std::atomic<int> References{1};
-};
-
 namespace {
 
 // An interned text. The table does not count as a reference: the last value to let go of an
@@ -25,7 +20,6 @@ namespace {
 struct TAtom : TIEValue::TShared
 {
     QString Text;
-    size_t Hash = 0;
 };
 
 struct TListData : TIEValue::TShared
@@ -78,12 +72,6 @@ void ReleaseAtom(TAtom *Atom)
         table.Atoms.remove(Atom->Text);
         delete Atom;
     }
-}
-
-bool IsText(TIEType Type)
-{
-    return Type == ietSymbol || Type == ietString || Type == ietInstanceName || Type == ietVariable
-           || Type == ietMultiVariable;
 }
 
 } // namespace
@@ -367,7 +355,7 @@ bool TIEValue::EqualsSlow(const TIEValue &Other) const
     }
 }
 
-size_t TIEValue::Hash() const
+size_t TIEValue::HashSlow() const
 {
     size_t seed = size_t(FType) * 1000003u;
     switch (FType) {

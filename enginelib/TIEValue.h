@@ -2,6 +2,7 @@
 
 #include "IETypes.h"
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <atomic>
@@ -99,15 +100,33 @@ public:
         return EqualsSlow(Other);
     }
     bool operator!=(const TIEValue &Other) const { return !(*this == Other); }
-    size_t Hash() const;
+    size_t Hash() const
+    {
+        if (IsText(FType))
+            return size_t(FType) * 1000003u ^ FData.Shared->Hash;
+        if (FType == ietInteger)
+            return size_t(FType) * 1000003u ^ qHash(FData.Integer);
+        return HashSlow();
+    }
 
-    // The shared part of a value: a reference count first.
-    struct TShared;
+    // The shared part of a value: its reference count and, for a text, the text's hash.
+    struct TShared
+    {
+        std::atomic<int> References{1};
+        size_t Hash = 0;
+    };
 
 private:
     static constexpr quint32 SharedTypes = (1u << ietSymbol) | (1u << ietString) | (1u << ietInstanceName)
         | (1u << ietVariable) | (1u << ietMultiVariable) | (1u << ietList) | (1u << ietFactAddress)
         | (1u << ietFunctionCall);
+    static bool IsText(TIEType Type)
+    {
+        constexpr quint32 texts = (1u << ietSymbol) | (1u << ietString) | (1u << ietInstanceName)
+            | (1u << ietVariable) | (1u << ietMultiVariable);
+        return unsigned(Type) < 32 && (texts >> unsigned(Type) & 1u);
+    }
+    size_t HashSlow() const;
     bool IsShared() const { return unsigned(FType) < 32 && (SharedTypes >> unsigned(FType) & 1u); }
     void Retain() const noexcept
     {

@@ -27,39 +27,38 @@ TReteNetwork::~TReteNetwork()
 const std::map<qint64, TFact *> &TReteNetwork::AlphaMemory(const QString &Template) const
 {
     static const std::map<qint64, TFact *> none;
-    auto it = FAlpha.constFind(Template);
-    return it == FAlpha.constEnd() ? none : *it;
+    auto it = FAlpha.find(Template);
+    return it == FAlpha.end() ? none : it->second;
 }
 
 const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
 {
     static const std::map<qint64, TFact *> none;
-    const QString &name = Node.Pattern->TemplateName;
     size_t key = 0;
-    if (Node.FactIndexCodes.empty() || !Node.BindingsKey(Bindings, key))
-        return AlphaMemory(name);
-    auto indexes = FSlotIndexes.find(name);
-    if (indexes == FSlotIndexes.end())
-        return AlphaMemory(name);
-    auto index = indexes->find(Node.FactIndexCodes);
-    if (index == indexes->end())
-        return AlphaMemory(name);
-    auto facts = index->second.find(key);
-    return facts == index->second.end() ? none : facts->second;
+    if (!Node.CandidateIndex || !Node.BindingsKey(Bindings, key))
+        return Node.Alpha ? *Node.Alpha : AlphaMemory(Node.Pattern->TemplateName);
+    auto facts = Node.CandidateIndex->find(key);
+    return facts == Node.CandidateIndex->end() ? none : facts->second;
 }
 
 void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
 {
     for (const IReteNode &node : Chain) {
-        if (node->Pattern && !node->FactIndexCodes.empty()) {
-            std::map<std::vector<int>, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
-            if (!indexes.count(node->FactIndexCodes)) {
-                TValueIndex &index = indexes[node->FactIndexCodes];
-                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName)) {
-                    size_t key = 0;
-                    if (TReteNode::FactKey(*entry.second, node->FactIndexCodes, key))
-                        index[key][entry.first] = entry.second;
+        if (node->Pattern) {
+            const QString &name = node->Pattern->TemplateName;
+            node->Alpha = &FAlpha[name];
+            if (!node->FactIndexCodes.empty()) {
+                std::map<std::vector<int>, TFactIndex> &indexes = FSlotIndexes[name];
+                auto index = indexes.find(node->FactIndexCodes);
+                if (index == indexes.end()) {
+                    index = indexes.emplace(node->FactIndexCodes, TFactIndex()).first;
+                    for (const auto &entry : *node->Alpha) {
+                        size_t key = 0;
+                        if (TReteNode::FactKey(*entry.second, node->FactIndexCodes, key))
+                            index->second[key][entry.first] = entry.second;
+                    }
                 }
+                node->CandidateIndex = &index->second;
             }
         }
         RegisterIndexes(node->Subchain);
@@ -71,7 +70,7 @@ void TReteNetwork::IndexFact(TFact &Fact, bool Add)
     auto indexes = FSlotIndexes.find(Fact.Name());
     if (indexes == FSlotIndexes.end())
         return;
-    for (auto &entry : *indexes) {
+    for (auto &entry : indexes->second) {
         size_t key = 0;
         if (!TReteNode::FactKey(Fact, entry.first, key))
             continue;
@@ -541,7 +540,7 @@ void TReteNetwork::FactRetracted(TFact &Fact)
 {
     auto alpha = FAlpha.find(Fact.Name());
     if (alpha != FAlpha.end())
-        alpha->erase(Fact.ID());
+        alpha->second.erase(Fact.ID());
     IndexFact(Fact, false);
     if (!FEnabled)
         return;

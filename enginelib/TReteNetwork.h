@@ -97,16 +97,15 @@ private:
     {
         size_t operator()(const TIEValue &Value) const { return Value.Hash(); }
     };
-    // Facts by a hash of their indexed fields.
-    using TValueIndex = std::unordered_map<size_t, std::map<qint64, TFact *>>;
 
     TInferenceEngine &FEngine;
     std::unique_ptr<TIEContext> FContext;
     bool FEnabled = true;
     std::vector<TRule *> FRules;
     QHash<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
-    QHash<QString, std::map<qint64, TFact *>> FAlpha;
-    QHash<QString, std::map<std::vector<int>, TValueIndex>> FSlotIndexes;
+    // Node-based maps: nodes keep pointers to their entries.
+    std::unordered_map<QString, TFactsByID> FAlpha;
+    std::unordered_map<QString, std::map<std::vector<int>, TFactIndex>> FSlotIndexes;
     std::vector<TActivation *> FPending;   // made since the last flush; null where dropped
     // Deleted tokens kept for reuse, with the capacity of their vectors.
     std::vector<TReteToken *> FFreeTokens;
