@@ -51,7 +51,8 @@ TAtom *Intern(const QString &Text)
     std::lock_guard<std::mutex> guard(table.Lock);
     TAtom *&atom = table.Atoms[Text];
     if (atom) {
-        atom->References.fetch_add(1, std::memory_order_relaxed);
+        if (atom->References.load(std::memory_order_relaxed) < TIEValue::UncountedFloor)
+            atom->References.fetch_add(1, std::memory_order_relaxed);
     } else {
         atom = new TAtom;
         atom->Text = Text;
@@ -63,11 +64,13 @@ TAtom *Intern(const QString &Text)
 void ReleaseAtom(TAtom *Atom)
 {
     int count = Atom->References.load(std::memory_order_relaxed);
-    while (count > 1)
+    while (count > 1 && count < TIEValue::UncountedFloor)
         if (Atom->References.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel))
             return;
     TAtomTable &table = Atoms();
     std::lock_guard<std::mutex> guard(table.Lock);
+    if (count >= TIEValue::UncountedFloor)
+        return;
     if (Atom->References.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         table.Atoms.remove(Atom->Text);
         delete Atom;
@@ -75,11 +78,6 @@ void ReleaseAtom(TAtom *Atom)
 }
 
 } // namespace
-
-void TIEValue::AddReference(TShared *Shared) noexcept
-{
-    Shared->References.fetch_add(1, std::memory_order_relaxed);
-}
 
 void TIEValue::DropReference() noexcept
 {

@@ -109,6 +109,12 @@ public:
         return HashSlow();
     }
 
+    // A text held by many values at once stops being counted and stays: its atom costs less
+    // than the values that made it so, and copies of common symbols then change no count.
+    static constexpr int CountedLimit = 128;
+    static constexpr int Uncounted = 1 << 30;
+    static constexpr int UncountedFloor = 1 << 29;
+
     // The shared part of a value: its reference count and, for a text, the text's hash.
     struct TShared
     {
@@ -130,20 +136,31 @@ private:
     bool IsShared() const { return unsigned(FType) < 32 && (SharedTypes >> unsigned(FType) & 1u); }
     void Retain() const noexcept
     {
-        if (IsShared())
-            AddReference(FData.Shared);
+        if (!IsShared())
+            return;
+        std::atomic<int> &references = FData.Shared->References;
+        if (!IsText(FType)) {
+            references.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+        if (references.load(std::memory_order_relaxed) >= UncountedFloor)
+            return;
+        if (references.fetch_add(1, std::memory_order_relaxed) + 1 >= CountedLimit)
+            references.store(Uncounted, std::memory_order_relaxed);
     }
     void Release() noexcept
     {
-        if (IsShared())
-            DropReference();
+        if (!IsShared())
+            return;
+        if (IsText(FType) && FData.Shared->References.load(std::memory_order_relaxed) >= UncountedFloor)
+            return;
+        DropReference();
     }
     void Forget() noexcept
     {
         FType = ietVoid;
         FData.Integer = 0;
     }
-    static void AddReference(TShared *Shared) noexcept;
     void DropReference() noexcept;
     bool EqualsSlow(const TIEValue &Other) const;
     static TIEValue FromText(TIEType Type, const QString &Text);
