@@ -53,6 +53,16 @@ public:
 
     // Kept by the matcher.
     TFactTokens Tokens;
+    // The shared data of the values that address the fact, while there are any: one for all
+    // of them. Kept by TIEValue; a copy of a fact starts without.
+    struct TAddress
+    {
+        TIEValue::TShared *Data = nullptr;
+        TAddress() = default;
+        TAddress(const TAddress &) {}
+        TAddress &operator=(const TAddress &) { return *this; }
+    };
+    mutable TAddress Address;
 
 private:
     std::shared_ptr<TFactTemplate> FTemplate;

@@ -87,10 +87,14 @@ void TIEValue::DropReference() noexcept
     }
     if (FData.Shared->References.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
-    if (FType == ietList)
+    if (FType == ietList) {
         delete static_cast<TListData *>(FData.Shared);
-    else
-        delete static_cast<TObjectData *>(FData.Shared);
+        return;
+    }
+    auto *data = static_cast<TObjectData *>(FData.Shared);
+    if (FType == ietFactAddress && data->Object)
+        static_cast<const TFact *>(data->Object.get())->Address.Data = nullptr;
+    delete data;
 }
 
 TIEValue TIEValue::FromText(TIEType Type, const QString &Text)
@@ -180,12 +184,36 @@ TIEValue TIEValue::List(TIEValueList Items)
 
 TIEValue TIEValue::FactAddress(std::shared_ptr<TFact> Fact)
 {
-    auto *data = new TObjectData;
-    data->Object = std::move(Fact);
     TIEValue v;
-    v.FData.Shared = data;
+    if (!Fact) {
+        auto *data = new TObjectData;
+        v.FData.Shared = data;
+        v.FType = ietFactAddress;
+        return v;
+    }
+    TShared *&shared = Fact->Address.Data;
+    if (shared) {
+        shared->References.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        auto *data = new TObjectData;
+        data->Object = std::move(Fact);
+        shared = data;
+    }
+    v.FData.Shared = shared;
     v.FType = ietFactAddress;
     return v;
+}
+
+TIEValue TIEValue::FactAddress(const TFact &Fact)
+{
+    if (TShared *shared = Fact.Address.Data) {
+        shared->References.fetch_add(1, std::memory_order_relaxed);
+        TIEValue v;
+        v.FData.Shared = shared;
+        v.FType = ietFactAddress;
+        return v;
+    }
+    return FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
 }
 
 TIEValue TIEValue::ExternalAddress(void *Address)

@@ -55,6 +55,7 @@ public:
     static TIEValue Boolean(bool Value);
     static TIEValue List(TIEValueList Items);
     static TIEValue FactAddress(std::shared_ptr<TFact> Fact);
+    static TIEValue FactAddress(const TFact &Fact);
     static TIEValue ExternalAddress(void *Address);
     static TIEValue Variable(const QString &Name, bool Multifield = false);
     static TIEValue FunctionCall(std::shared_ptr<const TIEExpression> Expression);

@@ -100,7 +100,7 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
     bindings = Bindings;
     if (AddressVariable >= 0) {
         // The fact itself is not held here: the token that keeps the match holds it.
-        bindings[AddressVariable] = TIEValue::FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
+        bindings[AddressVariable] = TIEValue::FactAddress(Fact);
     }
     MatchSlots(Context, Fact, 0, bindings, Results);
     bindings.clear();
@@ -116,7 +116,7 @@ void TRulePattern::MatchSingleSlots(TIEContext &Context, const TFact &Fact, cons
         ~TDiscard() { if (!Kept) Results.Discard(); }
     } discard{Results};
     if (AddressVariable >= 0)
-        bindings[AddressVariable] = TIEValue::FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
+        bindings[AddressVariable] = TIEValue::FactAddress(Fact);
     for (const TSlot &slot : Slots) {
         bool bound = false;
         if (!FieldAccepts(Context, slot.Fields[0], Fact.Value(slot.Index), bindings, bound))
