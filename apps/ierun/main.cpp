@@ -3,7 +3,6 @@
 #include <TInferenceEngine.h>
 
 #include <QFile>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,21 @@ void PrintUsage()
                "  --transcript  echo each command after a prompt and print its value\n"
                "  --help        show this text\n",
                stdout);
+}
+
+// Reads the whole file (with the C library: it is all that is needed here).
+bool ReadFile(const QString &Name, std::string &Text)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(Name).constData(), "rb");
+    if (!file)
+        return false;
+    char buffer[65536];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        Text.append(buffer, count);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
 }
 
 } // namespace
@@ -60,13 +74,13 @@ int main(int argc, char *argv[])
 
     int status = 0;
     for (const QString &name : files) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) {
+        std::string text;
+        if (!ReadFile(name, text)) {
             std::fprintf(stderr, "ierun: cannot read %s\n", qPrintable(name));
             status = 1;
             continue;
         }
-        engine.ExecuteCommand(QString::fromUtf8(file.readAll()), transcript, name);
+        engine.ExecuteCommand(QString::fromUtf8(text.data(), qsizetype(text.size())), transcript, name);
         if (engine.ExitRequested())
             break;
     }
