@@ -2,26 +2,28 @@
 
 #include "TActivation.h"
 
-#include <set>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace lx {
 
 // The activations waiting to fire, highest salience first; within a salience the strategy
-// decides: depth fires the newest first, breadth the oldest.
+// decides: depth fires the newest first, breadth the oldest. Each salience keeps its
+// activations in a list in firing order, linked through the activations: a new activation,
+// the newest, goes to one end in constant time, and any can be taken out in constant time.
 class TAgenda
 {
 public:
     enum TStrategy { asDepth, asBreadth };
 
-    TAgenda();
     void Add(TActivation *Activation);
     void Remove(TActivation *Activation);
     TActivation *Top() const;
     // The place of Activation in firing order; -1 when it is not on the agenda.
     int IndexOf(const TActivation *Activation) const;
-    bool IsEmpty() const { return FItems.empty(); }
-    int Count() const { return int(FItems.size()); }
+    bool IsEmpty() const { return FCount == 0; }
+    int Count() const { return int(FCount); }
     // The activations in firing order.
     std::vector<TActivation *> Items() const;
     std::vector<TActivation *> Take();
@@ -31,24 +33,21 @@ public:
     static QString StrategyName(TStrategy Strategy);
 
 private:
-    // The order of an activation, kept beside it so that comparing needs no activation.
-    struct TEntry
+    struct TLevel
     {
-        int Salience;
-        qint64 Sequence;
-        TActivation *Activation;
+        TActivation *First = nullptr;
+        TActivation *Last = nullptr;
     };
-    struct TOrder
+    // Whether A fires before B, both of one salience.
+    bool FiresBefore(const TActivation *A, const TActivation *B) const
     {
-        const TStrategy *Strategy;
-        bool operator()(const TEntry &A, const TEntry &B) const;
-    };
-    static TEntry EntryOf(const TActivation *Activation)
-    {
-        return {Activation->Salience, Activation->Sequence, const_cast<TActivation *>(Activation)};
+        return FStrategy == asBreadth ? A->Sequence < B->Sequence : A->Sequence > B->Sequence;
     }
+
     TStrategy FStrategy = asDepth;
-    std::set<TEntry, TOrder> FItems;
+    // Levels stay when they empty: a program uses few saliences.
+    std::map<int, TLevel, std::greater<int>> FLevels;
+    size_t FCount = 0;
 };
 
 } // namespace lx
