@@ -65,12 +65,35 @@ void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
     }
 }
 
+TReteNetwork::TTemplateData &TReteNetwork::TemplateData(const TFact &Fact)
+{
+    TTemplateData &data = FTemplates[Fact.Template().get()];
+    if (data.Generation != FGeneration) {
+        const QString &name = Fact.Name();
+        data.Template = Fact.Template();
+        data.Generation = FGeneration;
+        data.Alpha = &FAlpha[name];
+        auto indexes = FSlotIndexes.find(name);
+        data.Indexes = indexes == FSlotIndexes.end() ? nullptr : &indexes->second;
+        auto rules = FRulesByTemplate.find(name);
+        data.Rules = rules == FRulesByTemplate.end() ? nullptr : &rules->second;
+    }
+    return data;
+}
+
+bool TReteNetwork::Reads(const TReteNode &Node, const QString &Name)
+{
+    if (!Node.Subchain.empty())
+        return Node.Templates.contains(Name);
+    return Node.Pattern && Node.Pattern->TemplateName == Name;
+}
+
 void TReteNetwork::IndexFact(TFact &Fact, bool Add)
 {
-    auto indexes = FSlotIndexes.find(Fact.Name());
-    if (indexes == FSlotIndexes.end())
+    std::map<std::vector<int>, TFactIndex> *indexes = TemplateData(Fact).Indexes;
+    if (!indexes)
         return;
-    for (auto &entry : indexes->second) {
+    for (auto &entry : *indexes) {
         size_t key = 0;
         if (!TReteNode::FactKey(Fact, entry.first, key))
             continue;
@@ -438,6 +461,7 @@ void TReteNetwork::AddRule(TRule &Rule)
         }
         TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
         RegisterIndexes(Rule.Chains[c]);
+        ++FGeneration;
         for (const QString &name : Rule.Templates) {
             std::vector<TRule *> &rules = FRulesByTemplate[name];
             if (std::find(rules.begin(), rules.end(), &Rule) == rules.end())
@@ -456,19 +480,20 @@ void TReteNetwork::RemoveRule(TRule &Rule)
             root = nullptr;
         }
     FRules.erase(std::remove(FRules.begin(), FRules.end(), &Rule), FRules.end());
+    ++FGeneration;
     for (const QString &name : Rule.Templates) {
         auto rules = FRulesByTemplate.find(name);
         if (rules == FRulesByTemplate.end())
             continue;
-        rules->erase(std::remove(rules->begin(), rules->end(), &Rule), rules->end());
-        if (rules->empty())
+        rules->second.erase(std::remove(rules->second.begin(), rules->second.end(), &Rule), rules->second.end());
+        if (rules->second.empty())
             FRulesByTemplate.erase(rules);
     }
 }
 
 void TReteNetwork::FactAsserted(TFact &Fact)
 {
-    FAlpha[Fact.Name()][Fact.ID()] = &Fact;
+    (*TemplateData(Fact).Alpha)[Fact.ID()] = &Fact;
     IndexFact(Fact, true);
     if (!FEnabled)
         return;
@@ -477,8 +502,8 @@ void TReteNetwork::FactAsserted(TFact &Fact)
     TResultsLease lease(*this);
     TMatchResults &results = *lease;
     // Later rules first: each activation goes on top, so the earlier rules' end up above.
-    auto interested = FRulesByTemplate.constFind(Fact.Name());
-    if (interested == FRulesByTemplate.constEnd())
+    const std::vector<TRule *> *interested = TemplateData(Fact).Rules;
+    if (!interested)
         return;
     TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
     std::vector<TRule *> &rules = *rulesLease;
@@ -508,7 +533,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
             // Deepest first, so that a fact matching two conditions joins with itself once.
             for (int p = int(chain.size()) - 1; p >= 0; --p) {
                 TReteNode &node = *chain[p];
-                if (!node.Templates.contains(Fact.Name()))
+                if (!Reads(node, Fact.Name()))
                     continue;
                 if (node.Kind == TReteNode::nkPattern) {
                     LeftTokens(*rule, c, p, Fact, left);
@@ -538,9 +563,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
 
 void TReteNetwork::FactRetracted(TFact &Fact)
 {
-    auto alpha = FAlpha.find(Fact.Name());
-    if (alpha != FAlpha.end())
-        alpha->second.erase(Fact.ID());
+    TemplateData(Fact).Alpha->erase(Fact.ID());
     IndexFact(Fact, false);
     if (!FEnabled)
         return;
@@ -548,8 +571,8 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     // deletes the later ones built on it.
     while (Fact.Tokens.First)
         DeleteToken(Fact.Tokens.First);
-    auto interested = FRulesByTemplate.constFind(Fact.Name());
-    if (interested == FRulesByTemplate.constEnd())
+    const std::vector<TRule *> *interested = TemplateData(Fact).Rules;
+    if (!interested)
         return;
     TResultsLease lease(*this);
     TMatchResults &results = *lease;
@@ -561,7 +584,7 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     for (TRule *rule : rules) {
         for (const std::vector<IReteNode> &chain : rule->Chains)
             for (const IReteNode &node : chain) {
-                if (!node->IsGate() || !node->Templates.contains(Fact.Name()))
+                if (!node->IsGate() || !Reads(*node, Fact.Name()))
                     continue;
                 GateTokens(*node, Fact, gates);
                 for (TReteToken *gate : gates) {
