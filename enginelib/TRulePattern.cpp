@@ -86,9 +86,14 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
         const TIEValue &value = Fact.Value(slot.Index);
         if (field.Variable >= 0 && !Bindings[field.Variable].IsVoid() && Bindings[field.Variable] != value)
             return;
-        if (field.Variable < 0 && field.Alternatives.size() == 1 && field.Alternatives[0].size() == 1) {
+        if (field.Alternatives.size() == 1 && field.Alternatives[0].size() == 1) {
+            // A lone term that compares with a literal or with a variable bound before the
+            // pattern decides the field by itself.
             const TTerm &term = field.Alternatives[0][0];
-            if (term.Kind == TTerm::tkLiteral && (term.Literal == value) == term.Negated)
+            if (term.Kind == TTerm::tkLiteral && field.Variable < 0 && (term.Literal == value) == term.Negated)
+                return;
+            if (term.Kind == TTerm::tkVariable && term.Variable >= 0 && term.Variable < int(Bindings.size())
+                && !Bindings[term.Variable].IsVoid() && (Bindings[term.Variable] == value) == term.Negated)
                 return;
         }
     }
