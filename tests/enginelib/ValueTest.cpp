@@ -1,3 +1,5 @@
+#include <TFact.h>
+#include <TFactTemplate.h>
 #include <TIEReader.h>
 #include <TIEValue.h>
 
@@ -67,6 +69,30 @@ TEST(TIEValue, CopiesCompareLikeTheirValues)
     EXPECT_EQ(TIEValue::Symbol(QStringLiteral("FALSE")).IsFalse(), true);
     EXPECT_EQ(TIEValue::String(QStringLiteral("FALSE")).IsFalse(), false);
     EXPECT_EQ(TIEValue::Boolean(true), TIEValue::Symbol(QStringLiteral("TRUE")));
+}
+
+TEST(TIEValue, AddressesOfAFactShareItAndKeepItAlive)
+{
+    auto factTemplate = std::make_shared<TFactTemplate>(QStringLiteral("point"), true);
+    auto fact = std::make_shared<TFact>(factTemplate, TIEValueList{TIEValue::List({TIEValue::Integer(1)})});
+    std::weak_ptr<TFact> watch = fact;
+    TIEValue first = TIEValue::FactAddress(*fact);
+    TIEValue second = TIEValue::FactAddress(fact);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.Hash(), second.Hash());
+    EXPECT_EQ(first.FactPointer(), fact.get());
+    fact.reset();
+    EXPECT_FALSE(watch.expired()) << "the addresses hold the fact";
+    first = TIEValue();
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(second.Fact()->Values().size(), 1u);
+    second = TIEValue();
+    EXPECT_TRUE(watch.expired()) << "the last address lets the fact go";
+    // A fact addressed again after its addresses went gets a new shared address.
+    auto again = std::make_shared<TFact>(factTemplate, TIEValueList{TIEValue::List({})});
+    { TIEValue once = TIEValue::FactAddress(*again); }
+    TIEValue later = TIEValue::FactAddress(*again);
+    EXPECT_EQ(later.FactPointer(), again.get());
 }
 
 TEST(TIEReader, SplitsTokensWithPositions)
