@@ -12,6 +12,8 @@ QString TActivation::Basis() const
 {
     QStringList parts;
     for (const TReteToken *token = Token; token && token->Node; token = token->Parent) {
+        if (token->Fact && token->Node->Pattern && token->Node->Pattern->Implicit)
+            continue;
         if (token->Fact)
             parts.prepend(QStringLiteral("f-%1").arg(token->Fact->ID()));
         else if (token->Node->IsGate())

@@ -16,6 +16,10 @@ public:
     int Salience = 0;
     qint64 Sequence = 0;
     bool OnAgenda = false;
+    int PendingIndex = -1;   // place among the activations waiting for the agenda
+    // The neighbours on the agenda among the activations of the same salience.
+    TActivation *Previous = nullptr;
+    TActivation *Next = nullptr;
 
     // The facts of the match as the agenda prints them ("f-1,f-3", "*" for not conditions).
     QString Basis() const;

@@ -2,26 +2,28 @@
 
 #include "TActivation.h"
 
-#include <set>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace lx {
 
 // The activations waiting to fire, highest salience first; within a salience the strategy
-// decides: depth fires the newest first, breadth the oldest.
+// decides: depth fires the newest first, breadth the oldest. Each salience keeps its
+// activations in a list in firing order, linked through the activations: a new activation,
+// the newest, goes to one end in constant time, and any can be taken out in constant time.
 class TAgenda
 {
 public:
     enum TStrategy { asDepth, asBreadth };
 
-    TAgenda();
     void Add(TActivation *Activation);
     void Remove(TActivation *Activation);
     TActivation *Top() const;
     // The place of Activation in firing order; -1 when it is not on the agenda.
     int IndexOf(const TActivation *Activation) const;
-    bool IsEmpty() const { return FItems.empty(); }
-    int Count() const { return int(FItems.size()); }
+    bool IsEmpty() const { return FCount == 0; }
+    int Count() const { return int(FCount); }
     // The activations in firing order.
     std::vector<TActivation *> Items() const;
     std::vector<TActivation *> Take();
@@ -31,13 +33,21 @@ public:
     static QString StrategyName(TStrategy Strategy);
 
 private:
-    struct TOrder
+    struct TLevel
     {
-        const TStrategy *Strategy;
-        bool operator()(const TActivation *A, const TActivation *B) const;
+        TActivation *First = nullptr;
+        TActivation *Last = nullptr;
     };
+    // Whether A fires before B, both of one salience.
+    bool FiresBefore(const TActivation *A, const TActivation *B) const
+    {
+        return FStrategy == asBreadth ? A->Sequence < B->Sequence : A->Sequence > B->Sequence;
+    }
+
     TStrategy FStrategy = asDepth;
-    std::set<TActivation *, TOrder> FItems;
+    // Levels stay when they empty: a program uses few saliences.
+    std::map<int, TLevel, std::greater<int>> FLevels;
+    size_t FCount = 0;
 };
 
 } // namespace lx

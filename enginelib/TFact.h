@@ -7,6 +7,18 @@
 namespace lx {
 
 class TFactTemplate;
+class TReteToken;
+
+// The matcher's partial matches built on a fact, oldest first. A copy of a fact starts with
+// none.
+struct TFactTokens
+{
+    TReteToken *First = nullptr;
+    TReteToken *Last = nullptr;
+    TFactTokens() = default;
+    TFactTokens(const TFactTokens &) {}
+    TFactTokens &operator=(const TFactTokens &) { return *this; }
+};
 
 // A fact: a template (implied for ordered facts) and one value per slot. An ordered fact has
 // one multislot holding its fields. The fact index is 0 until the fact is asserted.
@@ -38,6 +50,19 @@ public:
     QString ToStringWithID() const;
     bool SameContents(const TFact &Other) const;
     size_t ContentHash() const;
+
+    // Kept by the matcher.
+    TFactTokens Tokens;
+    // The shared data of the values that address the fact, while there are any: one for all
+    // of them. Kept by TIEValue; a copy of a fact starts without.
+    struct TAddress
+    {
+        TIEValue::TShared *Data = nullptr;
+        TAddress() = default;
+        TAddress(const TAddress &) {}
+        TAddress &operator=(const TAddress &) { return *this; }
+    };
+    mutable TAddress Address;
 
 private:
     std::shared_ptr<TFactTemplate> FTemplate;

@@ -9,38 +9,122 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 
 namespace lx {
 
-TIEValue TIEValue::Symbol(const QString &Name)
+namespace {
+
+// An interned text. The table does not count as a reference: the last value to let go of an
+// atom takes it out of the table, under the table's lock, so that no lookup can find it then.
+struct TAtom : TIEValue::TShared
+{
+    QString Text;
+};
+
+struct TListData : TIEValue::TShared
+{
+    TIEValueList Items;
+};
+
+struct TObjectData : TIEValue::TShared
+{
+    std::shared_ptr<const void> Object;
+};
+
+struct TAtomTable
+{
+    std::mutex Lock;
+    QHash<QString, TAtom *> Atoms;
+};
+
+TAtomTable &Atoms()
+{
+    // Never destroyed: values in static storage may outlive any other object.
+    static auto *table = new TAtomTable;
+    return *table;
+}
+
+TAtom *Intern(const QString &Text)
+{
+    TAtomTable &table = Atoms();
+    std::lock_guard<std::mutex> guard(table.Lock);
+    TAtom *&atom = table.Atoms[Text];
+    if (atom) {
+        if (atom->References.load(std::memory_order_relaxed) < TIEValue::UncountedFloor)
+            atom->References.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        atom = new TAtom;
+        atom->Text = Text;
+        atom->Hash = qHash(Text);
+    }
+    return atom;
+}
+
+void ReleaseAtom(TAtom *Atom)
+{
+    int count = Atom->References.load(std::memory_order_relaxed);
+    while (count > 1 && count < TIEValue::UncountedFloor)
+        if (Atom->References.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel))
+            return;
+    TAtomTable &table = Atoms();
+    std::lock_guard<std::mutex> guard(table.Lock);
+    if (count >= TIEValue::UncountedFloor)
+        return;
+    if (Atom->References.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        table.Atoms.remove(Atom->Text);
+        delete Atom;
+    }
+}
+
+} // namespace
+
+void TIEValue::DropReference() noexcept
+{
+    if (IsText(FType)) {
+        ReleaseAtom(static_cast<TAtom *>(FData.Shared));
+        return;
+    }
+    if (FData.Shared->References.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    if (FType == ietList) {
+        delete static_cast<TListData *>(FData.Shared);
+        return;
+    }
+    auto *data = static_cast<TObjectData *>(FData.Shared);
+    if (FType == ietFactAddress && data->Object)
+        static_cast<const TFact *>(data->Object.get())->Address.Data = nullptr;
+    delete data;
+}
+
+TIEValue TIEValue::FromText(TIEType Type, const QString &Text)
 {
     TIEValue v;
-    v.FType = ietSymbol;
-    v.FText = Name;
+    v.FData.Shared = Intern(Text);
+    v.FType = Type;
     return v;
+}
+
+TIEValue TIEValue::Symbol(const QString &Name)
+{
+    return FromText(ietSymbol, Name);
 }
 
 TIEValue TIEValue::String(const QString &Text)
 {
-    TIEValue v;
-    v.FType = ietString;
-    v.FText = Text;
-    return v;
+    return FromText(ietString, Text);
 }
 
 TIEValue TIEValue::InstanceName(const QString &Name)
 {
-    TIEValue v;
-    v.FType = ietInstanceName;
-    v.FText = Name;
-    return v;
+    return FromText(ietInstanceName, Name);
 }
 
 TIEValue TIEValue::Integer(qint64 Value)
 {
     TIEValue v;
     v.FType = ietInteger;
-    v.FNumber.Integer = Value;
+    v.FData.Integer = Value;
     return v;
 }
 
@@ -48,13 +132,27 @@ TIEValue TIEValue::Float(double Value)
 {
     TIEValue v;
     v.FType = ietFloat;
-    v.FNumber.Float = Value;
+    v.FData.Float = Value;
     return v;
 }
 
 TIEValue TIEValue::Boolean(bool Value)
 {
-    return Symbol(Value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    static const TIEValue trueSymbol = Symbol(QStringLiteral("TRUE"));
+    static const TIEValue falseSymbol = Symbol(QStringLiteral("FALSE"));
+    return Value ? trueSymbol : falseSymbol;
+}
+
+bool TIEValue::IsFalse() const
+{
+    static const TIEValue falseSymbol = Symbol(QStringLiteral("FALSE"));
+    return FType == ietSymbol && FData.Shared == falseSymbol.FData.Shared;
+}
+
+const QString &TIEValue::Text() const
+{
+    static const QString none;
+    return IsText(FType) ? static_cast<const TAtom *>(FData.Shared)->Text : none;
 }
 
 TIEValue TIEValue::List(TIEValueList Items)
@@ -76,41 +174,68 @@ TIEValue TIEValue::List(TIEValueList Items)
         }
         Items = std::move(flat);
     }
+    auto *data = new TListData;
+    data->Items = std::move(Items);
     TIEValue v;
+    v.FData.Shared = data;
     v.FType = ietList;
-    v.FObject = std::make_shared<const TIEValueList>(std::move(Items));
     return v;
 }
 
 TIEValue TIEValue::FactAddress(std::shared_ptr<TFact> Fact)
 {
     TIEValue v;
+    if (!Fact) {
+        auto *data = new TObjectData;
+        v.FData.Shared = data;
+        v.FType = ietFactAddress;
+        return v;
+    }
+    TShared *&shared = Fact->Address.Data;
+    if (shared) {
+        shared->References.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        auto *data = new TObjectData;
+        data->Object = std::move(Fact);
+        shared = data;
+    }
+    v.FData.Shared = shared;
     v.FType = ietFactAddress;
-    v.FObject = std::move(Fact);
     return v;
+}
+
+TIEValue TIEValue::FactAddress(const TFact &Fact)
+{
+    if (TShared *shared = Fact.Address.Data) {
+        shared->References.fetch_add(1, std::memory_order_relaxed);
+        TIEValue v;
+        v.FData.Shared = shared;
+        v.FType = ietFactAddress;
+        return v;
+    }
+    return FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
 }
 
 TIEValue TIEValue::ExternalAddress(void *Address)
 {
     TIEValue v;
     v.FType = ietExternalAddress;
-    v.FNumber.Pointer = Address;
+    v.FData.Pointer = Address;
     return v;
 }
 
 TIEValue TIEValue::Variable(const QString &Name, bool Multifield)
 {
-    TIEValue v;
-    v.FType = Multifield ? ietMultiVariable : ietVariable;
-    v.FText = Name;
-    return v;
+    return FromText(Multifield ? ietMultiVariable : ietVariable, Name);
 }
 
 TIEValue TIEValue::FunctionCall(std::shared_ptr<const TIEExpression> Expression)
 {
+    auto *data = new TObjectData;
+    data->Object = std::move(Expression);
     TIEValue v;
+    v.FData.Shared = data;
     v.FType = ietFunctionCall;
-    v.FObject = std::move(Expression);
     return v;
 }
 
@@ -125,37 +250,45 @@ qint64 TIEValue::TruncateFloat(double Value)
 qint64 TIEValue::AsInteger() const
 {
     if (FType == ietFloat)
-        return TruncateFloat(FNumber.Float);
-    return FType == ietInteger ? FNumber.Integer : 0;
+        return TruncateFloat(FData.Float);
+    return FType == ietInteger ? FData.Integer : 0;
 }
 
 double TIEValue::AsFloat() const
 {
     if (FType == ietInteger)
-        return double(FNumber.Integer);
-    return FType == ietFloat ? FNumber.Float : 0.0;
+        return double(FData.Integer);
+    return FType == ietFloat ? FData.Float : 0.0;
 }
 
 const TIEValueList &TIEValue::Items() const
 {
     static const TIEValueList empty;
-    if (FType != ietList || !FObject)
+    if (FType != ietList)
         return empty;
-    return *static_cast<const TIEValueList *>(FObject.get());
+    return static_cast<const TListData *>(FData.Shared)->Items;
 }
 
 std::shared_ptr<TFact> TIEValue::Fact() const
 {
     if (FType != ietFactAddress)
         return nullptr;
-    return std::const_pointer_cast<TFact>(std::static_pointer_cast<const TFact>(FObject));
+    const std::shared_ptr<const void> &object = static_cast<const TObjectData *>(FData.Shared)->Object;
+    return std::const_pointer_cast<TFact>(std::static_pointer_cast<const TFact>(object));
+}
+
+TFact *TIEValue::FactPointer() const
+{
+    if (FType != ietFactAddress)
+        return nullptr;
+    return const_cast<TFact *>(static_cast<const TFact *>(static_cast<const TObjectData *>(FData.Shared)->Object.get()));
 }
 
 std::shared_ptr<const TIEExpression> TIEValue::Expression() const
 {
     if (FType != ietFunctionCall)
         return nullptr;
-    return std::static_pointer_cast<const TIEExpression>(FObject);
+    return std::static_pointer_cast<const TIEExpression>(static_cast<const TObjectData *>(FData.Shared)->Object);
 }
 
 QString TIEValue::FormatFloat(double Value)
@@ -205,70 +338,64 @@ QString TIEValue::ToString() const
 {
     switch (FType) {
     case ietVoid: return QString();
-    case ietSymbol: return FText;
-    case ietString: return QuoteString(FText);
-    case ietInstanceName: return QLatin1Char('[') + FText + QLatin1Char(']');
-    case ietInteger: return QString::number(FNumber.Integer);
-    case ietFloat: return FormatFloat(FNumber.Float);
+    case ietSymbol: return Text();
+    case ietString: return QuoteString(Text());
+    case ietInstanceName: return QLatin1Char('[') + Text() + QLatin1Char(']');
+    case ietInteger: return QString::number(FData.Integer);
+    case ietFloat: return FormatFloat(FData.Float);
     case ietList: return ListText(Items(), false);
     case ietFactAddress: {
-        auto fact = Fact();
+        TFact *fact = FactPointer();
         return QStringLiteral("<Fact-%1>").arg(fact ? fact->ID() : 0);
     }
     case ietExternalAddress:
-        return QStringLiteral("<Pointer-%1>").arg(quintptr(FNumber.Pointer), 0, 16);
-    case ietVariable: return QLatin1Char('?') + FText;
-    case ietMultiVariable: return QStringLiteral("$?") + FText;
+        return QStringLiteral("<Pointer-%1>").arg(quintptr(FData.Pointer), 0, 16);
+    case ietVariable: return QLatin1Char('?') + Text();
+    case ietMultiVariable: return QStringLiteral("$?") + Text();
     case ietFunctionCall: {
         auto expression = Expression();
         return expression ? expression->ToString() : QString();
     }
-    default: return FText;
+    default: return Text();
     }
 }
 
 QString TIEValue::ToDisplayString() const
 {
     if (FType == ietString || FType == ietSymbol)
-        return FText;
+        return Text();
     if (FType == ietList)
         return ListText(Items(), true);
     return ToString();
 }
 
-bool TIEValue::operator==(const TIEValue &Other) const
+bool TIEValue::EqualsSlow(const TIEValue &Other) const
 {
-    if (FType != Other.FType)
-        return false;
+    // The types are the same and the numbers or pointers differ (or the values are floats).
     switch (FType) {
-    case ietVoid: return true;
-    case ietInteger: return FNumber.Integer == Other.FNumber.Integer;
-    case ietFloat: return FNumber.Float == Other.FNumber.Float;
-    case ietExternalAddress: return FNumber.Pointer == Other.FNumber.Pointer;
+    case ietFloat: return FData.Float == Other.FData.Float;
     case ietList: return Items() == Other.Items();
-    case ietFactAddress: return FObject == Other.FObject;
+    case ietFactAddress: return FactPointer() == Other.FactPointer();
     case ietFunctionCall: return ToString() == Other.ToString();
-    default:
-        // Copies of one symbol share their text, which makes the common case cheap.
-        return FText.size() == Other.FText.size()
-               && (FText.constData() == Other.FText.constData() || FText == Other.FText);
+    default: return false;   // interned texts are equal only as the same atom
     }
 }
 
-size_t TIEValue::Hash() const
+size_t TIEValue::HashSlow() const
 {
     size_t seed = size_t(FType) * 1000003u;
     switch (FType) {
-    case ietInteger: return seed ^ qHash(FNumber.Integer);
-    case ietFloat: return seed ^ qHash(FNumber.Float);
+    case ietInteger: return seed ^ qHash(FData.Integer);
+    case ietFloat: return seed ^ qHash(FData.Float);
     case ietList: {
         for (const TIEValue &item : Items())
             seed = seed * 31 + item.Hash();
         return seed;
     }
-    case ietFactAddress: return seed ^ qHash(quintptr(FObject.get()));
-    case ietExternalAddress: return seed ^ qHash(quintptr(FNumber.Pointer));
-    default: return seed ^ qHash(FText);
+    case ietFactAddress: return seed ^ qHash(quintptr(FactPointer()));
+    case ietExternalAddress: return seed ^ qHash(quintptr(FData.Pointer));
+    case ietFunctionCall: return seed ^ qHash(ToString());
+    default: return IsText(FType) ? seed ^ static_cast<const TAtom *>(FData.Shared)->Hash : seed;
     }
 }
 

@@ -956,7 +956,7 @@ QStringList TInferenceEngine::JoinKeys(const std::vector<IReteNode> &Chain)
         keys << prefix;
     };
     if (Chain.empty() || Chain[0]->Kind != TReteNode::nkPattern)
-        add(QStringLiteral("(initial-fact)"));
+        add(QStringLiteral("(initial-fact)")); // chains made before the implicit pattern existed
     for (const IReteNode &node : Chain) {
         switch (node->Kind) {
         case TReteNode::nkPattern:

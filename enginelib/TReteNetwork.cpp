@@ -17,7 +17,7 @@ TReteNetwork::~TReteNetwork()
     for (TRule *rule : std::vector<TRule *>(FRules))
         RemoveRule(*rule);
     for (TActivation *activation : FPending)
-        delete activation;
+        delete activation;   // null where one was dropped
     for (TActivation *activation : FAgenda.Take())
         delete activation;
     for (TReteToken *token : FFreeTokens)
@@ -27,49 +27,71 @@ TReteNetwork::~TReteNetwork()
 const std::map<qint64, TFact *> &TReteNetwork::AlphaMemory(const QString &Template) const
 {
     static const std::map<qint64, TFact *> none;
-    auto it = FAlpha.constFind(Template);
-    return it == FAlpha.constEnd() ? none : *it;
+    auto it = FAlpha.find(Template);
+    return it == FAlpha.end() ? none : it->second;
 }
 
 const std::map<qint64, TFact *> &TReteNetwork::Candidates(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
 {
     static const std::map<qint64, TFact *> none;
-    const QString &name = Node.Pattern->TemplateName;
     size_t key = 0;
-    if (Node.FactIndexCodes.empty() || !Node.BindingsKey(Bindings, key))
-        return AlphaMemory(name);
-    auto indexes = FSlotIndexes.find(name);
-    if (indexes == FSlotIndexes.end())
-        return AlphaMemory(name);
-    auto index = indexes->find(Node.FactIndexCodes);
-    if (index == indexes->end())
-        return AlphaMemory(name);
-    auto facts = index->second.find(key);
-    return facts == index->second.end() ? none : facts->second;
+    if (!Node.CandidateIndex || !Node.BindingsKey(Bindings, key))
+        return Node.Alpha ? *Node.Alpha : AlphaMemory(Node.Pattern->TemplateName);
+    auto facts = Node.CandidateIndex->find(key);
+    return facts == Node.CandidateIndex->end() ? none : facts->second;
 }
 
 void TReteNetwork::RegisterIndexes(const std::vector<IReteNode> &Chain)
 {
     for (const IReteNode &node : Chain) {
-        if (node->Pattern && !node->FactIndexCodes.empty()) {
-            std::map<std::vector<int>, TValueIndex> &indexes = FSlotIndexes[node->Pattern->TemplateName];
-            if (!indexes.count(node->FactIndexCodes)) {
-                TValueIndex &index = indexes[node->FactIndexCodes];
-                for (const auto &entry : AlphaMemory(node->Pattern->TemplateName)) {
-                    size_t key = 0;
-                    if (TReteNode::FactKey(*entry.second, node->FactIndexCodes, key))
-                        index[key][entry.first] = entry.second;
+        if (node->Pattern) {
+            const QString &name = node->Pattern->TemplateName;
+            node->Alpha = &FAlpha[name];
+            if (!node->FactIndexCodes.empty()) {
+                std::map<std::vector<int>, TFactIndex> &indexes = FSlotIndexes[name];
+                auto index = indexes.find(node->FactIndexCodes);
+                if (index == indexes.end()) {
+                    index = indexes.emplace(node->FactIndexCodes, TFactIndex()).first;
+                    for (const auto &entry : *node->Alpha) {
+                        size_t key = 0;
+                        if (TReteNode::FactKey(*entry.second, node->FactIndexCodes, key))
+                            index->second[key][entry.first] = entry.second;
+                    }
                 }
+                node->CandidateIndex = &index->second;
             }
         }
         RegisterIndexes(node->Subchain);
     }
 }
 
+TReteNetwork::TTemplateData &TReteNetwork::TemplateData(const TFact &Fact)
+{
+    TTemplateData &data = FTemplates[Fact.Template().get()];
+    if (data.Generation != FGeneration) {
+        const QString &name = Fact.Name();
+        data.Template = Fact.Template();
+        data.Generation = FGeneration;
+        data.Alpha = &FAlpha[name];
+        auto indexes = FSlotIndexes.find(name);
+        data.Indexes = indexes == FSlotIndexes.end() ? nullptr : &indexes->second;
+        auto rules = FRulesByTemplate.find(name);
+        data.Rules = rules == FRulesByTemplate.end() ? nullptr : &rules->second;
+    }
+    return data;
+}
+
+bool TReteNetwork::Reads(const TReteNode &Node, const QString &Name)
+{
+    if (!Node.Subchain.empty())
+        return Node.Templates.contains(Name);
+    return Node.Pattern && Node.Pattern->TemplateName == Name;
+}
+
 void TReteNetwork::IndexFact(TFact &Fact, bool Add)
 {
-    auto indexes = FSlotIndexes.find(Fact.Name());
-    if (indexes == FSlotIndexes.end())
+    std::map<std::vector<int>, TFactIndex> *indexes = TemplateData(Fact).Indexes;
+    if (!indexes)
         return;
     for (auto &entry : *indexes) {
         size_t key = 0;
@@ -131,27 +153,36 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
         token->Bindings = Parent->Bindings;
     }
     if (Parent) {
-        token->ChildIndex = Parent->Children.size();
-        Parent->Children.push_back(token);
+        token->PreviousSibling = nullptr;
+        token->NextSibling = Parent->FirstChild;
+        if (Parent->FirstChild)
+            Parent->FirstChild->PreviousSibling = token;
+        Parent->FirstChild = token;
     }
     if (Node) {
-        token->MemoryIndex = Node->Memory.size();
+        token->MemoryIndex = quint32(Node->Memory.size());
         Node->Memory.push_back(token);
         if (Node->Next && Node->Next->IndexVariable >= 0) {
-            std::vector<TReteToken *> &bucket = Node->Next->LeftIndex[(*token->Bindings)[Node->Next->IndexVariable]];
-            token->LeftIndexPos = bucket.size();
-            bucket.push_back(token);
+            TTokenBucket &bucket = Node->Next->LeftIndex[(*token->Bindings)[Node->Next->IndexVariable]];
+            token->PreviousInLeft = bucket.Last;
+            token->NextInLeft = nullptr;
+            (bucket.Last ? bucket.Last->NextInLeft : bucket.First) = token;
+            bucket.Last = token;
         }
         if (Node->IsGate() && Node->IndexVariable >= 0) {
-            std::vector<TReteToken *> &bucket = Node->SelfIndex[(*token->Bindings)[Node->IndexVariable]];
-            token->SelfIndexPos = bucket.size();
-            bucket.push_back(token);
+            TTokenBucket &bucket = Node->SelfIndex[(*token->Bindings)[Node->IndexVariable]];
+            token->PreviousInSelf = bucket.Last;
+            token->NextInSelf = nullptr;
+            (bucket.Last ? bucket.Last->NextInSelf : bucket.First) = token;
+            bucket.Last = token;
         }
     }
     if (Fact) {
-        std::vector<TReteToken *> &tokens = FTokensOfFact[Fact];
-        token->FactIndex = tokens.size();
-        tokens.push_back(token);
+        TFactTokens &tokens = Fact->Tokens;
+        token->PreviousOfFact = tokens.Last;
+        token->NextOfFact = nullptr;
+        (tokens.Last ? tokens.Last->NextOfFact : tokens.First) = token;
+        tokens.Last = token;
     }
     return token;
 }
@@ -159,7 +190,7 @@ TReteToken *TReteNetwork::NewToken(TReteToken *Parent, TReteNode *Node, TFact *F
 // Removes the entry at Index by moving the last entry there; IndexOf gives the field in
 // which an entry keeps its place.
 template <typename Getter>
-static void SwapRemove(std::vector<TReteToken *> &List, size_t Index, Getter IndexOf)
+static void SwapRemove(std::vector<TReteToken *> &List, quint32 Index, Getter IndexOf)
 {
     TReteToken *last = List.back();
     List[Index] = last;
@@ -180,44 +211,50 @@ void TReteNetwork::DropActivation(TReteToken *Token)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("<== Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationRemoved)
             FEngine.OnActivationRemoved(&FEngine, index, *activation);
-    } else {
-        FPending.erase(std::remove(FPending.begin(), FPending.end(), activation), FPending.end());
+    } else if (activation->PendingIndex >= 0) {
+        FPending[activation->PendingIndex] = nullptr;
     }
     delete activation;
 }
 
 void TReteNetwork::DeleteChildren(TReteToken *Token)
 {
-    while (!Token->Children.empty())
-        DeleteToken(Token->Children.back());
+    while (Token->FirstChild)
+        DeleteToken(Token->FirstChild);
 }
 
 void TReteNetwork::DeleteToken(TReteToken *Token)
 {
     DeleteChildren(Token);
     DropActivation(Token);
-    if (Token->Parent)
-        SwapRemove(Token->Parent->Children, Token->ChildIndex, [](TReteToken *t) -> size_t & { return t->ChildIndex; });
+    if (Token->Parent) {
+        (Token->PreviousSibling ? Token->PreviousSibling->NextSibling : Token->Parent->FirstChild) = Token->NextSibling;
+        if (Token->NextSibling)
+            Token->NextSibling->PreviousSibling = Token->PreviousSibling;
+    }
     if (TReteNode *node = Token->Node) {
-        SwapRemove(node->Memory, Token->MemoryIndex, [](TReteToken *t) -> size_t & { return t->MemoryIndex; });
+        SwapRemove(node->Memory, Token->MemoryIndex, [](TReteToken *t) -> quint32 & { return t->MemoryIndex; });
         if (node->Next && node->Next->IndexVariable >= 0) {
             auto bucket = node->Next->LeftIndex.find((*Token->Bindings)[node->Next->IndexVariable]);
-            SwapRemove(bucket->second, Token->LeftIndexPos, [](TReteToken *t) -> size_t & { return t->LeftIndexPos; });
-            if (bucket->second.empty())
+            TTokenBucket &list = bucket->second;
+            (Token->PreviousInLeft ? Token->PreviousInLeft->NextInLeft : list.First) = Token->NextInLeft;
+            (Token->NextInLeft ? Token->NextInLeft->PreviousInLeft : list.Last) = Token->PreviousInLeft;
+            if (!list.First)
                 node->Next->LeftIndex.erase(bucket);
         }
         if (node->IsGate() && node->IndexVariable >= 0) {
             auto bucket = node->SelfIndex.find((*Token->Bindings)[node->IndexVariable]);
-            SwapRemove(bucket->second, Token->SelfIndexPos, [](TReteToken *t) -> size_t & { return t->SelfIndexPos; });
-            if (bucket->second.empty())
+            TTokenBucket &list = bucket->second;
+            (Token->PreviousInSelf ? Token->PreviousInSelf->NextInSelf : list.First) = Token->NextInSelf;
+            (Token->NextInSelf ? Token->NextInSelf->PreviousInSelf : list.Last) = Token->PreviousInSelf;
+            if (!list.First)
                 node->SelfIndex.erase(bucket);
         }
     }
     if (Token->Fact) {
-        auto it = FTokensOfFact.find(Token->Fact);
-        SwapRemove(it->second, Token->FactIndex, [](TReteToken *t) -> size_t & { return t->FactIndex; });
-        if (it->second.empty())
-            FTokensOfFact.erase(it);
+        TFactTokens &tokens = Token->Fact->Tokens;
+        (Token->PreviousOfFact ? Token->PreviousOfFact->NextOfFact : tokens.First) = Token->NextOfFact;
+        (Token->NextOfFact ? Token->NextOfFact->PreviousOfFact : tokens.Last) = Token->PreviousOfFact;
     }
     RecycleToken(Token);
 }
@@ -226,7 +263,7 @@ void TReteNetwork::RecycleToken(TReteToken *Token)
 {
     // The values go now (they may hold facts); the vectors keep their capacity.
     Token->OwnBindings.clear();
-    Token->Children.clear();
+    Token->FirstChild = nullptr;
     Token->Bindings = nullptr;
     Token->Count = 0;
     Token->Active = true;
@@ -308,6 +345,7 @@ void TReteNetwork::CreateActivation(TRule &Rule, TReteToken *Token)
     activation->Token = Token;
     activation->Salience = Rule.Salience;
     Token->Activation = activation;
+    activation->PendingIndex = int(FPending.size());
     FPending.push_back(activation);
 }
 
@@ -321,12 +359,12 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
     TReteNode &node = *chain[Position];
     switch (node.Kind) {
     case TReteNode::nkPattern: {
-        std::vector<TFact *> facts;
+        TScratchLists<TFact *>::TLease facts(FFactLists);
         for (const auto &entry : Candidates(node, *Token->Bindings))
-            facts.push_back(entry.second);
+            facts->push_back(entry.second);
         TResultsLease lease(*this);
         TMatchResults &results = *lease;
-        for (TFact *fact : facts) {
+        for (TFact *fact : *facts) {
             results.Clear();
             MatchFact(*node.Pattern, *fact, *Token->Bindings, results);
             for (size_t i = 0; i < results.Count(); ++i)
@@ -372,14 +410,16 @@ void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const T
         return;
     }
     const TReteNode &node = *Rule.Chains[ChainIndex][Position];
-    const std::vector<TReteToken *> *candidates = &Rule.Chains[ChainIndex][Position - 1]->Memory;
     if (node.IndexVariable >= 0) {
         auto bucket = node.LeftIndex.find(TReteNode::IndexedValue(Fact, node.IndexCode()));
         if (bucket == node.LeftIndex.end())
             return;
-        candidates = &bucket->second;
+        for (TReteToken *token = bucket->second.First; token; token = token->NextInLeft)
+            if (token->Active)
+                Tokens.push_back(token);
+        return;
     }
-    for (TReteToken *token : *candidates)
+    for (TReteToken *token : Rule.Chains[ChainIndex][Position - 1]->Memory)
         if (token->Active)
             Tokens.push_back(token);
 }
@@ -390,7 +430,8 @@ void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vec
     if (Node.IndexVariable >= 0 && Node.Subchain.empty()) {
         auto bucket = Node.SelfIndex.find(TReteNode::IndexedValue(Fact, Node.IndexCode()));
         if (bucket != Node.SelfIndex.end())
-            Tokens = bucket->second;
+            for (TReteToken *token = bucket->second.First; token; token = token->NextInSelf)
+                Tokens.push_back(token);
         return;
     }
     Tokens = Node.Memory;
@@ -420,6 +461,7 @@ void TReteNetwork::AddRule(TRule &Rule)
         }
         TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
         RegisterIndexes(Rule.Chains[c]);
+        ++FGeneration;
         for (const QString &name : Rule.Templates) {
             std::vector<TRule *> &rules = FRulesByTemplate[name];
             if (std::find(rules.begin(), rules.end(), &Rule) == rules.end())
@@ -438,35 +480,60 @@ void TReteNetwork::RemoveRule(TRule &Rule)
             root = nullptr;
         }
     FRules.erase(std::remove(FRules.begin(), FRules.end(), &Rule), FRules.end());
+    ++FGeneration;
     for (const QString &name : Rule.Templates) {
         auto rules = FRulesByTemplate.find(name);
         if (rules == FRulesByTemplate.end())
             continue;
-        rules->erase(std::remove(rules->begin(), rules->end(), &Rule), rules->end());
-        if (rules->empty())
+        rules->second.erase(std::remove(rules->second.begin(), rules->second.end(), &Rule), rules->second.end());
+        if (rules->second.empty())
             FRulesByTemplate.erase(rules);
     }
 }
 
 void TReteNetwork::FactAsserted(TFact &Fact)
 {
-    FAlpha[Fact.Name()][Fact.ID()] = &Fact;
+    (*TemplateData(Fact).Alpha)[Fact.ID()] = &Fact;
     IndexFact(Fact, true);
     if (!FEnabled)
         return;
-    std::vector<TReteToken *> left;
+    TScratchLists<TReteToken *>::TLease leftLease(FTokenLists);
+    std::vector<TReteToken *> &left = *leftLease;
     TResultsLease lease(*this);
     TMatchResults &results = *lease;
     // Later rules first: each activation goes on top, so the earlier rules' end up above.
-    const std::vector<TRule *> &interested = FRulesByTemplate.value(Fact.Name());
-    std::vector<TRule *> rules(interested.rbegin(), interested.rend());
+    const std::vector<TRule *> *interested = TemplateData(Fact).Rules;
+    if (!interested)
+        return;
+    TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
+    std::vector<TRule *> &rules = *rulesLease;
+    rules.assign(interested->rbegin(), interested->rend());
+    if (Fact.Name() == QLatin1String("initial-fact")) {
+        // The reference engine reaches the rules waiting for the initial fact by the shape
+        // of what follows it: a test first, then nothing, then not or exists.
+        auto group = [](const TRule *Rule) {
+            if (Rule->Chains.empty())
+                return 3;
+            const std::vector<IReteNode> &chain = Rule->Chains.front();
+            if (chain.empty() || !chain.front()->Pattern || !chain.front()->Pattern->Implicit)
+                return 3;
+            if (chain.size() < 2)
+                return 1;
+            switch (chain[1]->Kind) {
+            case TReteNode::nkTest: return 0;
+            case TReteNode::nkPattern: return 3;
+            default: return 2;
+            }
+        };
+        std::stable_sort(rules.begin(), rules.end(), [&](const TRule *A, const TRule *B) { return group(A) < group(B); });
+    }
     for (TRule *rule : rules) {
         for (int c = 0; c < int(rule->Chains.size()); ++c) {
             const std::vector<IReteNode> &chain = rule->Chains[c];
             // Deepest first, so that a fact matching two conditions joins with itself once.
             for (int p = int(chain.size()) - 1; p >= 0; --p) {
                 TReteNode &node = *chain[p];
-                if (!node.Templates.contains(Fact.Name()))
+                if (!Reads(node, Fact.Name()))
                     continue;
                 if (node.Kind == TReteNode::nkPattern) {
                     LeftTokens(*rule, c, p, Fact, left);
@@ -478,7 +545,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                     }
                 } else if (node.IsGate()) {
                     GateTokens(node, Fact, left);
-                    for (TReteToken *gate : std::vector<TReteToken *>(left)) {
+                    for (TReteToken *gate : left) {
                         if (node.Subchain.empty()) {
                             results.Clear();
                             MatchFact(*node.Pattern, Fact, *gate->Bindings, results);
@@ -496,25 +563,28 @@ void TReteNetwork::FactAsserted(TFact &Fact)
 
 void TReteNetwork::FactRetracted(TFact &Fact)
 {
-    auto alpha = FAlpha.find(Fact.Name());
-    if (alpha != FAlpha.end())
-        alpha->erase(Fact.ID());
+    TemplateData(Fact).Alpha->erase(Fact.ID());
     IndexFact(Fact, false);
     if (!FEnabled)
         return;
-    for (;;) {
-        auto it = FTokensOfFact.find(&Fact);
-        if (it == FTokensOfFact.end())
-            break;
-        DeleteToken(it->second.back());
-    }
+    // Oldest first: the head is always the oldest match that is left, as deleting a match
+    // deletes the later ones built on it.
+    while (Fact.Tokens.First)
+        DeleteToken(Fact.Tokens.First);
+    const std::vector<TRule *> *interested = TemplateData(Fact).Rules;
+    if (!interested)
+        return;
     TResultsLease lease(*this);
     TMatchResults &results = *lease;
-    std::vector<TReteToken *> gates;
-    for (TRule *rule : std::vector<TRule *>(FRulesByTemplate.value(Fact.Name()))) {
+    TScratchLists<TReteToken *>::TLease gatesLease(FTokenLists);
+    std::vector<TReteToken *> &gates = *gatesLease;
+    TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
+    std::vector<TRule *> &rules = *rulesLease;
+    rules.assign(interested->begin(), interested->end());
+    for (TRule *rule : rules) {
         for (const std::vector<IReteNode> &chain : rule->Chains)
             for (const IReteNode &node : chain) {
-                if (!node->IsGate() || !node->Templates.contains(Fact.Name()))
+                if (!node->IsGate() || !Reads(*node, Fact.Name()))
                     continue;
                 GateTokens(*node, Fact, gates);
                 for (TReteToken *gate : gates) {
@@ -582,9 +652,15 @@ void TReteNetwork::Flush()
 {
     if (FPending.empty())
         return;
-    std::vector<TActivation *> pending;
+    TScratchLists<TActivation *>::TLease lease(FActivationLists);
+    std::vector<TActivation *> &pending = *lease;
     pending.swap(FPending);
+    for (TActivation *activation : pending)
+        if (activation)
+            activation->PendingIndex = -1;
     for (TActivation *activation : pending) {
+        if (!activation)
+            continue;
         activation->Sequence = ++FSequence;
         FAgenda.Add(activation);
         if (FEngine.WatchActivations)

@@ -4,6 +4,7 @@
 #include "TMatchResults.h"
 #include "TReteToken.h"
 #include "TRule.h"
+#include "TScratchLists.h"
 
 #include <QHash>
 
@@ -90,28 +91,45 @@ private:
     // value when the node has an index slot, else every fact of the template.
     const std::map<qint64, TFact *> &Candidates(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
     void RegisterIndexes(const std::vector<IReteNode> &Chain);
+    // What the network keeps for a fact's template, found by the template's address rather
+    // than by its name; looked up again after rules change.
+    struct TTemplateData
+    {
+        std::shared_ptr<TFactTemplate> Template;   // held, so that its address stays its own
+        quint64 Generation = 0;
+        TFactsByID *Alpha = nullptr;
+        std::map<std::vector<int>, TFactIndex> *Indexes = nullptr;   // null when none
+        const std::vector<TRule *> *Rules = nullptr;                 // null when none
+    };
+    TTemplateData &TemplateData(const TFact &Fact);
+    // Whether Node's condition reads facts of the template named Name.
+    static bool Reads(const TReteNode &Node, const QString &Name);
     void IndexFact(TFact &Fact, bool Add);
 
     struct TValueHash
     {
         size_t operator()(const TIEValue &Value) const { return Value.Hash(); }
     };
-    // Facts by a hash of their indexed fields.
-    using TValueIndex = std::unordered_map<size_t, std::map<qint64, TFact *>>;
 
     TInferenceEngine &FEngine;
     std::unique_ptr<TIEContext> FContext;
     bool FEnabled = true;
     std::vector<TRule *> FRules;
-    QHash<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
-    QHash<QString, std::map<qint64, TFact *>> FAlpha;
-    std::unordered_map<const TFact *, std::vector<TReteToken *>> FTokensOfFact;
-    QHash<QString, std::map<std::vector<int>, TValueIndex>> FSlotIndexes;
-    std::vector<TActivation *> FPending;
+    std::unordered_map<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
+    // Node-based maps: nodes keep pointers to their entries.
+    std::unordered_map<QString, TFactsByID> FAlpha;
+    std::unordered_map<QString, std::map<std::vector<int>, TFactIndex>> FSlotIndexes;
+    std::unordered_map<const TFactTemplate *, TTemplateData> FTemplates;
+    quint64 FGeneration = 1;   // changes whenever rules come or go
+    std::vector<TActivation *> FPending;   // made since the last flush; null where dropped
     // Deleted tokens kept for reuse, with the capacity of their vectors.
     std::vector<TReteToken *> FFreeTokens;
     std::vector<std::unique_ptr<TMatchResults>> FResultsPool;
     size_t FResultsDepth = 0;
+    TScratchLists<TFact *> FFactLists;
+    TScratchLists<TReteToken *> FTokenLists;
+    TScratchLists<TRule *> FRuleLists;
+    TScratchLists<TActivation *> FActivationLists;
     TAgenda FAgenda;
     qint64 FSequence = 0;
 };

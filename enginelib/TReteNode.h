@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include <map>
 #include <unordered_map>
 
 #include <memory>
@@ -13,6 +14,17 @@ namespace lx {
 
 class TReteToken;
 class TRule;
+
+using TFactsByID = std::map<qint64, TFact *>;
+// Facts by a hash of their indexed fields.
+using TFactIndex = std::unordered_map<size_t, TFactsByID>;
+
+// The tokens of one key of a node's index, oldest first, linked through the tokens.
+struct TTokenBucket
+{
+    TReteToken *First = nullptr;
+    TReteToken *Last = nullptr;
+};
 
 // One condition of a rule's chain of joins: a pattern joined with the tokens before it, a
 // not or exists condition over a pattern or a chain of its own, or a test. Its memory holds
@@ -49,8 +61,11 @@ public:
     static TIEValue IndexedValue(const TFact &Fact, int Code);
     // Tokens by the value of the index variable: the inputs of this node (the previous
     // node's tokens) and, for a gate, its own gate tokens.
-    std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> LeftIndex;
-    std::unordered_map<TIEValue, std::vector<TReteToken *>, TIEValueHash> SelfIndex;
+    std::unordered_map<TIEValue, TTokenBucket, TIEValueHash> LeftIndex;
+    std::unordered_map<TIEValue, TTokenBucket, TIEValueHash> SelfIndex;
+    // The network's facts of the pattern's template and its index over FactIndexCodes.
+    const TFactsByID *Alpha = nullptr;
+    const TFactIndex *CandidateIndex = nullptr;
     TReteNode *Next = nullptr;
     TRule *Rule = nullptr;     // where the node sits: its rule, chain and place
     int ChainIndex = 0;

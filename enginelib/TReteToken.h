@@ -23,15 +23,22 @@ public:
     // parent's bindings: a parent outlives its children.
     const std::vector<TIEValue> *Bindings = nullptr;
     std::vector<TIEValue> OwnBindings;
-    std::vector<TReteToken *> Children;
+    // The children, newest first, and this token's neighbours among its parent's children.
+    TReteToken *FirstChild = nullptr;
+    TReteToken *PreviousSibling = nullptr;
+    TReteToken *NextSibling = nullptr;
+    // The neighbours among the tokens of its fact, which are kept oldest first.
+    TReteToken *PreviousOfFact = nullptr;
+    TReteToken *NextOfFact = nullptr;
+    TActivation *Activation = nullptr;   // on the agenda (a token of the last condition)
     int Count = 0;                       // matches of a not or exists condition
     bool Active = true;                  // whether the token passes its condition
-    TActivation *Activation = nullptr;   // on the agenda (a token of the last condition)
-    size_t MemoryIndex = 0;              // place in its node's memory
-    size_t ChildIndex = 0;               // place among its parent's children
-    size_t FactIndex = 0;                // place among the tokens of its fact
-    size_t LeftIndexPos = 0;             // place in the next node's index of its inputs
-    size_t SelfIndexPos = 0;             // place in its own gate node's index
+    quint32 MemoryIndex = 0;             // place in its node's memory
+    // The neighbours in the next node's index of its inputs and in its own gate node's index.
+    TReteToken *PreviousInLeft = nullptr;
+    TReteToken *NextInLeft = nullptr;
+    TReteToken *PreviousInSelf = nullptr;
+    TReteToken *NextInSelf = nullptr;
 };
 
 } // namespace lx

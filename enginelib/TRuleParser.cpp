@@ -81,9 +81,21 @@ void TRuleParser::ParseDefrule()
     FParser.StopText();
     rule->Variables = FParser.Locals();
     rule->Text = FParser.Text();
-    // Each chain gets nodes of its own: node memories belong to one chain.
+    // Each chain gets nodes of its own: node memories belong to one chain. A chain that does
+    // not open with a pattern waits for the initial fact, as in the reference engine.
+    auto initial = std::make_shared<TRulePattern>();
+    initial->TemplateName = QStringLiteral("initial-fact");
+    initial->Text = QStringLiteral("(initial-fact)");
+    initial->Implicit = true;
+    FEngine.ImpliedTemplate(initial->TemplateName);
     for (const std::vector<IReteNode> &chain : Expand(conditions)) {
         std::vector<IReteNode> copy;
+        if (chain.empty() || chain.front()->Kind != TReteNode::nkPattern) {
+            auto node = std::make_shared<TReteNode>();
+            node->Kind = TReteNode::nkPattern;
+            node->Pattern = initial;
+            copy.push_back(node);
+        }
         for (const IReteNode &node : chain)
             copy.push_back(node->Clone());
         rule->Chains.push_back(std::move(copy));

@@ -86,9 +86,14 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
         const TIEValue &value = Fact.Value(slot.Index);
         if (field.Variable >= 0 && !Bindings[field.Variable].IsVoid() && Bindings[field.Variable] != value)
             return;
-        if (field.Variable < 0 && field.Alternatives.size() == 1 && field.Alternatives[0].size() == 1) {
+        if (field.Alternatives.size() == 1 && field.Alternatives[0].size() == 1) {
+            // A lone term that compares with a literal or with a variable bound before the
+            // pattern decides the field by itself.
             const TTerm &term = field.Alternatives[0][0];
-            if (term.Kind == TTerm::tkLiteral && (term.Literal == value) == term.Negated)
+            if (term.Kind == TTerm::tkLiteral && field.Variable < 0 && (term.Literal == value) == term.Negated)
+                return;
+            if (term.Kind == TTerm::tkVariable && term.Variable >= 0 && term.Variable < int(Bindings.size())
+                && !Bindings[term.Variable].IsVoid() && (Bindings[term.Variable] == value) == term.Negated)
                 return;
         }
     }
@@ -100,7 +105,7 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
     bindings = Bindings;
     if (AddressVariable >= 0) {
         // The fact itself is not held here: the token that keeps the match holds it.
-        bindings[AddressVariable] = TIEValue::FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
+        bindings[AddressVariable] = TIEValue::FactAddress(Fact);
     }
     MatchSlots(Context, Fact, 0, bindings, Results);
     bindings.clear();
@@ -116,7 +121,7 @@ void TRulePattern::MatchSingleSlots(TIEContext &Context, const TFact &Fact, cons
         ~TDiscard() { if (!Kept) Results.Discard(); }
     } discard{Results};
     if (AddressVariable >= 0)
-        bindings[AddressVariable] = TIEValue::FactAddress(std::const_pointer_cast<TFact>(Fact.shared_from_this()));
+        bindings[AddressVariable] = TIEValue::FactAddress(Fact);
     for (const TSlot &slot : Slots) {
         bool bound = false;
         if (!FieldAccepts(Context, slot.Fields[0], Fact.Value(slot.Index), bindings, bound))

@@ -46,6 +46,7 @@ public:
 
     QString TemplateName;
     QString Text;               // the pattern as written, which identifies shared joins
+    bool Implicit = false;      // the (initial-fact) pattern added before a leading test, not or exists
     int AddressVariable = -1;   // ?f <- (pattern)
     std::vector<TSlot> Slots;
 

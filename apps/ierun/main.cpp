@@ -2,12 +2,12 @@
 // (only what the programs print) or, with --transcript, like `clips -f FILE`.
 #include <TInferenceEngine.h>
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -21,14 +21,30 @@ void PrintUsage()
                stdout);
 }
 
+// Reads the whole file (with the C library: it is all that is needed here).
+bool ReadFile(const QString &Name, std::string &Text)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(Name).constData(), "rb");
+    if (!file)
+        return false;
+    char buffer[65536];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        Text.append(buffer, count);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // No application object: the engine needs none, and leaving it out keeps the start small.
     QStringList files;
     bool transcript = false;
-    for (const QString &argument : application.arguments().mid(1)) {
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             PrintUsage();
             return 0;
@@ -39,7 +55,8 @@ int main(int argc, char *argv[])
             files << argument;
     }
 
-    lx::TInferenceEngine engine;
+    auto owned = std::make_unique<lx::TInferenceEngine>();
+    lx::TInferenceEngine &engine = *owned;
     engine.OnPrintOut = [](lx::TObject *, const QString &, const QString &Text) {
         QByteArray bytes = Text.toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
@@ -57,13 +74,13 @@ int main(int argc, char *argv[])
 
     int status = 0;
     for (const QString &name : files) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) {
+        std::string text;
+        if (!ReadFile(name, text)) {
             std::fprintf(stderr, "ierun: cannot read %s\n", qPrintable(name));
             status = 1;
             continue;
         }
-        engine.ExecuteCommand(QString::fromUtf8(file.readAll()), transcript, name);
+        engine.ExecuteCommand(QString::fromUtf8(text.data(), qsizetype(text.size())), transcript, name);
         if (engine.ExitRequested())
             break;
     }
@@ -71,5 +88,13 @@ int main(int argc, char *argv[])
     if (transcript && !engine.ExitRequested())
         std::fputs("CLIPS> ", stdout);
     std::fflush(stdout);
-    return status;
+    // The engine goes (closing the files the program left open); the rest of the process
+    // is not taken apart piece by piece, which only touches memory the system frees anyway.
+    owned.reset();
+#if defined(__SANITIZE_ADDRESS__)
+    return status;   // the leak check runs at exit
+#else
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
 }

@@ -1,7 +1,11 @@
+#include <TFact.h>
+#include <TFactTemplate.h>
 #include <TIEReader.h>
 #include <TIEValue.h>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace lx {
 namespace {
@@ -30,6 +34,65 @@ TEST(TIEValue, QuotesStringsAndLists)
     TIEValue list = TIEValue::List({TIEValue::String(QStringLiteral("a \"b\"")), TIEValue::Integer(3)});
     EXPECT_EQ(list.ToString(), QStringLiteral("(\"a \\\"b\\\"\" 3)"));
     EXPECT_EQ(TIEValue::String(QStringLiteral("x")).ToDisplayString(), QStringLiteral("x"));
+}
+
+TEST(TIEValue, TextsSurviveTheirCopiesInAnyNumber)
+{
+    // Below and above the count at which a text stops being counted.
+    for (int copies : {1, 5, 500}) {
+        QString text = QStringLiteral("text-%1").arg(copies);
+        std::vector<TIEValue> values(size_t(copies), TIEValue::String(text));
+        TIEValue moved = std::move(values.back());
+        EXPECT_TRUE(values.back().IsVoid());
+        values.clear();
+        EXPECT_EQ(moved.Text(), text);
+        EXPECT_EQ(moved, TIEValue::String(text));
+        EXPECT_EQ(moved.Hash(), TIEValue::String(text).Hash());
+    }
+    TIEValue value = TIEValue::Symbol(QStringLiteral("self"));
+    const TIEValue &same = value;
+    value = same;
+    EXPECT_EQ(value.Text(), QStringLiteral("self"));
+}
+
+TEST(TIEValue, CopiesCompareLikeTheirValues)
+{
+    double nan = std::numeric_limits<double>::quiet_NaN();
+    TIEValue notANumber = TIEValue::Float(nan);
+    TIEValue copy = notANumber;
+    EXPECT_NE(copy, notANumber);
+    EXPECT_EQ(TIEValue::Float(0.0), TIEValue::Float(-0.0));
+    TIEValue list = TIEValue::List({TIEValue::Integer(1), TIEValue::Symbol(QStringLiteral("b"))});
+    TIEValue listCopy = list;
+    EXPECT_EQ(listCopy, list);
+    EXPECT_NE(list, TIEValue::List({TIEValue::Integer(1)}));
+    EXPECT_EQ(TIEValue::Symbol(QStringLiteral("FALSE")).IsFalse(), true);
+    EXPECT_EQ(TIEValue::String(QStringLiteral("FALSE")).IsFalse(), false);
+    EXPECT_EQ(TIEValue::Boolean(true), TIEValue::Symbol(QStringLiteral("TRUE")));
+}
+
+TEST(TIEValue, AddressesOfAFactShareItAndKeepItAlive)
+{
+    auto factTemplate = std::make_shared<TFactTemplate>(QStringLiteral("point"), true);
+    auto fact = std::make_shared<TFact>(factTemplate, TIEValueList{TIEValue::List({TIEValue::Integer(1)})});
+    std::weak_ptr<TFact> watch = fact;
+    TIEValue first = TIEValue::FactAddress(*fact);
+    TIEValue second = TIEValue::FactAddress(fact);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.Hash(), second.Hash());
+    EXPECT_EQ(first.FactPointer(), fact.get());
+    fact.reset();
+    EXPECT_FALSE(watch.expired()) << "the addresses hold the fact";
+    first = TIEValue();
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(second.Fact()->Values().size(), 1u);
+    second = TIEValue();
+    EXPECT_TRUE(watch.expired()) << "the last address lets the fact go";
+    // A fact addressed again after its addresses went gets a new shared address.
+    auto again = std::make_shared<TFact>(factTemplate, TIEValueList{TIEValue::List({})});
+    { TIEValue once = TIEValue::FactAddress(*again); }
+    TIEValue later = TIEValue::FactAddress(*again);
+    EXPECT_EQ(later.FactPointer(), again.get());
 }
 
 TEST(TIEReader, SplitsTokensWithPositions)
