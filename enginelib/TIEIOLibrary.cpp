@@ -157,7 +157,7 @@ TIEValue Format(TIEArguments &Args)
             Args.TypeError(next - 1, QStringLiteral("integer or float"));
     }
     QString router = RouterName(Args.Value(0));
-    if (router != QLatin1String("nil") && !Args.Engine().Print(router == QLatin1String("t") ? router : router, result))
+    if (router != QLatin1String("nil") && !Args.Engine().Print(router, result))
         ReportUnknownRouter(Args.Engine(), router);
     return TIEValue::String(result);
 }
