@@ -123,6 +123,14 @@ private:
     friend class TLxChartValues;
     friend struct TLxChartValueClass;
 
+    // For the collection, which places the value in a slot with Room numbers before it itself
+    // (without operator new's hand-over of the room).
+    explicit TLxChartValue(TLxValueNumberRoom Room)
+        : FOptions(quint8(1u << cvoVisible)), FLayout(quint8(Room.Count)), FCount(quint16(Room.Count))
+    {
+        ZeroNumbers(InlineNumbers(), Room.Count);
+    }
+
     QDateTime GetDefAsDateTime() const { return GetAsDateTime(0); }
     void SetDefAsDateTime(const QDateTime &V) { SetAsDateTime(0, V); }
     static constexpr int MaxRoom = 63;
@@ -133,9 +141,13 @@ private:
     // constructor that follows takes the room.
     static void *PlaceInSlot(TLxValuePool &Pool, int Room)
     {
-        char *slot = static_cast<char *>(Pool.Allocate());
         FPendingRoom = Room;
-        return slot + Room * sizeof(double);
+        return SlotPlace(Pool, Room);
+    }
+    // The address of the value in a new slot of Pool, after Room numbers.
+    static void *SlotPlace(TLxValuePool &Pool, int Room)
+    {
+        return static_cast<char *>(Pool.Allocate()) + Room * sizeof(double);
     }
     static void *AllocateWithRoom(std::size_t Size, int Room)
     {

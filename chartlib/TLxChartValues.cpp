@@ -82,14 +82,18 @@ std::unique_ptr<TGCollectionItem> TLxChartValues::CreateItem()
 
 inline TLxChartValue *TLxChartValues::NewItem()
 {
-    void *at = TLxChartValue::PlaceInSlot(*FItemPool, FItemRoom);
     TLxChartValue *item = nullptr;
-    try {
-        // The plain class is built here, which saves a call through the class reference.
-        item = FPlainItems ? ::new (at) TLxChartValue() : FItemClass.ConstructAt(at);
-    } catch (...) {
-        TLxValuePool::ReleaseSlotAt(at);
-        throw;
+    if (FPlainItems) {
+        // Built here, which saves a call through the class reference; it cannot throw.
+        item = ::new (TLxChartValue::SlotPlace(*FItemPool, FItemRoom)) TLxChartValue(TLxValueNumberRoom{FItemRoom});
+    } else {
+        void *at = TLxChartValue::PlaceInSlot(*FItemPool, FItemRoom);
+        try {
+            item = FItemClass.ConstructAt(at);
+        } catch (...) {
+            TLxValuePool::ReleaseSlotAt(at);
+            throw;
+        }
     }
     // Only an item class whose constructor sets its own count gets here.
     if (item->ValueCount() != FNumDimensions) {

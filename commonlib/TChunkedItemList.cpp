@@ -1,5 +1,7 @@
 #include "TChunkedItemList.h"
 
+#include <mutex>
+
 namespace lx {
 
 namespace {
@@ -7,18 +9,68 @@ namespace {
 // Spent directory entries are dropped once there are this many and they are half of it.
 constexpr size_t SpentChunksToCompact = 32;
 
+// Slot arrays given back by emptied chunks, for the next lists that grow: a list of a million
+// items that is cleared and filled again then reuses its memory instead of having the system
+// provide (and zero) fresh pages. At most MaxCachedArrays are kept; the first slot of a kept
+// array links to the next.
+class TSlotArrayCache
+{
+public:
+    static constexpr int MaxCachedArrays = 2048;
+
+    TGCollectionItem **Take()
+    {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            if (FFirst) {
+                TGCollectionItem **array = FFirst;
+                FFirst = reinterpret_cast<TGCollectionItem **>(array[0]);
+                --FCount;
+                return array;
+            }
+        }
+        return new TGCollectionItem *[TChunkedItemList::ChunkSize];
+    }
+    void Give(TGCollectionItem **Array)
+    {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            if (FCount < MaxCachedArrays) {
+                Array[0] = reinterpret_cast<TGCollectionItem *>(FFirst);
+                FFirst = Array;
+                ++FCount;
+                return;
+            }
+        }
+        delete[] Array;
+    }
+
+private:
+    std::mutex FMutex;
+    TGCollectionItem **FFirst = nullptr;
+    int FCount = 0;
+};
+
+// Never destroyed: lists may be emptied during static destruction.
+TSlotArrayCache &SlotArrays()
+{
+    static auto *cache = new TSlotArrayCache;
+    return *cache;
+}
+
 } // namespace
 
 TChunkedItemList::~TChunkedItemList()
 {
     for (size_t i = FFirstChunk; i < FChunks.size(); ++i)
-        delete[] FChunks[i].Slots;
-    delete[] FSpareSlots;
+        SlotArrays().Give(FChunks[i].Slots);
+    if (FSpareSlots)
+        SlotArrays().Give(FSpareSlots);
 }
 
 void TChunkedItemList::AddChunk()
 {
-    TGCollectionItem **freshSlots = FSpareSlots ? FSpareSlots : new TGCollectionItem *[ChunkSize];
+    TGCollectionItem **freshSlots = FSpareSlots ? FSpareSlots : SlotArrays().Take();
     FSpareSlots = nullptr;
     FChunks.push_back({freshSlots, 0});
 }
@@ -26,7 +78,7 @@ void TChunkedItemList::AddChunk()
 void TChunkedItemList::ReleaseSlots(TGCollectionItem **Slots)
 {
     if (FSpareSlots)
-        delete[] Slots;
+        SlotArrays().Give(Slots);
     else
         FSpareSlots = Slots;
 }
