@@ -9,8 +9,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 namespace lx {
 
@@ -188,6 +190,14 @@ private:
         return numbers;
     }
     const double *Numbers() const { return const_cast<TLxChartValue *>(this)->Numbers(); }
+    // The first of Values, as many as the value has numbers, without notification.
+    void StoreNumbers(std::span<const double> Values)
+    {
+        const size_t n = std::min(Values.size(), size_t(FCount));
+        double *numbers = Numbers();
+        for (size_t i = 0; i < n; ++i)
+            numbers[i] = Values[i];
+    }
     void Resize(int Count);
     const TLxChartValueExtras *Extras() const;
     TLxChartValueExtras &EditExtras();

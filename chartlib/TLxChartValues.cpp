@@ -64,6 +64,7 @@ void TLxChartValues::SetDimensionCount(int N)
     FNumDimensions = std::max(N, 1);
     FItemRoom = TLxChartValue::RoomFor(FNumDimensions);
     FItemPool = &TLxChartValue::PoolFor(FItemClass.Size, FItemRoom);
+    FAddsPlain = FPlainItems && FItemRoom == FNumDimensions;
     for (auto *summary : {&FMinValue, &FMaxValue, &FSum, &FAbsSum})
         summary->assign(size_t(FNumDimensions), 0.0);
     FNeedMetaUpdate = true;
@@ -127,7 +128,7 @@ TLxChartValue *TLxChartValues::Insert(int Index)
     return static_cast<TLxChartValue *>(TGCollection::Insert(Index));
 }
 
-TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString &Caption, TColor Color)
+TLxChartValue *TLxChartValues::AddValue(std::span<const double> Values, const QString &Caption, TColor Color)
 {
     ++FAddDepth;
     TLxChartValue *item = nullptr;
@@ -135,10 +136,7 @@ TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString
         // The collection's Add without its Changed: FinishAdd reports the change once.
         item = NewItem();
         AppendItem(item);
-        const size_t n = std::min(Values.size(), size_t(item->ValueCount()));
-        double *numbers = item->Numbers();
-        for (size_t i = 0; i < n; ++i)
-            numbers[i] = Values[i];
+        item->StoreNumbers(Values);
         // A new item has no caption: an empty one changes nothing.
         if (!Caption.isEmpty())
             item->SetCaption(Caption);
