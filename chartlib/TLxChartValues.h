@@ -183,7 +183,7 @@ private:
             TLxChartValue(TLxValueNumberRoom{FItemRoom});
         ++FAddDepth;
         try {
-            AppendItem(item);
+            AppendNewItem(item);
             item->StoreNumbers(Values);
         } catch (...) {
             FinishAdd();

@@ -107,6 +107,20 @@ protected:
         FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
         Notify(Item, cnAdded);
     }
+    // AppendItem for an item that has no free-notification registrations (one just made).
+    void AppendNewItem(TGCollectionItem *Item)
+    {
+        JoinNewItem(Item);
+        Notify(Item, cnAdded);
+    }
+    // AppendNewItem without the notification, for a caller that sends it itself.
+    void JoinNewItem(TGCollectionItem *Item)
+    {
+        FItems.PushBack(Item);
+        Item->FCollection = this;
+        Item->FIdentity = quint32(FNextID);
+        FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
+    }
     // Takes the item out (cnExtracting); the caller then owns it.
     void RemoveItem(TGCollectionItem *Item);
 
