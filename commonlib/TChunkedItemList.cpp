@@ -110,7 +110,7 @@ void TChunkedItemList::ResetIfEmpty()
     FBase = FEnd = 0;
 }
 
-TGCollectionItem *TChunkedItemList::PopBack()
+TGCollectionItem *TChunkedItemList::PopBackLeavingChunk()
 {
     TGCollectionItem *item = SlotOf(FEnd - 1);
     --FEnd;
@@ -121,7 +121,7 @@ TGCollectionItem *TChunkedItemList::PopBack()
     return item;
 }
 
-TGCollectionItem *TChunkedItemList::PopFront()
+TGCollectionItem *TChunkedItemList::PopFrontLeavingChunk()
 {
     TGCollectionItem *item = SlotOf(FBase);
     ++FBase;
@@ -132,17 +132,9 @@ TGCollectionItem *TChunkedItemList::PopFront()
     return item;
 }
 
-void TChunkedItemList::EraseAt(int Index)
+void TChunkedItemList::EraseInside(int Index)
 {
     const int last = Count() - 1;
-    if (Index == 0) {
-        PopFront();
-        return;
-    }
-    if (Index == last) {
-        PopBack();
-        return;
-    }
     const quint32 hole = FBase + quint32(Index);
     if (Index < last - Index) {
         ShiftUp(FBase, hole);

@@ -55,10 +55,37 @@ public:
         Place(FChunks.back(), FEnd, Item);
         ++FEnd;
     }
-    TGCollectionItem *PopBack();
-    TGCollectionItem *PopFront();
+    TGCollectionItem *PopBack()
+    {
+        // Within the last chunk, which keeps an item.
+        const quint32 last = FEnd - 1;
+        if ((last & SlotMask) == 0 || last == FBase)
+            return PopBackLeavingChunk();
+        const TChunk &chunk = FChunks.back();
+        FEnd = last;
+        return chunk.Slots[(chunk.Head + last) & SlotMask];
+    }
+    TGCollectionItem *PopFront()
+    {
+        // Within the first chunk, which keeps an item.
+        const quint32 next = FBase + 1;
+        if ((next & SlotMask) == 0 || next == FEnd)
+            return PopFrontLeavingChunk();
+        const TChunk &chunk = FChunks[FFirstChunk];
+        TGCollectionItem *item = chunk.Slots[(chunk.Head + FBase) & SlotMask];
+        FBase = next;
+        return item;
+    }
     // Removes the item at Index, closing the gap from the nearer end.
-    void EraseAt(int Index);
+    void EraseAt(int Index)
+    {
+        if (Index == 0)
+            PopFront();
+        else if (Index == Count() - 1)
+            PopBack();
+        else
+            EraseInside(Index);
+    }
     // The item at From goes to To; the items between shift by one place.
     void Move(int From, int To);
     void Swap(int Index1, int Index2);
@@ -91,6 +118,9 @@ private:
         Chunk.Slots[slot] = Item;
         Item->FPosition = (Position & ~SlotMask) | slot;
     }
+    TGCollectionItem *PopBackLeavingChunk();
+    TGCollectionItem *PopFrontLeavingChunk();
+    void EraseInside(int Index);
     void AddChunk();
     void DropFirstChunk();
     void DropLastChunk();
