@@ -157,14 +157,22 @@ private:
         return PlaceInSlot(PoolFor(Size, room), room);
     }
     // Most values have one to four numbers; a general fill costs more than storing them.
+    // (Spelt out: a loop becomes a general fill again.)
     static void ZeroNumbers(double *Numbers, int Count)
     {
         if (Count > 4) {
             std::memset(Numbers, 0, size_t(Count) * sizeof(double));
             return;
         }
-        for (int i = 0; i < Count; ++i)
-            Numbers[i] = 0.0;
+        Numbers[0] = 0.0;
+        if (Count > 1) {
+            Numbers[1] = 0.0;
+            if (Count > 2) {
+                Numbers[2] = 0.0;
+                if (Count > 3)
+                    Numbers[3] = 0.0;
+            }
+        }
     }
     [[noreturn]] static void RaiseMadeWithoutNew();
     void CheckIndex(int Index) const;
