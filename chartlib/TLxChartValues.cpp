@@ -135,7 +135,13 @@ TLxChartValue *TLxChartValues::AddValue(std::span<const double> Values, const QS
     try {
         // The collection's Add without its Changed: FinishAdd reports the change once.
         item = NewItem();
-        AppendItem(item);
+        try {
+            JoinItem(item);
+        } catch (...) {
+            delete item;
+            throw;
+        }
+        Notify(item, cnAdded);
         item->StoreNumbers(Values);
         // A new item has no caption: an empty one changes nothing.
         if (!Caption.isEmpty())

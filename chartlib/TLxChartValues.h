@@ -181,9 +181,15 @@ private:
         // value needs no resizing; its constructor cannot throw.
         auto *item = ::new (TLxChartValue::SlotPlace(*FItemPool, FItemRoom))
             TLxChartValue(TLxValueNumberRoom{FItemRoom});
+        try {
+            JoinNewItem(item);
+        } catch (...) {
+            delete item;
+            throw;
+        }
         ++FAddDepth;
         try {
-            AppendNewItem(item);
+            Notify(item, cnAdded);
             item->StoreNumbers(Values);
         } catch (...) {
             FinishAdd();

@@ -56,8 +56,10 @@ int TGCollection::IndexOf(const TGCollectionItem *Item) const
 TGCollectionItem *TGCollection::Add()
 {
     std::unique_ptr<TGCollectionItem> item = CreateItem();
+    JoinItem(item.get());
     TGCollectionItem *raw = item.release();
-    InsertItem(raw);
+    Notify(raw, cnAdded);
+    Changed();
     return raw;
 }
 

@@ -101,19 +101,19 @@ protected:
     // (as an update bracket around the append would).
     void AppendItem(TGCollectionItem *Item)
     {
+        JoinItem(Item);
+        Notify(Item, cnAdded);
+    }
+    // The item joins at the end without notification; if that fails (no memory) it stays
+    // outside, still the caller's.
+    void JoinItem(TGCollectionItem *Item)
+    {
         FItems.PushBack(Item);
         Item->FCollection = this;
         Item->SetID(FNextID);
         FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
-        Notify(Item, cnAdded);
     }
-    // AppendItem for an item that has no free-notification registrations (one just made).
-    void AppendNewItem(TGCollectionItem *Item)
-    {
-        JoinNewItem(Item);
-        Notify(Item, cnAdded);
-    }
-    // AppendNewItem without the notification, for a caller that sends it itself.
+    // JoinItem for an item that has no free-notification registrations (one just made).
     void JoinNewItem(TGCollectionItem *Item)
     {
         FItems.PushBack(Item);
