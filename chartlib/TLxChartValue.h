@@ -9,8 +9,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 namespace lx {
 
@@ -123,6 +125,14 @@ private:
     friend class TLxChartValues;
     friend struct TLxChartValueClass;
 
+    // For the collection, which places the value in a slot with Room numbers before it itself
+    // (without operator new's hand-over of the room).
+    explicit TLxChartValue(TLxValueNumberRoom Room)
+        : FOptions(quint8(1u << cvoVisible)), FLayout(quint8(Room.Count)), FCount(quint16(Room.Count))
+    {
+        ZeroNumbers(InlineNumbers(), Room.Count);
+    }
+
     QDateTime GetDefAsDateTime() const { return GetAsDateTime(0); }
     void SetDefAsDateTime(const QDateTime &V) { SetAsDateTime(0, V); }
     static constexpr int MaxRoom = 63;
@@ -133,9 +143,13 @@ private:
     // constructor that follows takes the room.
     static void *PlaceInSlot(TLxValuePool &Pool, int Room)
     {
-        char *slot = static_cast<char *>(Pool.Allocate());
         FPendingRoom = Room;
-        return slot + Room * sizeof(double);
+        return SlotPlace(Pool, Room);
+    }
+    // The address of the value in a new slot of Pool, after Room numbers.
+    static void *SlotPlace(TLxValuePool &Pool, int Room)
+    {
+        return static_cast<char *>(Pool.Allocate()) + Room * sizeof(double);
     }
     static void *AllocateWithRoom(std::size_t Size, int Room)
     {
@@ -143,14 +157,22 @@ private:
         return PlaceInSlot(PoolFor(Size, room), room);
     }
     // Most values have one to four numbers; a general fill costs more than storing them.
+    // (Spelt out: a loop becomes a general fill again.)
     static void ZeroNumbers(double *Numbers, int Count)
     {
         if (Count > 4) {
             std::memset(Numbers, 0, size_t(Count) * sizeof(double));
             return;
         }
-        for (int i = 0; i < Count; ++i)
-            Numbers[i] = 0.0;
+        Numbers[0] = 0.0;
+        if (Count > 1) {
+            Numbers[1] = 0.0;
+            if (Count > 2) {
+                Numbers[2] = 0.0;
+                if (Count > 3)
+                    Numbers[3] = 0.0;
+            }
+        }
     }
     [[noreturn]] static void RaiseMadeWithoutNew();
     void CheckIndex(int Index) const;
@@ -176,6 +198,14 @@ private:
         return numbers;
     }
     const double *Numbers() const { return const_cast<TLxChartValue *>(this)->Numbers(); }
+    // The first of Values, as many as the value has numbers, without notification.
+    void StoreNumbers(std::span<const double> Values)
+    {
+        const size_t n = std::min(Values.size(), size_t(FCount));
+        double *numbers = Numbers();
+        for (size_t i = 0; i < n; ++i)
+            numbers[i] = Values[i];
+    }
     void Resize(int Count);
     const TLxChartValueExtras *Extras() const;
     TLxChartValueExtras &EditExtras();

@@ -64,6 +64,7 @@ void TLxChartValues::SetDimensionCount(int N)
     FNumDimensions = std::max(N, 1);
     FItemRoom = TLxChartValue::RoomFor(FNumDimensions);
     FItemPool = &TLxChartValue::PoolFor(FItemClass.Size, FItemRoom);
+    FAddsPlain = FPlainItems && FItemRoom == FNumDimensions;
     for (auto *summary : {&FMinValue, &FMaxValue, &FSum, &FAbsSum})
         summary->assign(size_t(FNumDimensions), 0.0);
     FNeedMetaUpdate = true;
@@ -82,14 +83,18 @@ std::unique_ptr<TGCollectionItem> TLxChartValues::CreateItem()
 
 inline TLxChartValue *TLxChartValues::NewItem()
 {
-    void *at = TLxChartValue::PlaceInSlot(*FItemPool, FItemRoom);
     TLxChartValue *item = nullptr;
-    try {
-        // The plain class is built here, which saves a call through the class reference.
-        item = FPlainItems ? ::new (at) TLxChartValue() : FItemClass.ConstructAt(at);
-    } catch (...) {
-        TLxValuePool::ReleaseSlotAt(at);
-        throw;
+    if (FPlainItems) {
+        // Built here, which saves a call through the class reference; it cannot throw.
+        item = ::new (TLxChartValue::SlotPlace(*FItemPool, FItemRoom)) TLxChartValue(TLxValueNumberRoom{FItemRoom});
+    } else {
+        void *at = TLxChartValue::PlaceInSlot(*FItemPool, FItemRoom);
+        try {
+            item = FItemClass.ConstructAt(at);
+        } catch (...) {
+            TLxValuePool::ReleaseSlotAt(at);
+            throw;
+        }
     }
     // Only an item class whose constructor sets its own count gets here.
     if (item->ValueCount() != FNumDimensions) {
@@ -123,18 +128,21 @@ TLxChartValue *TLxChartValues::Insert(int Index)
     return static_cast<TLxChartValue *>(TGCollection::Insert(Index));
 }
 
-TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString &Caption, TColor Color)
+TLxChartValue *TLxChartValues::AddValue(std::span<const double> Values, const QString &Caption, TColor Color)
 {
     ++FAddDepth;
     TLxChartValue *item = nullptr;
     try {
         // The collection's Add without its Changed: FinishAdd reports the change once.
         item = NewItem();
-        AppendItem(item);
-        const size_t n = std::min(Values.size(), size_t(item->ValueCount()));
-        double *numbers = item->Numbers();
-        for (size_t i = 0; i < n; ++i)
-            numbers[i] = Values[i];
+        try {
+            JoinItem(item);
+        } catch (...) {
+            delete item;
+            throw;
+        }
+        Notify(item, cnAdded);
+        item->StoreNumbers(Values);
         // A new item has no caption: an empty one changes nothing.
         if (!Caption.isEmpty())
             item->SetCaption(Caption);

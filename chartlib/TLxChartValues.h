@@ -65,7 +65,12 @@ public:
     const TLxChartValueClass &ItemClass() const { return FItemClass; }
 
     TLxChartValue *Add(std::span<const double> Values, const QString &Caption = QString(),
-                       TColor Color = TColor(-1));
+                       TColor Color = TColor(-1))
+    {
+        if (FAddsPlain && !FSorted && Caption.isEmpty() && Color == TColor(-1))
+            return AddPlain(Values);
+        return AddValue(Values, Caption, Color);
+    }
     TLxChartValue *Add(std::initializer_list<double> Values, const QString &Caption = QString(),
                        TColor Color = TColor(-1))
     {
@@ -168,6 +173,33 @@ private:
     friend class TLxChartValue;
 
     TLxChartValue *NewItem();
+    // Add for the common case, inline at the caller's: a value of the plain class, no caption
+    // or own colour, no ordering to keep.
+    TLxChartValue *AddPlain(std::span<const double> Values)
+    {
+        // The room covers DimensionCount numbers (at most 63 for the plain class), so the
+        // value needs no resizing; its constructor cannot throw.
+        auto *item = ::new (TLxChartValue::SlotPlace(*FItemPool, FItemRoom))
+            TLxChartValue(TLxValueNumberRoom{FItemRoom});
+        try {
+            JoinNewItem(item);
+        } catch (...) {
+            delete item;
+            throw;
+        }
+        ++FAddDepth;
+        try {
+            Notify(item, cnAdded);
+            item->StoreNumbers(Values);
+        } catch (...) {
+            FinishAdd();
+            throw;
+        }
+        FNeedMetaUpdate = true;
+        FinishAdd();
+        return item;
+    }
+    TLxChartValue *AddValue(std::span<const double> Values, const QString &Caption, TColor Color);
     // The end of an Add: one change of the whole collection, as an update bracket would send.
     void FinishAdd()
     {
@@ -189,6 +221,8 @@ private:
     TLxChartValueClass FItemClass;
     // ItemClass is TLxChartValue's own.
     bool FPlainItems = false;
+    // Plain items whose room holds DimensionCount numbers: Add takes AddPlain.
+    bool FAddsPlain = false;
     // Where new items come from, and the room for numbers they get (DimensionCount).
     TLxValuePool *FItemPool = nullptr;
     int FItemRoom = 1;

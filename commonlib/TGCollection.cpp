@@ -17,10 +17,8 @@ TGCollection::~TGCollection()
 {
     // Subclasses that react to removals clear themselves in their own destructor.
     FUpdateCount = 1;
-    while (!FItems.empty()) {
-        TGCollectionItem *last = FItems.back();
-        FItems.pop_back();
-        --FEnd;
+    while (!FItems.Empty()) {
+        TGCollectionItem *last = FItems.PopBack();
         last->FCollection = nullptr;
         last->SendFreeNotifications();
         delete last;
@@ -36,14 +34,15 @@ void TGCollection::CheckIndex(int Index) const
 TGCollectionItem *TGCollection::GetItem(int Index) const
 {
     CheckIndex(Index);
-    return FItems[size_t(Index)];
+    return FItems.At(Index);
 }
 
 TGCollectionItem *TGCollection::FindItemID(int ID) const
 {
-    for (TGCollectionItem *item : FItems)
-        if (item->ID() == ID)
-            return item;
+    const int count = Count();
+    for (int i = 0; i < count; ++i)
+        if (FItems.At(i)->ID() == ID)
+            return FItems.At(i);
     return nullptr;
 }
 
@@ -51,14 +50,16 @@ int TGCollection::IndexOf(const TGCollectionItem *Item) const
 {
     if (!Item || Item->FCollection != this)
         return -1;
-    return int(Item->FPosition - FBase);
+    return FItems.IndexOf(Item);
 }
 
 TGCollectionItem *TGCollection::Add()
 {
     std::unique_ptr<TGCollectionItem> item = CreateItem();
+    JoinItem(item.get());
     TGCollectionItem *raw = item.release();
-    InsertItem(raw);
+    Notify(raw, cnAdded);
+    Changed();
     return raw;
 }
 
@@ -103,11 +104,11 @@ std::unique_ptr<TGCollectionItem> TGCollection::Extract(TGCollectionItem *Item)
 
 void TGCollection::Clear()
 {
-    if (FItems.empty())
+    if (FItems.Empty())
         return;
     BeginUpdate();
     try {
-        while (!FItems.empty())
+        while (!FItems.Empty())
             Delete(Count() - 1);
     } catch (...) {
         EndUpdate();
@@ -160,8 +161,8 @@ void TGCollection::Assign(const TPersistent *Source)
     BeginUpdate();
     try {
         Clear();
-        for (const TGCollectionItem *sourceItem : source->FItems)
-            Add()->Assign(sourceItem);
+        for (int i = 0; i < source->Count(); ++i)
+            Add()->Assign(source->FItems.At(i));
     } catch (...) {
         EndUpdate();
         throw;
@@ -179,8 +180,8 @@ void TGCollection::AssignTo(TPersistent *Dest) const
     strings->BeginUpdate();
     try {
         strings->Clear();
-        for (TGCollectionItem *item : FItems)
-            strings->AddObject(item->DisplayName(), item);
+        for (int i = 0; i < Count(); ++i)
+            strings->AddObject(FItems.At(i)->DisplayName(), FItems.At(i));
     } catch (...) {
         strings->EndUpdate();
         throw;
@@ -193,52 +194,19 @@ void TGCollection::RemoveItem(TGCollectionItem *Item)
     Notify(Item, cnExtracting);
     const int index = IndexOf(Item);
     if (index >= 0)
-        EraseAt(index);
+        FItems.EraseAt(index);
     Item->FCollection = nullptr;
     Changed();
 }
 
-void TGCollection::EraseAt(int Index)
-{
-    const int last = Count() - 1;
-    if (Index < last - Index) {
-        for (int j = Index; j > 0; --j) {
-            FItems[size_t(j)] = FItems[size_t(j - 1)];
-            ++FItems[size_t(j)]->FPosition;
-        }
-        FItems.pop_front();
-        ++FBase;
-    } else {
-        for (int j = Index; j < last; ++j) {
-            FItems[size_t(j)] = FItems[size_t(j + 1)];
-            --FItems[size_t(j)]->FPosition;
-        }
-        FItems.pop_back();
-        --FEnd;
-    }
-}
-
-void TGCollection::Renumber(int First, int Last)
-{
-    for (int j = First; j <= Last; ++j)
-        FItems[size_t(j)]->FPosition = FBase + quint32(j);
-}
-
 void TGCollection::MoveItem(int CurIndex, int NewIndex)
 {
-    auto at = [this](int i) { return FItems.begin() + i; };
-    if (CurIndex < NewIndex)
-        std::rotate(at(CurIndex), at(CurIndex + 1), at(NewIndex + 1));
-    else if (NewIndex < CurIndex)
-        std::rotate(at(NewIndex), at(CurIndex), at(CurIndex + 1));
-    Renumber(std::min(CurIndex, NewIndex), std::max(CurIndex, NewIndex));
+    FItems.Move(CurIndex, NewIndex);
 }
 
 void TGCollection::ExchangeItems(int Index1, int Index2)
 {
-    std::swap(FItems[size_t(Index1)], FItems[size_t(Index2)]);
-    Renumber(Index1, Index1);
-    Renumber(Index2, Index2);
+    FItems.Swap(Index1, Index2);
 }
 
 namespace {
@@ -254,7 +222,7 @@ bool TGCollection::IsStreamedStateKey(const QString &Key) const
 
 void TGCollection::WriteStreamedState(QJsonObject &Object, const QString &Path) const
 {
-    if (!FItems.empty())
+    if (!FItems.Empty())
         Object.insert(ItemsKey, WriteStreamedItems(Path.isEmpty() ? ItemsKey : Path + QLatin1Char('.') + ItemsKey));
 }
 
@@ -289,8 +257,8 @@ QJsonArray TGCollection::WriteStreamedItems(const QString &Path) const
     std::unique_ptr<TGCollectionItem> pristine = const_cast<TGCollection *>(this)->CreateItem();
     QJsonArray items;
     int index = 0;
-    for (const TGCollectionItem *item : FItems)
-        items.append(TJsonWriter().Write(*item, pristine.get(), Path + QStringLiteral("[%1]").arg(index++)));
+    for (int i = 0; i < Count(); ++i)
+        items.append(TJsonWriter().Write(*FItems.At(i), pristine.get(), Path + QStringLiteral("[%1]").arg(index++)));
     return items;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IStreamedState.h"
+#include "TChunkedItemList.h"
 #include "TCollection.h"
 #include "TGCollectionItem.h"
 #include "TPersistent.h"
@@ -9,14 +10,13 @@
 #include <QJsonValue>
 
 #include <climits>
-#include <deque>
 #include <memory>
 
 namespace lx {
 
 // An owned list of items kept for large counts: random access, appending, removing the first
-// item and finding an item's index are O(1); removing or moving elsewhere shifts the shorter
-// side. Items are made by the subclass (CreateItem).
+// or the last item and finding an item's index are O(1); removing or moving elsewhere costs
+// O(sqrt n) at worst (see TChunkedItemList). Items are made by the subclass (CreateItem).
 //
 // Notifications: an item that joins is reported with Notify(cnAdded); Delete reports
 // cnDeleting, then the item leaves (cnExtracting) and is destroyed; an item that leaves in any
@@ -38,7 +38,7 @@ public:
 
     TPersistent *OwnerObject() const { return FOwner; }
 
-    int Count() const { return int(FItems.size()); }
+    int Count() const { return FItems.Count(); }
     // Raises EListError for an index out of range.
     TGCollectionItem *GetItem(int Index) const;
     TGCollectionItem *FindItemID(int ID) const;
@@ -87,7 +87,7 @@ protected:
     }
     void CheckIndex(int Index) const;
     // Direct access for subclasses that must not notify (index already checked).
-    TGCollectionItem *ItemAt(int Index) const { return FItems[size_t(Index)]; }
+    TGCollectionItem *ItemAt(int Index) const { return FItems.At(Index); }
     // Moves without notification.
     void MoveItem(int CurIndex, int NewIndex);
     void ExchangeItems(int Index1, int Index2);
@@ -101,12 +101,25 @@ protected:
     // (as an update bracket around the append would).
     void AppendItem(TGCollectionItem *Item)
     {
-        FItems.push_back(Item);
+        JoinItem(Item);
+        Notify(Item, cnAdded);
+    }
+    // The item joins at the end without notification; if that fails (no memory) it stays
+    // outside, still the caller's.
+    void JoinItem(TGCollectionItem *Item)
+    {
+        FItems.PushBack(Item);
         Item->FCollection = this;
-        Item->FPosition = FEnd++;
         Item->SetID(FNextID);
         FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
-        Notify(Item, cnAdded);
+    }
+    // JoinItem for an item that has no free-notification registrations (one just made).
+    void JoinNewItem(TGCollectionItem *Item)
+    {
+        FItems.PushBack(Item);
+        Item->FCollection = this;
+        Item->FIdentity = quint32(FNextID);
+        FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
     }
     // Takes the item out (cnExtracting); the caller then owns it.
     void RemoveItem(TGCollectionItem *Item);
@@ -115,16 +128,9 @@ private:
     friend class TGCollectionItem;
 
     void Detach(TGCollectionItem *Item) { RemoveItem(Item); }
-    void EraseAt(int Index);
-    void Renumber(int First, int Last);
 
     TPersistent *FOwner = nullptr;
-    std::deque<TGCollectionItem *> FItems;
-    // Position number of the item at index 0; an item's index is its position minus this.
-    quint32 FBase = 0;
-    // Position number the next appended item gets: FBase + Count, kept so that appending
-    // does not work out the deque's size.
-    quint32 FEnd = 0;
+    TChunkedItemList FItems;
     int FNextID = 0;
     int FUpdateCount = 0;
 };

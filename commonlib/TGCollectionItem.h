@@ -56,6 +56,7 @@ protected:
 
 private:
     friend class TGCollection;
+    friend class TChunkedItemList;
 
     static constexpr quint32 HasPartnersBit = 0x80000000u;
 
@@ -76,6 +77,7 @@ private:
     bool RemovePartner(TGCollectionItem *Item);
 
     TGCollection *FCollection = nullptr;
+    // Where the item sits in its collection's list (see TChunkedItemList).
     quint32 FPosition = 0;
     // The ID, and HasPartnersBit.
     quint32 FIdentity = 0;

@@ -104,6 +104,31 @@ TEST_F(ChartValues, AddCopiesOnlyTheCollectionsDimensions)
     EXPECT_EQ(shortItem->GetValue(1), 0);
 }
 
+// Plain values hold up to 63 numbers in their slot; collections with more dimensions give
+// them their numbers elsewhere. Either way every dimension gets its number.
+class ManyDimValues : public TLxChartValues
+{
+public:
+    explicit ManyDimValues(int N) : TLxChartValues(nullptr) { SetDimensionCount(N); }
+};
+
+TEST(ChartValuesDimensions, AddFillsEveryDimensionAtAnyCount)
+{
+    for (int dims : {1, 2, 63, 64, 100}) {
+        ManyDimValues values(dims);
+        std::vector<double> numbers(size_t(dims) + 1);
+        for (int i = 0; i <= dims; ++i)
+            numbers[size_t(i)] = i + 0.5;
+        TLxChartValue *item = values.Add(numbers);
+        ASSERT_EQ(item->ValueCount(), dims) << dims;
+        EXPECT_EQ(item->GetValue(dims - 1), dims - 0.5) << dims;
+        TLxChartValue *shortItem = values.Add({3.0});
+        EXPECT_EQ(shortItem->GetValue(0), 3.0) << dims;
+        EXPECT_EQ(shortItem->GetValue(dims - 1), dims == 1 ? 3.0 : 0.0) << dims;
+        EXPECT_EQ(values.MaxValue(dims - 1), dims == 1 ? 3.0 : dims - 0.5) << dims;
+    }
+}
+
 TEST_F(ChartValues, BadIndexesRaiseListErrors)
 {
     Fill(Values, {1, 2});
