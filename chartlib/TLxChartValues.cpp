@@ -103,11 +103,6 @@ inline TLxChartValue *TLxChartValues::NewItem()
     return item;
 }
 
-TLxChartValue *TLxChartValues::Items(int Index) const
-{
-    return static_cast<TLxChartValue *>(GetItem(Index));
-}
-
 TLxChartValue *TLxChartValues::FindItemID(int ID) const
 {
     return static_cast<TLxChartValue *>(TGCollection::FindItemID(ID));
@@ -484,6 +479,7 @@ void TLxChartValues::SelectionChanged(TLxChartValue *Item)
 
 void TLxChartValues::VisibleChanged(TLxChartValue *Item)
 {
+    FHiddenCount += Item->Visible() ? -1 : 1;
     if (UpdateCount() == 0 && FChart)
         FChart->ChartValueVisibleChanged(Item);
 }
@@ -500,6 +496,8 @@ void TLxChartValues::Notify(TGCollectionItem *Item, TCollectionNotification Acti
             value->FColor = FChart->NextValueColor();
         if (value->Selected())
             ++FSelCount;
+        if (!value->Visible())
+            ++FHiddenCount;
         if (FLimit > 0 && Count() > FLimit)
             Delete(0);
         break;
@@ -507,6 +505,8 @@ void TLxChartValues::Notify(TGCollectionItem *Item, TCollectionNotification Acti
         FNeedMetaUpdate = true;
         if (value->Selected())
             --FSelCount;
+        if (!value->Visible())
+            --FHiddenCount;
         break;
     case cnDeleting:
         FNeedMetaUpdate = true;

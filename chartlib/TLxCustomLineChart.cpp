@@ -248,6 +248,17 @@ TLxCustomLineChart::TValueLook TLxCustomLineChart::LookOf(int Index, int First, 
     return {TValueLook::Run, ValueColor(value)};
 }
 
+// True when no value can look different from the others: no labels with text, no colours of
+// their own, nothing selected or hidden. Then only gaps tell values apart.
+bool TLxCustomLineChart::AllValuesLookAlike() const
+{
+    const TLx2DChartValues *values = Values();
+    const bool labels = Options().Contains(coLabelEachPoint)
+                        && (ValueLabelStyle() != ltsCaption || values->HasCaptions());
+    return !labels && !Options().Contains(coColorEachPoint) && values->SelCount() == 0
+           && values->HiddenCount() == 0;
+}
+
 // The last index of the run of one look that starts at Start (Start - 1 when Start is drawn
 // on its own), and the run's colour.
 int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour) const
@@ -281,6 +292,12 @@ int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour) c
 void TLxCustomLineChart::DrawRuns(TCanvas *Canvas, const TRect &Rect, int First, int Last)
 {
     TSegmentCursor cursor;
+    // All alike: one run, without looking at each value; the path keeps the values alone
+    // between gaps, which are drawn as a segment of their own would draw them (a dot).
+    if (Last - First + 1 >= MinReducedRun && AllValuesLookAlike()) {
+        DrawReducedRun(Canvas, Rect, cursor, First, Last, TColor(-1), true);
+        return;
+    }
     int i = First;
     while (i <= Last) {
         TColor colour;
@@ -296,7 +313,7 @@ void TLxCustomLineChart::DrawRuns(TCanvas *Canvas, const TRect &Rect, int First,
 }
 
 void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
-                                        int Start, int End, TColor Colour)
+                                        int Start, int End, TColor Colour, bool LonePoints)
 {
     if (!FPath)
         FPath = std::make_unique<TLxLinePath>();
@@ -306,6 +323,7 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
     const bool goesOn = !Cursor.RunStart && IsFinitePoint(values->Items(Start), offset);
     FPath->SetStyle(lsStraight);
     FPath->SetXOrder(TLxXOrder::Detect);
+    FPath->SetKeepLonePoints(LonePoints);
     FPath->SetVisibleRect(Rect);
     // A one-pixel pen lets the path drop points that only the area's own polygons need.
     const bool area = FEnabled.Contains(bcArea);

@@ -73,10 +73,11 @@ private:
     // Runs shorter than this are drawn a value at a time.
     static constexpr int MinReducedRun = 2;
     TValueLook LookOf(int Index, int First, int Last) const;
+    bool AllValuesLookAlike() const;
     int RunEnd(int Start, int First, int Last, TColor &Colour) const;
     void DrawRuns(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, int Start,
-                        int End, TColor Colour);
+                        int End, TColor Colour, bool LonePoints = false);
     void DrawCurve(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawCurveRun(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawColouredCurve(TCanvas *Canvas, int First, int Last, const TPoints &Points);

@@ -64,6 +64,11 @@ public:
     // differ from that of every point.
     int PenWidth() const { return FPenWidth; }
     void SetPenWidth(int Value) { FPenWidth = Value < 1 ? 1 : Value; }
+    // Whether a finite point alone between gaps (or between a gap and an end) stays in Path
+    // and Lines as a piece of one point, for a caller that draws it as a dot; such points
+    // are left out unless set. Area never uses them.
+    bool KeepLonePoints() const { return FKeepLonePoints; }
+    void SetKeepLonePoints(bool Value) { FKeepLonePoints = Value; }
 
     template<class TSource>
     void Build(const TSource &Source, int First, int Last, const TLxPixelMapping &XMap,
@@ -133,6 +138,7 @@ private:
     TLxXOrder FXOrder = TLxXOrder::Detect;
     TRect FVisible;
     int FPenWidth = 1;
+    bool FKeepLonePoints = false;
     bool FUsedColumnRuns = false;
     bool FHavePrevious = false;
     TPoint FPrevious;

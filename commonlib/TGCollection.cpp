@@ -30,13 +30,12 @@ TGCollection::~TGCollection()
 void TGCollection::CheckIndex(int Index) const
 {
     if (Index < 0 || Index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+        RaiseIndexError(Index);
 }
 
-TGCollectionItem *TGCollection::GetItem(int Index) const
+void TGCollection::RaiseIndexError(int Index)
 {
-    CheckIndex(Index);
-    return FItems[size_t(Index)];
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
 }
 
 TGCollectionItem *TGCollection::FindItemID(int ID) const

@@ -40,7 +40,12 @@ public:
 
     int Count() const { return int(FItems.size()); }
     // Raises EListError for an index out of range.
-    TGCollectionItem *GetItem(int Index) const;
+    TGCollectionItem *GetItem(int Index) const
+    {
+        if (Index < 0 || Index >= Count())
+            RaiseIndexError(Index);
+        return FItems[size_t(Index)];
+    }
     TGCollectionItem *FindItemID(int ID) const;
     // O(1); -1 when Item is not in this collection.
     int IndexOf(const TGCollectionItem *Item) const;
@@ -86,6 +91,7 @@ protected:
             Update(nullptr);
     }
     void CheckIndex(int Index) const;
+    [[noreturn]] static void RaiseIndexError(int Index);
     // Direct access for subclasses that must not notify (index already checked).
     TGCollectionItem *ItemAt(int Index) const { return FItems[size_t(Index)]; }
     // Moves without notification.

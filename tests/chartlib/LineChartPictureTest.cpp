@@ -52,6 +52,19 @@ TLineData GapsWithoutLonePoints()
     return d;
 }
 
+// Gaps with values alone between them: at the start, at the end and all along.
+TLineData LonePoints()
+{
+    TLineData d = WithGaps(20000);
+    d.Name = "lone points";
+    const int n = d.Count();
+    for (int i = 3; i < n - 1; i += 997)
+        d.Y[size_t(i - 1)] = d.Y[size_t(i + 1)] = NAN;
+    d.Y[1] = NAN;
+    d.Y[size_t(n - 2)] = NAN;
+    return d;
+}
+
 struct TLook
 {
     TLineChartStyle Style;
@@ -71,7 +84,7 @@ std::string Describe(const TLineData &D, const TLook &L, double ZoomStart)
 TEST(LineChartPicture, ReducedPathDrawsThePictureOfEverySegment)
 {
     const TLineData sets[] = {RandomWalk(20000), NoisySine(8000), RepeatedX(3000), Steps(6000),
-                              Sparse(40), GapsWithoutLonePoints()};
+                              Sparse(40), GapsWithoutLonePoints(), LonePoints()};
     const TLook looks[] = {{lsStraight, {bcLine}, 2},          {lsStraight, {bcLine}, 1},
                            {lsStairStep, {bcLine}, 2},         {lsStairStepInverted, {bcLine}, 1},
                            {lsStraight, {bcArea}, 2},          {lsStairStep, {bcArea}, 1},
@@ -177,16 +190,17 @@ TEST(LineChartPicture, ValuesOfTheirOwnLookAreDrawnOnTheirOwnBetweenReducedRuns)
 
 TEST(LineChartPicture, LoneValuesAndShortRunsKeepTheirLook)
 {
-    // A value alone between gaps, a selected value next to a gap, two values of one look.
+    // Values alone between gaps (also first and last), two values of one look, and with or
+    // without a selected value next to a gap.
     TLineChartScene<TLxCustomLineChart> scene;
     scene.Plain(Ink);
     scene.Chart->SetSelectionColor(RGB(250, 140, 0));
     const double ys[] = {20, NAN, 60, NAN, 40, 70, NAN, 30, 80, 50, NAN, 90};
     for (int i = 0; i < 12; ++i)
         scene.Chart->Values()->Add(i * 9, ys[i]);
-    scene.Chart->Values()->Items(7)->SetSelected(true);
-    for (bool area : {false, true}) {
-        SCOPED_TRACE(area);
+    for (const auto [selected, area] : {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(std::to_string(selected) + std::to_string(area));
+        scene.Chart->Values()->Items(7)->SetSelected(selected);
         scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
         scene.Chart->SetAllowReduced(false);
         const QImage plain = scene.Draw().Image().copy();
