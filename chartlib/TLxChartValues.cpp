@@ -66,7 +66,7 @@ void TLxChartValues::SetDimensionCount(int N)
     FItemPool = &TLxChartValue::PoolFor(FItemClass.Size, FItemRoom);
     for (auto *summary : {&FMinValue, &FMaxValue, &FSum, &FAbsSum})
         summary->assign(size_t(FNumDimensions), 0.0);
-    FNeedMetaUpdate = true;
+    MetaDataOutdated();
 }
 
 std::unique_ptr<TLxChartValues> TLxChartValues::Create(TPersistent *Owner,
@@ -138,7 +138,7 @@ TLxChartValue *TLxChartValues::Add(std::span<const double> Values, const QString
         if (FSorted)
             ValueChanged(item, SortByDimension());
         else
-            FNeedMetaUpdate = true;
+            MetaDataOutdated();
     } catch (...) {
         FinishAdd();
         throw;
@@ -463,7 +463,7 @@ void TLxChartValues::MoveIntoPlace(TLxChartValue *Item)
 
 void TLxChartValues::ValueChanged(TLxChartValue *Item, int Dim)
 {
-    FNeedMetaUpdate = true;
+    MetaDataOutdated();
     if (Dim == SortByDimension() && FSorted && Count() > 1 && FSortByDimension < Item->ValueCount())
         MoveIntoPlace(Item);
     if (UpdateCount() == 0)
@@ -502,14 +502,14 @@ void TLxChartValues::Notify(TGCollectionItem *Item, TCollectionNotification Acti
             Delete(0);
         break;
     case cnExtracting:
-        FNeedMetaUpdate = true;
+        MetaDataOutdated();
         if (value->Selected())
             --FSelCount;
         if (!value->Visible())
             --FHiddenCount;
         break;
     case cnDeleting:
-        FNeedMetaUpdate = true;
+        MetaDataOutdated();
         break;
     }
     if (FOnNotify)

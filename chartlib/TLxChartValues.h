@@ -167,6 +167,12 @@ protected:
     double SortNumber(int Index) const;
 
 private:
+    // The summaries must be worked out again, and the numbers changed (see ChangeStamp).
+    void MetaDataOutdated()
+    {
+        FNeedMetaUpdate = true;
+        StampChange();
+    }
     friend class TLxChartValue;
 
     TLxChartValue *NewItem();

@@ -8,9 +8,11 @@
 #include "TLxLineChartPen.h"
 #include "TLxLinePath.h"
 #include "TLxPixelMapping.h"
+#include "TLxValuesPointCache.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace lx {
@@ -312,6 +314,13 @@ void TLxCustomLineChart::DrawRuns(TCanvas *Canvas, const TRect &Rect, int First,
     }
 }
 
+template<class TSource>
+void TLxCustomLineChart::BuildPath(const TSource &Source, const TRect &Rect, int Start, int End)
+{
+    FPath->Build(Source, Start, End, TLxPixelMapping(*HorizontalAxis(), Rect),
+                 TLxPixelMapping(*VerticalAxis(), Rect));
+}
+
 void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
                                         int Start, int End, TColor Colour, bool LonePoints)
 {
@@ -328,9 +337,22 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
     // A one-pixel pen lets the path drop points that only the area's own polygons need.
     const bool area = FEnabled.Contains(bcArea);
     FPath->SetPenWidth(area ? std::max(2, Pen()->Width()) : Pen()->Width());
-    const TLxChartValuesPointSource source(*values, offset, values->XDim(), values->YDim());
-    FPath->Build(source, Cursor.RunStart ? Start : Start - 1, End,
-                 TLxPixelMapping(*HorizontalAxis(), Rect), TLxPixelMapping(*VerticalAxis(), Rect));
+    const int from = Cursor.RunStart ? Start : Start - 1;
+    if (!FPointCache)
+        FPointCache = std::make_unique<TLxValuesPointCache>();
+    const int count = values->Count();
+    const bool cached = count >= CachedPointsMin
+                        && (std::int64_t(End - from + 1) * 4 >= count
+                            || FPointCache->IsCurrent(*values, offset, values->XDim(), values->YDim()));
+    if (cached) {
+        FPointCache->Update(*values, offset, values->XDim(), values->YDim());
+        // Found in one direction over all values, X runs so in every part of them.
+        if (FPointCache->MonotonicX())
+            FPath->SetXOrder(TLxXOrder::Monotonic);
+        BuildPath(FPointCache->Source(), Rect, from, End);
+    } else {
+        BuildPath(TLxChartValuesPointSource(*values, offset, values->XDim(), values->YDim()), Rect, from, End);
+    }
     // The area's polygons reach down from every point, so they are built from the points
     // before the lines were clipped to the guard rectangle.
     const TLxPixelPolylines &pieces = area ? FPath->Path() : FPath->Lines();

@@ -11,6 +11,7 @@ namespace lx {
 
 class TLx2DChartValue;
 class TLxLinePath;
+class TLxValuesPointCache;
 
 using TPoints = std::vector<TPoint>;
 
@@ -72,6 +73,11 @@ private:
     };
     // Runs shorter than this are drawn a value at a time.
     static constexpr int MinReducedRun = 2;
+    // Collections from this size on are read through a copy of their numbers when a run
+    // covers a quarter of them or more (or the copy is current anyway).
+    static constexpr int CachedPointsMin = 4096;
+    template<class TSource>
+    void BuildPath(const TSource &Source, const TRect &Rect, int Start, int End);
     TValueLook LookOf(int Index, int First, int Last) const;
     bool AllValuesLookAlike() const;
     int RunEnd(int Start, int First, int Last, TColor &Colour) const;
@@ -87,6 +93,7 @@ private:
     bool FAllowReduced = true;
     bool FDrewReduced = false;
     std::unique_ptr<TLxLinePath> FPath;
+    std::unique_ptr<TLxValuesPointCache> FPointCache;
 };
 
 } // namespace lx

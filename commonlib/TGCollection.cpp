@@ -199,6 +199,7 @@ void TGCollection::RemoveItem(TGCollectionItem *Item)
 
 void TGCollection::EraseAt(int Index)
 {
+    StampChange();
     const int last = Count() - 1;
     if (Index < last - Index) {
         for (int j = Index; j > 0; --j) {
@@ -219,6 +220,7 @@ void TGCollection::EraseAt(int Index)
 
 void TGCollection::Renumber(int First, int Last)
 {
+    StampChange();
     for (int j = First; j <= Last; ++j)
         FItems[size_t(j)]->FPosition = FBase + quint32(j);
 }

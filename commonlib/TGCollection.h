@@ -64,6 +64,9 @@ public:
     void BeginUpdate();
     void EndUpdate();
     int UpdateCount() const { return FUpdateCount; }
+    // Changes whenever an item joins, leaves or moves, or reports a change of its own (also
+    // inside update brackets): equal stamps mean the same items in the same order.
+    quint64 ChangeStamp() const { return FChangeStamp; }
 
     // From another collection: clears, then adds one item per source item, assigned from it.
     void Assign(const TPersistent *Source) override;
@@ -91,6 +94,8 @@ protected:
             Update(nullptr);
     }
     void CheckIndex(int Index) const;
+    // For subclasses whose items change in ways the collection does not see.
+    void StampChange() { ++FChangeStamp; }
     [[noreturn]] static void RaiseIndexError(int Index);
     // Direct access for subclasses that must not notify (index already checked).
     TGCollectionItem *ItemAt(int Index) const { return FItems[size_t(Index)]; }
@@ -108,6 +113,7 @@ protected:
     void AppendItem(TGCollectionItem *Item)
     {
         FItems.push_back(Item);
+        StampChange();
         Item->FCollection = this;
         Item->FPosition = FEnd++;
         Item->SetID(FNextID);
@@ -133,6 +139,7 @@ private:
     quint32 FEnd = 0;
     int FNextID = 0;
     int FUpdateCount = 0;
+    quint64 FChangeStamp = 0;
 };
 
 } // namespace lx
