@@ -9,6 +9,10 @@
 #include "LxChartExport.h"
 #include "TCanvas.h"
 #include "TLxChartAxis.h"
+#include "TLxAxisGrid.h"
+#include "TLxChartGradient.h"
+#include "TLxChartHeader.h"
+#include "TLxChartLegend.h"
 #include "TLxChartPanel.h"
 #include "TLxLineChart.h"
 #include "TLx2DChartValues.h"
@@ -185,6 +189,40 @@ void BM_PanelWithoutCharts(benchmark::State &State)
     for (auto _ : State)
         DrawPanel(scene.Panel.get(), image, aa);
     Save(image, "fixed", State);
+}
+
+// The same, with one part of the panel left out, to see what each costs (arguments: points,
+// antialiasing, part): 0 nothing left out, 1 the gradient, 2 the grid lines, 3 the legend,
+// 4 header and footer, 5 the axes.
+void BM_PanelWithoutChartsAndPart(benchmark::State &State)
+{
+    const bool aa = State.range(1) != 0;
+    TPanelScene scene(TSeries(1, int(State.range(0))), true);
+    TBenchPanel *panel = scene.Panel.get();
+    panel->SetOnDrawingCharts([](TObject *, TCanvas *, const TRect &, bool &DoDraw) { DoDraw = false; });
+    switch (State.range(2)) {
+    case 1:
+        panel->Gradient()->SetVisible(false);
+        break;
+    case 2:
+        for (TLxChartAxis *axis : {panel->LeftAxis(), panel->BottomAxis()})
+            axis->Grid()->SetDrawOptions(axis->Grid()->DrawOptions() - goDrawMajorGrid);
+        break;
+    case 3:
+        panel->Legend()->SetVisible(false);
+        break;
+    case 4:
+        panel->Header()->SetVisible(false);
+        panel->Footer()->SetVisible(false);
+        break;
+    case 5:
+        for (TLxChartAxis *axis : {panel->LeftAxis(), panel->BottomAxis()})
+            axis->SetVisible(false);
+        break;
+    }
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : State)
+        DrawPanel(panel, image, aa);
 }
 
 void SendMouse(QWidget *Widget, QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Buttons)
@@ -380,11 +418,6 @@ void AllSizes(benchmark::internal::Benchmark *B)
     PointsAaZoom(B, {10000, 100000, 1000000});
 }
 
-void SmallSizes(benchmark::internal::Benchmark *B)
-{
-    PointsAaZoom(B, {10000, 100000});
-}
-
 void TwentyOfTenThousand(benchmark::internal::Benchmark *B)
 {
     PointsAaZoom(B, {SeriesPoints});
@@ -400,6 +433,12 @@ void Million(benchmark::internal::Benchmark *B)
 BENCHMARK(BM_Panel)->Apply(AllSizes);
 BENCHMARK(BM_PanelChartsOnly)->Apply(Million);
 BENCHMARK(BM_PanelWithoutCharts)->Apply(Million);
+BENCHMARK(BM_PanelWithoutChartsAndPart)
+    ->ArgsProduct({{1000000}, {0, 1}, {0, 1, 2, 3, 4, 5}})
+    ->ArgNames({"points", "aa", "without"})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PanelTwentySeries)->Apply(TwentyOfTenThousand);
 BENCHMARK(BM_PanelZoomDragMove)->Args({1000000, 0, 0})->Apply(Medians);
 BENCHMARK(BM_Floor)->Apply(AllSizes);
@@ -409,7 +448,7 @@ BENCHMARK(BM_QCustomPlot)->Apply(AllSizes);
 BENCHMARK(BM_QCustomPlotTwentySeries)->Apply(TwentyOfTenThousand);
 #endif
 #ifdef LX_BENCH_QTCHARTS
-BENCHMARK(BM_QtCharts)->Apply(SmallSizes);
+BENCHMARK(BM_QtCharts)->Apply(AllSizes);
 BENCHMARK(BM_QtChartsTwentySeries)->Apply(TwentyOfTenThousand);
 #endif
 
