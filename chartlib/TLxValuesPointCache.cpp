@@ -35,13 +35,18 @@ void TLxValuesPointCache::Update(const TLxChartValues &Values, double YOffset, i
     bool monotonic = true;
     double previous = 0;
     bool havePrevious = false;
+    bool allFinite = true;
     for (int i = 0; i < count; ++i) {
         const TLxChartValue *value = Values.Items(i);
         const double x = value->GetValue(XDim);
+        const double y = value->GetValue(YDim) + YOffset;
         FX[size_t(i)] = x;
-        FY[size_t(i)] = value->GetValue(YDim) + YOffset;
-        if (!std::isfinite(x))
+        FY[size_t(i)] = y;
+        allFinite = allFinite && std::isfinite(y);
+        if (!std::isfinite(x)) {
+            allFinite = false;
             continue;
+        }
         if (havePrevious && x != previous) {
             const int step = x > previous ? 1 : -1;
             if (direction == 0)
@@ -53,6 +58,7 @@ void TLxValuesPointCache::Update(const TLxChartValues &Values, double YOffset, i
         havePrevious = true;
     }
     FMonotonicX = monotonic;
+    FAllFinite = allFinite;
     FKey = KeyOf(Values, YOffset, XDim, YDim);
 }
 
@@ -62,6 +68,7 @@ void TLxValuesPointCache::Clear()
     FX = {};
     FY = {};
     FMonotonicX = false;
+    FAllFinite = false;
 }
 
 } // namespace lx

@@ -25,7 +25,7 @@ public:
     void Update(const TLxChartValues &Values, double YOffset, int XDim, int YDim);
     void Clear();
 
-    TLxArrayPointSource Source() const { return TLxArrayPointSource(FX, FY); }
+    TLxArrayPointSource Source() const { return TLxArrayPointSource(FX, FY, FAllFinite); }
     // X never turns back from one finite X to the next (equal X may repeat).
     bool MonotonicX() const { return FMonotonicX; }
 
@@ -43,6 +43,7 @@ private:
     std::vector<double> FX;
     std::vector<double> FY;
     bool FMonotonicX = false;
+    bool FAllFinite = false;
     TKey FKey;
 };
 
