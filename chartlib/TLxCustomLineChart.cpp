@@ -202,6 +202,31 @@ void TLxCustomLineChart::StepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCurs
     Cursor.RunStart = false;
 }
 
+// StepTo for a line in one colour: steps of two points are gathered and drawn together
+// (DrawGathered), which draws the same pixels; the others are drawn at once, after those
+// gathered before them.
+void TLxCustomLineChart::GatherStepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
+                                      TPoint P1, TColor Colour)
+{
+    const TPoints points = GetPoints(Cursor.RunStart ? P1 : Cursor.Previous, P1, Rect);
+    if (points.size() == 2) {
+        FGathered.insert(FGathered.end(), points.begin(), points.end());
+    } else {
+        DrawGathered(Canvas);
+        Canvas->Pen()->SetColor(Colour == TColor(-1) ? Pen()->Color() : Colour);
+        Canvas->Polyline(points);
+    }
+    Cursor.Previous = P1;
+    Cursor.RunStart = false;
+}
+
+void TLxCustomLineChart::DrawGathered(TCanvas *Canvas)
+{
+    if (!FGathered.empty())
+        Canvas->Segments(FGathered);
+    FGathered.clear();
+}
+
 void TLxCustomLineChart::DrawSegment(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
                                      int Index)
 {
@@ -357,6 +382,12 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
     // before the lines were clipped to the guard rectangle.
     const TLxPixelPolylines &pieces = area ? FPath->Path() : FPath->Lines();
     FDrewReduced = FDrewReduced || pieces.PieceCount() > 0;
+    // A line in one colour, copied onto the canvas with a pen of two pixels or more, may be
+    // drawn a run of segments at a time. (A one-pixel pen draws the ends of separate lines
+    // differently from the ends of two-point polylines.)
+    const bool gather = !area && Pen()->Mode() == pmCopy && Pen()->Width() >= 2;
+    if (gather)
+        Canvas->Pen()->SetColor(Colour == TColor(-1) ? Pen()->Color() : Colour);
     for (int p = 0; p < pieces.PieceCount(); ++p) {
         const std::span<const TPoint> piece = pieces.Piece(p);
         TSegmentCursor cursor;
@@ -366,9 +397,15 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
             cursor.RunStart = false;
             k = 1;
         }
-        for (; k < piece.size(); ++k)
-            StepTo(Canvas, Rect, cursor, piece[k], Colour, true);
+        if (gather) {
+            for (; k < piece.size(); ++k)
+                GatherStepTo(Canvas, Rect, cursor, piece[k], Colour);
+        } else {
+            for (; k < piece.size(); ++k)
+                StepTo(Canvas, Rect, cursor, piece[k], Colour, true);
+        }
     }
+    DrawGathered(Canvas);
     const TLx2DChartValue *last = values->Items(End);
     Cursor.RunStart = !IsFinitePoint(last, offset);
     if (!Cursor.RunStart)

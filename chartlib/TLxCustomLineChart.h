@@ -64,6 +64,9 @@ private:
     void DrawLabelAt(TCanvas *Canvas, const TLx2DChartValue *Value, TPoint P);
     void StepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, TPoint P1,
                 TColor Colour, bool Visible);
+    void GatherStepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, TPoint P1,
+                      TColor Colour);
+    void DrawGathered(TCanvas *Canvas);
     void DrawSegments(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawSegment(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, int Index);
     struct TValueLook
@@ -94,6 +97,8 @@ private:
     bool FDrewReduced = false;
     std::unique_ptr<TLxLinePath> FPath;
     std::unique_ptr<TLxValuesPointCache> FPointCache;
+    // Line segments of one colour waiting to be drawn together (pairs of ends).
+    std::vector<TPoint> FGathered;
 };
 
 } // namespace lx

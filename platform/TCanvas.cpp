@@ -499,6 +499,19 @@ void TCanvas::Polyline(std::span<const TPoint> Points)
     p->drawPolyline(polyline);
 }
 
+void TCanvas::Segments(std::span<const TPoint> Points)
+{
+    QPainter *p = Prepare(TUse::Shape);
+    if (Points.size() < 2 || !p || FPen.Mode() == pmNop || !PenVisible())
+        return;
+    const double o = PenOffset();
+    std::vector<QLineF> lines;
+    lines.reserve(Points.size() / 2);
+    for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
+        lines.emplace_back(Points[k].X + o, Points[k].Y + o, Points[k + 1].X + o, Points[k + 1].Y + o);
+    p->drawLines(lines.data(), int(lines.size()));
+}
+
 void TCanvas::PolyBezier(std::span<const TPoint> Points)
 {
     if (Points.size() < 4)

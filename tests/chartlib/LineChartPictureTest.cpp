@@ -88,7 +88,8 @@ TEST(LineChartPicture, ReducedPathDrawsThePictureOfEverySegment)
     const TLook looks[] = {{lsStraight, {bcLine}, 2},          {lsStraight, {bcLine}, 1},
                            {lsStairStep, {bcLine}, 2},         {lsStairStepInverted, {bcLine}, 1},
                            {lsStraight, {bcArea}, 2},          {lsStairStep, {bcArea}, 1},
-                           {lsStairStepInverted, {bcArea}, 2}, {lsStraight, {bcLine, bcArea}, 1}};
+                           {lsStairStepInverted, {bcArea}, 2}, {lsStraight, {bcLine, bcArea}, 1},
+                           {lsStraight, {bcLine}, 3}};
     for (const TLineData &d : sets) {
         TLineChartScene<TLxCustomLineChart> scene(320, 200);
         scene.Plain(Ink);
