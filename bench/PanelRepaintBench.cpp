@@ -102,18 +102,19 @@ void FixAxis(TLxChartAxis *Axis, double Min, double Max)
 }
 
 // A default panel (header, footer, gradient, legend, left and bottom axes) of 800 x 600 with
-// one line chart per walk: a one-pixel pen, no labels, no colours of its own.
+// one line chart per walk: a one-pixel pen (or the chart's default of two), no labels, no
+// colours of its own.
 struct TPanelScene
 {
     std::unique_ptr<TBenchPanel> Panel;
 
-    TPanelScene(const TSeries &Series, bool Zoomed) : Panel(CreateUnique<TBenchPanel>(nullptr))
+    TPanelScene(const TSeries &Series, bool Zoomed, int PenWidth = 1) : Panel(CreateUnique<TBenchPanel>(nullptr))
     {
         Panel->resize(Width, Height);
         for (const TWalk *w : Series.Walks) {
             auto *chart = Create<TLxLineChart>(Panel.get());
             chart->SetOptions(TChartOptions{coShowInLegend});
-            chart->Pen()->SetWidth(1);
+            chart->Pen()->SetWidth(PenWidth);
             chart->Pen()->SetColor(LineColor);
             TLx2DChartValues *values = chart->Values();
             values->BeginUpdate();
@@ -143,10 +144,10 @@ void DrawPanel(TLxChartPanel *Panel, QImage &Image, bool Antialiasing)
     Panel->Draw(&canvas, rect);
 }
 
-void RepaintPanel(benchmark::State &State, const TSeries &Series)
+void RepaintPanel(benchmark::State &State, const TSeries &Series, int PenWidth = 1)
 {
     const bool aa = State.range(1) != 0;
-    TPanelScene scene(Series, State.range(2) != 0);
+    TPanelScene scene(Series, State.range(2) != 0, PenWidth);
     QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : State)
         DrawPanel(scene.Panel.get(), image, aa);
@@ -161,6 +162,17 @@ void BM_Panel(benchmark::State &State)
 void BM_PanelTwentySeries(benchmark::State &State)
 {
     RepaintPanel(State, TSeries(TwentySeries, SeriesPoints));
+}
+
+// With the line chart's default pen, two pixels wide (the peers then draw two pixels too).
+void BM_PanelWidePen(benchmark::State &State)
+{
+    RepaintPanel(State, TSeries(1, int(State.range(0))), 2);
+}
+
+void BM_PanelTwentySeriesWidePen(benchmark::State &State)
+{
+    RepaintPanel(State, TSeries(TwentySeries, SeriesPoints), 2);
 }
 
 // The charts alone, drawn through DrawCharts in the chart area the panel laid out.
@@ -304,7 +316,7 @@ struct TCustomPlot
 {
     QCustomPlot Plot;
 
-    TCustomPlot(const TSeries &Series, bool Antialiasing, bool Zoomed)
+    TCustomPlot(const TSeries &Series, bool Antialiasing, bool Zoomed, int PenWidth)
     {
         Plot.resize(Width, Height);
         for (const TWalk *w : Series.Walks) {
@@ -312,7 +324,7 @@ struct TCustomPlot
             graph->setData(QVector<double>(w->X.begin(), w->X.end()), QVector<double>(w->Y.begin(), w->Y.end()),
                            true);
             QPen pen(PeerColor);
-            pen.setWidth(0);
+            pen.setWidth(PenWidth);
             graph->setPen(pen);
             graph->setAntialiased(Antialiasing);
         }
@@ -325,9 +337,9 @@ struct TCustomPlot
     }
 };
 
-void RenderCustomPlot(benchmark::State &State, const TSeries &Series)
+void RenderCustomPlot(benchmark::State &State, const TSeries &Series, int PenWidth = 0)
 {
-    TCustomPlot plot(Series, State.range(1) != 0, State.range(2) != 0);
+    TCustomPlot plot(Series, State.range(1) != 0, State.range(2) != 0, PenWidth);
     QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : State) {
         image.fill(Qt::white);
@@ -345,6 +357,16 @@ void BM_QCustomPlot(benchmark::State &State)
 void BM_QCustomPlotTwentySeries(benchmark::State &State)
 {
     RenderCustomPlot(State, TSeries(TwentySeries, SeriesPoints));
+}
+
+void BM_QCustomPlotWidePen(benchmark::State &State)
+{
+    RenderCustomPlot(State, TSeries(1, int(State.range(0))), 2);
+}
+
+void BM_QCustomPlotTwentySeriesWidePen(benchmark::State &State)
+{
+    RenderCustomPlot(State, TSeries(TwentySeries, SeriesPoints), 2);
 }
 #endif
 
@@ -440,12 +462,16 @@ BENCHMARK(BM_PanelWithoutChartsAndPart)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PanelTwentySeries)->Apply(TwentyOfTenThousand);
+BENCHMARK(BM_PanelWidePen)->Apply(Million);
+BENCHMARK(BM_PanelTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
 BENCHMARK(BM_PanelZoomDragMove)->Args({1000000, 0, 0})->Apply(Medians);
 BENCHMARK(BM_Floor)->Apply(AllSizes);
 BENCHMARK(BM_FloorTwentySeries)->Apply(TwentyOfTenThousand);
 #ifdef LX_BENCH_QCUSTOMPLOT
 BENCHMARK(BM_QCustomPlot)->Apply(AllSizes);
 BENCHMARK(BM_QCustomPlotTwentySeries)->Apply(TwentyOfTenThousand);
+BENCHMARK(BM_QCustomPlotWidePen)->Apply(Million);
+BENCHMARK(BM_QCustomPlotTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
 #endif
 #ifdef LX_BENCH_QTCHARTS
 BENCHMARK(BM_QtCharts)->Apply(AllSizes);
