@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -492,6 +493,15 @@ void TCanvas::Polyline(std::span<const TPoint> Points)
     if (Points.size() < 2 || !p || FPen.Mode() == pmNop || !PenVisible())
         return;
     const double o = PenOffset();
+    // Short polylines (a chart's segments, drawn by the thousand) need no allocation.
+    constexpr std::size_t Short = 8;
+    if (Points.size() <= Short) {
+        std::array<QPointF, Short> points;
+        for (std::size_t k = 0; k < Points.size(); ++k)
+            points[k] = QPointF(Points[k].X + o, Points[k].Y + o);
+        p->drawPolyline(points.data(), int(Points.size()));
+        return;
+    }
     QPolygonF polyline;
     polyline.reserve(static_cast<qsizetype>(Points.size()));
     for (const TPoint &pt : Points)
