@@ -8,10 +8,23 @@
 #include "TJsonWriter.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace lx {
 
-TGCollection::TGCollection(TPersistent *AOwner) : FOwner(AOwner) { }
+namespace {
+
+// Each collection's stamps start in a range of their own, so that a collection made where
+// another was destroyed is not taken for it.
+quint64 FirstChangeStamp()
+{
+    static std::atomic<quint64> collections{0};
+    return (collections.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
+}
+
+} // namespace
+
+TGCollection::TGCollection(TPersistent *AOwner) : FOwner(AOwner), FChangeStamp(FirstChangeStamp()) { }
 
 TGCollection::~TGCollection()
 {

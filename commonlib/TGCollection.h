@@ -65,7 +65,8 @@ public:
     void EndUpdate();
     int UpdateCount() const { return FUpdateCount; }
     // Changes whenever an item joins, leaves or moves, or reports a change of its own (also
-    // inside update brackets): equal stamps mean the same items in the same order.
+    // inside update brackets): equal stamps mean the same items in the same order. Collections
+    // start their stamps far apart, so that one made where another was is not taken for it.
     quint64 ChangeStamp() const { return FChangeStamp; }
 
     // From another collection: clears, then adds one item per source item, assigned from it.
