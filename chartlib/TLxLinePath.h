@@ -330,26 +330,41 @@ TLxLinePath::TRunExtremes TLxLinePath::ExtremeIndexes(const TSource &Source, int
     return e;
 }
 
-// ScanRun for a source without gaps: only Y is read.
+// ScanRun for a source without gaps: only Y is read, once. Each lane keeps the first index
+// of its lowest and highest Y; of the lanes that hold the run's extreme, the first index wins.
 template<class TSource>
 TLxLinePath::TRunExtremes TLxLinePath::ScanFiniteRun(const TSource &Source, int Start, int End)
 {
     const double y0 = Source.Y(Start);
     double low[4] = {y0, y0, y0, y0};
     double high[4] = {y0, y0, y0, y0};
+    int lowAt[4] = {Start, Start, Start, Start};
+    int highAt[4] = {Start, Start, Start, Start};
+    auto take = [&](int Lane, int Index) {
+        const double y = Source.Y(Index);
+        const bool lower = y < low[Lane];
+        const bool higher = y > high[Lane];
+        low[Lane] = lower ? y : low[Lane];
+        lowAt[Lane] = lower ? Index : lowAt[Lane];
+        high[Lane] = higher ? y : high[Lane];
+        highAt[Lane] = higher ? Index : highAt[Lane];
+    };
     int k = Start + 1;
     for (; k <= End - 4; k += 4)
-        for (int lane = 0; lane < 4; ++lane) {
-            const double y = Source.Y(k + lane);
-            low[lane] = y < low[lane] ? y : low[lane];
-            high[lane] = y > high[lane] ? y : high[lane];
-        }
-    for (; k < End; ++k) {
-        const double y = Source.Y(k);
-        low[0] = y < low[0] ? y : low[0];
-        high[0] = y > high[0] ? y : high[0];
+        for (int lane = 0; lane < 4; ++lane)
+            take(lane, k + lane);
+    for (; k < End; ++k)
+        take(0, k);
+    const double lowest = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
+    const double highest = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
+    TRunExtremes e{INT_MAX, INT_MAX, End};
+    for (int lane = 0; lane < 4; ++lane) {
+        if (low[lane] == lowest)
+            e.MinIndex = std::min(e.MinIndex, lowAt[lane]);
+        if (high[lane] == highest)
+            e.MaxIndex = std::min(e.MaxIndex, highAt[lane]);
     }
-    return ExtremeIndexes(Source, Start, End, low, high);
+    return e;
 }
 
 // The lowest and highest Y of Start..End - 1 (Start is finite), up to the first gap. The
