@@ -12,6 +12,8 @@
 #include "TLxLinePath.h"
 #include "TLxPixelMapping.h"
 
+#include "RandomWalk.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -41,41 +43,9 @@ constexpr int Width = 800;
 constexpr int Height = 600;
 const TColor LineColor = TColor(0x00A03010);
 
-struct TWalk
-{
-    std::vector<double> X;
-    std::vector<double> Y;
-    double YMin = 0;
-    double YMax = 0;
-};
-
-const TWalk &Walk(int N, unsigned Seed = 1)
-{
-    static std::map<std::pair<int, unsigned>, TWalk> cache;
-    TWalk &w = cache[{N, Seed}];
-    if (!w.X.empty())
-        return w;
-    std::mt19937 random(Seed);
-    std::normal_distribution<double> step(0, 1);
-    double y = 0;
-    for (int i = 0; i < N; ++i) {
-        w.X.push_back(i);
-        w.Y.push_back(y);
-        w.YMin = std::min(w.YMin, y);
-        w.YMax = std::max(w.YMax, y);
-        y += step(random);
-    }
-    return w;
-}
-
-// The X range shown: everything, or 1 % of it in the middle.
-std::pair<double, double> XRange(int N, bool Zoomed)
-{
-    if (!Zoomed)
-        return {0, N - 1.0};
-    const double lo = 0.45 * (N - 1);
-    return {lo, lo + 0.01 * (N - 1)};
-}
+using lxbench::TWalk;
+using lxbench::Walk;
+using lxbench::XRange;
 
 std::unique_ptr<TLxChartAxis> MakeAxis(TLxChartAxisLocation Location, double Min, double Max)
 {

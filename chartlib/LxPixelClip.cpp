@@ -63,6 +63,13 @@ TPoint GuardPoint(double X, double Y, const TRect &Guard)
 
 void ClipPiece(std::span<const TPoint> Piece, const TRect &Guard, TLxPixelPolylines &Out)
 {
+    if (Piece.size() == 1) {
+        if (LxInsideGuard(Piece.front(), Guard)) {
+            Out.Add(Piece.front());
+            Out.EndPiece(1);
+        }
+        return;
+    }
     for (std::size_t k = 1; k < Piece.size(); ++k) {
         const TPoint a = Piece[k - 1];
         const TPoint b = Piece[k];

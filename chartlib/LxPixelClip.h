@@ -25,7 +25,8 @@ inline bool LxInsideGuard(const TPoint &P, const TRect &Guard)
 }
 
 // Appends to Out the parts of every piece of In that lie inside Guard: a piece that leaves the
-// guard ends at its edge, and the part that comes back starts a new piece there.
+// guard ends at its edge, and the part that comes back starts a new piece there. A piece of
+// one point is passed on when the point is inside.
 void LxClipPolylines(const TLxPixelPolylines &In, const TRect &Guard, TLxPixelPolylines &Out);
 
 // Appends to Out the polygon Points clipped to Guard (one piece, or none when nothing of it is

@@ -11,13 +11,15 @@ namespace lx {
 class TLxArrayPointSource
 {
 public:
-    // Count is the shorter of the two arrays.
-    TLxArrayPointSource(std::span<const double> X, std::span<const double> Y)
-        : FX(X.data()), FY(Y.data()), FCount(int(std::min(X.size(), Y.size())))
+    // Count is the shorter of the two arrays. AllFinite tells that no number of either array
+    // is NaN or infinite, so that readers need not look for gaps.
+    TLxArrayPointSource(std::span<const double> X, std::span<const double> Y, bool AllFinite = false)
+        : FX(X.data()), FY(Y.data()), FCount(int(std::min(X.size(), Y.size()))), FAllFinite(AllFinite)
     {
     }
 
     int Count() const { return FCount; }
+    bool AllFinite() const { return FAllFinite; }
     double X(int Index) const { return FX[Index]; }
     double Y(int Index) const { return FY[Index]; }
 
@@ -25,6 +27,7 @@ private:
     const double *FX;
     const double *FY;
     int FCount;
+    bool FAllFinite;
 };
 
 } // namespace lx

@@ -337,10 +337,14 @@ void TLxChartValue::Assign(const TPersistent *Source)
         Collection()->FHasCaptions = true;
     FColor = source->FColor;
     const bool wasSelected = Selected();
+    const bool wasVisible = Visible();
     FOptions = source->FOptions;
-    // No selection notification, but the collection's count of selected items stays exact.
+    // No selection notification, but the collection's counts of selected and hidden items
+    // stay exact.
     if (Collection() && wasSelected != Selected())
         Collection()->FSelCount += Selected() ? 1 : -1;
+    if (Collection() && wasVisible != Visible())
+        Collection()->FHiddenCount += Visible() ? -1 : 1;
     ChangedItem();
 }
 

@@ -67,7 +67,7 @@ void TLxChartValues::SetDimensionCount(int N)
     FAddsPlain = FPlainItems && FItemRoom == FNumDimensions;
     for (auto *summary : {&FMinValue, &FMaxValue, &FSum, &FAbsSum})
         summary->assign(size_t(FNumDimensions), 0.0);
-    FNeedMetaUpdate = true;
+    MetaDataOutdated();
 }
 
 std::unique_ptr<TLxChartValues> TLxChartValues::Create(TPersistent *Owner,
@@ -108,11 +108,6 @@ inline TLxChartValue *TLxChartValues::NewItem()
     return item;
 }
 
-TLxChartValue *TLxChartValues::Items(int Index) const
-{
-    return static_cast<TLxChartValue *>(GetItem(Index));
-}
-
 TLxChartValue *TLxChartValues::FindItemID(int ID) const
 {
     return static_cast<TLxChartValue *>(TGCollection::FindItemID(ID));
@@ -151,7 +146,7 @@ TLxChartValue *TLxChartValues::AddValue(std::span<const double> Values, const QS
         if (FSorted)
             ValueChanged(item, SortByDimension());
         else
-            FNeedMetaUpdate = true;
+            MetaDataOutdated();
     } catch (...) {
         FinishAdd();
         throw;
@@ -476,7 +471,7 @@ void TLxChartValues::MoveIntoPlace(TLxChartValue *Item)
 
 void TLxChartValues::ValueChanged(TLxChartValue *Item, int Dim)
 {
-    FNeedMetaUpdate = true;
+    MetaDataOutdated();
     if (Dim == SortByDimension() && FSorted && Count() > 1 && FSortByDimension < Item->ValueCount())
         MoveIntoPlace(Item);
     if (UpdateCount() == 0)
@@ -492,6 +487,7 @@ void TLxChartValues::SelectionChanged(TLxChartValue *Item)
 
 void TLxChartValues::VisibleChanged(TLxChartValue *Item)
 {
+    FHiddenCount += Item->Visible() ? -1 : 1;
     if (UpdateCount() == 0 && FChart)
         FChart->ChartValueVisibleChanged(Item);
 }
@@ -508,16 +504,20 @@ void TLxChartValues::Notify(TGCollectionItem *Item, TCollectionNotification Acti
             value->FColor = FChart->NextValueColor();
         if (value->Selected())
             ++FSelCount;
+        if (!value->Visible())
+            ++FHiddenCount;
         if (FLimit > 0 && Count() > FLimit)
             Delete(0);
         break;
     case cnExtracting:
-        FNeedMetaUpdate = true;
+        MetaDataOutdated();
         if (value->Selected())
             --FSelCount;
+        if (!value->Visible())
+            --FHiddenCount;
         break;
     case cnDeleting:
-        FNeedMetaUpdate = true;
+        MetaDataOutdated();
         break;
     }
     if (FOnNotify)

@@ -84,7 +84,7 @@ public:
     TLxChartValue *Insert(int Index);
     TLxChartValue *FindItemID(int ID) const;
     // Raises EListError for an index out of range.
-    TLxChartValue *Items(int Index) const;
+    TLxChartValue *Items(int Index) const { return static_cast<TLxChartValue *>(GetItem(Index)); }
     TLxChartValue *operator[](int Index) const { return Items(Index); }
     void SetItem(int Index, const TLxChartValue *Value);
     void SetCount(int N);
@@ -100,6 +100,8 @@ public:
     int DimensionCount() const { return FNumDimensions; }
     bool HasCaptions() const { return FHasCaptions; }
     int SelCount() const { return FSelCount; }
+    // How many items are hidden (Visible false).
+    int HiddenCount() const { return FHiddenCount; }
     bool IsDateTime() const { return GetIsDateTime(); }
     quint8 DateTimeAxes() const { return FDateTimeAxes; }
     void SetDateTimeAxes(quint8 S);
@@ -170,6 +172,12 @@ protected:
     double SortNumber(int Index) const;
 
 private:
+    // The summaries must be worked out again, and the numbers changed (see ChangeStamp).
+    void MetaDataOutdated()
+    {
+        FNeedMetaUpdate = true;
+        StampChange();
+    }
     friend class TLxChartValue;
 
     TLxChartValue *NewItem();
@@ -232,6 +240,7 @@ private:
     int FSortByDimension = 0;
     int FNumDimensions = 1;
     int FSelCount = 0;
+    int FHiddenCount = 0;
     quint8 FDateTimeAxes = 0;
     bool FNeedMetaUpdate = true;
     bool FDoNotNotify = false;

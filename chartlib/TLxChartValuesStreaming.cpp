@@ -174,7 +174,7 @@ void TLxChartValues::ReadStreamedNumbers(TLxChartValue &Item, const QJsonValue &
     double *values = Item.Numbers();
     for (qsizetype i = 0; i < numbers.size(); ++i)
         values[i] = DecodeNumber(numbers.at(i), Indexed(Path, i));
-    FNeedMetaUpdate = true;
+    MetaDataOutdated();
 }
 
 void TLxChartValues::CopyStreamedState(const TPersistent &Source)

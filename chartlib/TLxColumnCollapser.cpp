@@ -126,7 +126,7 @@ void TLxColumnCollapser::Break()
     Flush();
     if (FOut.OpenCount() == 1 && FPieceInputs > 1)
         FOut.Add(FOut.Last());
-    FOut.EndPiece();
+    FOut.EndPiece(FKeepLonePoints ? 1 : 2);
     FPieceInputs = 0;
 }
 

@@ -61,6 +61,10 @@ public:
     // a horizontal line through several columns keep only its ends.
     bool Thin() const { return FThin; }
     void SetThin(bool Value) { FThin = Value; }
+    // Whether a piece of a single point (one point between gaps) is kept as a piece of one
+    // point; such pieces are dropped unless set.
+    bool KeepLonePoints() const { return FKeepLonePoints; }
+    void SetKeepLonePoints(bool Value) { FKeepLonePoints = Value; }
 
 private:
     void Flush();
@@ -71,6 +75,7 @@ private:
     std::int64_t FPieceInputs = 0;
     int FX = 0;
     bool FThin = false;
+    bool FKeepLonePoints = false;
 };
 
 } // namespace lx

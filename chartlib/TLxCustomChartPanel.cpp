@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <optional>
 
 namespace lx {
 
@@ -681,10 +680,9 @@ void TLxCustomChartPanel::DrawCharts(TCanvas *Canvas, const TRect &Rect)
     if (!doDraw)
         return;
     {
-        // Released on every path, also when a chart's drawing throws.
-        std::optional<TClipScope> clip;
-        if (Canvas == FOwnCanvas)
-            clip.emplace(Canvas, Rect);
+        // On every canvas (screen, pictures, documents, printers) the charts stay inside the
+        // chart area; the clip is released on every path, also when a chart's drawing throws.
+        const TClipScope clip(Canvas, Rect);
         for (TLxCustomChart *chart : FCharts->GetEnumerator())
             if (chart->IsVisible())
                 chart->Draw(Canvas, Rect);

@@ -8,9 +8,11 @@
 #include "TLxLineChartPen.h"
 #include "TLxLinePath.h"
 #include "TLxPixelMapping.h"
+#include "TLxValuesPointCache.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace lx {
@@ -200,6 +202,31 @@ void TLxCustomLineChart::StepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCurs
     Cursor.RunStart = false;
 }
 
+// StepTo for a line in one colour: steps of two points are gathered and drawn together
+// (DrawGathered), which draws the same pixels; the others are drawn at once, after those
+// gathered before them.
+void TLxCustomLineChart::GatherStepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
+                                      TPoint P1, TColor Colour)
+{
+    const TPoints points = GetPoints(Cursor.RunStart ? P1 : Cursor.Previous, P1, Rect);
+    if (points.size() == 2) {
+        FGathered.insert(FGathered.end(), points.begin(), points.end());
+    } else {
+        DrawGathered(Canvas);
+        Canvas->Pen()->SetColor(Colour == TColor(-1) ? Pen()->Color() : Colour);
+        Canvas->Polyline(points);
+    }
+    Cursor.Previous = P1;
+    Cursor.RunStart = false;
+}
+
+void TLxCustomLineChart::DrawGathered(TCanvas *Canvas)
+{
+    if (!FGathered.empty())
+        Canvas->Segments(FGathered);
+    FGathered.clear();
+}
+
 void TLxCustomLineChart::DrawSegment(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
                                      int Index)
 {
@@ -248,6 +275,17 @@ TLxCustomLineChart::TValueLook TLxCustomLineChart::LookOf(int Index, int First, 
     return {TValueLook::Run, ValueColor(value)};
 }
 
+// True when no value can look different from the others: no labels with text, no colours of
+// their own, nothing selected or hidden. Then only gaps tell values apart.
+bool TLxCustomLineChart::AllValuesLookAlike() const
+{
+    const TLx2DChartValues *values = Values();
+    const bool labels = Options().Contains(coLabelEachPoint)
+                        && (ValueLabelStyle() != ltsCaption || values->HasCaptions());
+    return !labels && !Options().Contains(coColorEachPoint) && values->SelCount() == 0
+           && values->HiddenCount() == 0;
+}
+
 // The last index of the run of one look that starts at Start (Start - 1 when Start is drawn
 // on its own), and the run's colour.
 int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour) const
@@ -281,6 +319,12 @@ int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour) c
 void TLxCustomLineChart::DrawRuns(TCanvas *Canvas, const TRect &Rect, int First, int Last)
 {
     TSegmentCursor cursor;
+    // All alike: one run, without looking at each value; the path keeps the values alone
+    // between gaps, which are drawn as a segment of their own would draw them (a dot).
+    if (Last - First + 1 >= MinReducedRun && AllValuesLookAlike()) {
+        DrawReducedRun(Canvas, Rect, cursor, First, Last, TColor(-1), true);
+        return;
+    }
     int i = First;
     while (i <= Last) {
         TColor colour;
@@ -295,8 +339,15 @@ void TLxCustomLineChart::DrawRuns(TCanvas *Canvas, const TRect &Rect, int First,
     }
 }
 
+template<class TSource>
+void TLxCustomLineChart::BuildPath(const TSource &Source, const TRect &Rect, int Start, int End)
+{
+    FPath->Build(Source, Start, End, TLxPixelMapping(*HorizontalAxis(), Rect),
+                 TLxPixelMapping(*VerticalAxis(), Rect));
+}
+
 void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor,
-                                        int Start, int End, TColor Colour)
+                                        int Start, int End, TColor Colour, bool LonePoints)
 {
     if (!FPath)
         FPath = std::make_unique<TLxLinePath>();
@@ -306,17 +357,37 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
     const bool goesOn = !Cursor.RunStart && IsFinitePoint(values->Items(Start), offset);
     FPath->SetStyle(lsStraight);
     FPath->SetXOrder(TLxXOrder::Detect);
+    FPath->SetKeepLonePoints(LonePoints);
     FPath->SetVisibleRect(Rect);
     // A one-pixel pen lets the path drop points that only the area's own polygons need.
     const bool area = FEnabled.Contains(bcArea);
     FPath->SetPenWidth(area ? std::max(2, Pen()->Width()) : Pen()->Width());
-    const TLxChartValuesPointSource source(*values, offset, values->XDim(), values->YDim());
-    FPath->Build(source, Cursor.RunStart ? Start : Start - 1, End,
-                 TLxPixelMapping(*HorizontalAxis(), Rect), TLxPixelMapping(*VerticalAxis(), Rect));
+    const int from = Cursor.RunStart ? Start : Start - 1;
+    if (!FPointCache)
+        FPointCache = std::make_unique<TLxValuesPointCache>();
+    const int count = values->Count();
+    const bool cached = count >= CachedPointsMin
+                        && (std::int64_t(End - from + 1) * 4 >= count
+                            || FPointCache->IsCurrent(*values, offset, values->XDim(), values->YDim()));
+    if (cached) {
+        FPointCache->Update(*values, offset, values->XDim(), values->YDim());
+        // Found in one direction over all values, X runs so in every part of them.
+        if (FPointCache->MonotonicX())
+            FPath->SetXOrder(TLxXOrder::Monotonic);
+        BuildPath(FPointCache->Source(), Rect, from, End);
+    } else {
+        BuildPath(TLxChartValuesPointSource(*values, offset, values->XDim(), values->YDim()), Rect, from, End);
+    }
     // The area's polygons reach down from every point, so they are built from the points
     // before the lines were clipped to the guard rectangle.
     const TLxPixelPolylines &pieces = area ? FPath->Path() : FPath->Lines();
     FDrewReduced = FDrewReduced || pieces.PieceCount() > 0;
+    // A line in one colour, copied onto the canvas with a pen of two pixels or more, may be
+    // drawn a run of segments at a time. (A one-pixel pen draws the ends of separate lines
+    // differently from the ends of two-point polylines.)
+    const bool gather = !area && Pen()->Mode() == pmCopy && Pen()->Width() >= 2;
+    if (gather)
+        Canvas->Pen()->SetColor(Colour == TColor(-1) ? Pen()->Color() : Colour);
     for (int p = 0; p < pieces.PieceCount(); ++p) {
         const std::span<const TPoint> piece = pieces.Piece(p);
         TSegmentCursor cursor;
@@ -326,9 +397,15 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
             cursor.RunStart = false;
             k = 1;
         }
-        for (; k < piece.size(); ++k)
-            StepTo(Canvas, Rect, cursor, piece[k], Colour, true);
+        if (gather) {
+            for (; k < piece.size(); ++k)
+                GatherStepTo(Canvas, Rect, cursor, piece[k], Colour);
+        } else {
+            for (; k < piece.size(); ++k)
+                StepTo(Canvas, Rect, cursor, piece[k], Colour, true);
+        }
     }
+    DrawGathered(Canvas);
     const TLx2DChartValue *last = values->Items(End);
     Cursor.RunStart = !IsFinitePoint(last, offset);
     if (!Cursor.RunStart)

@@ -11,6 +11,7 @@ namespace lx {
 
 class TLx2DChartValue;
 class TLxLinePath;
+class TLxValuesPointCache;
 
 using TPoints = std::vector<TPoint>;
 
@@ -63,6 +64,9 @@ private:
     void DrawLabelAt(TCanvas *Canvas, const TLx2DChartValue *Value, TPoint P);
     void StepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, TPoint P1,
                 TColor Colour, bool Visible);
+    void GatherStepTo(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, TPoint P1,
+                      TColor Colour);
+    void DrawGathered(TCanvas *Canvas);
     void DrawSegments(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawSegment(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, int Index);
     struct TValueLook
@@ -72,11 +76,17 @@ private:
     };
     // Runs shorter than this are drawn a value at a time.
     static constexpr int MinReducedRun = 2;
+    // Collections from this size on are read through a copy of their numbers when a run
+    // covers a quarter of them or more (or the copy is current anyway).
+    static constexpr int CachedPointsMin = 4096;
+    template<class TSource>
+    void BuildPath(const TSource &Source, const TRect &Rect, int Start, int End);
     TValueLook LookOf(int Index, int First, int Last) const;
+    bool AllValuesLookAlike() const;
     int RunEnd(int Start, int First, int Last, TColor &Colour) const;
     void DrawRuns(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, int Start,
-                        int End, TColor Colour);
+                        int End, TColor Colour, bool LonePoints = false);
     void DrawCurve(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawCurveRun(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawColouredCurve(TCanvas *Canvas, int First, int Last, const TPoints &Points);
@@ -86,6 +96,9 @@ private:
     bool FAllowReduced = true;
     bool FDrewReduced = false;
     std::unique_ptr<TLxLinePath> FPath;
+    std::unique_ptr<TLxValuesPointCache> FPointCache;
+    // Line segments of one colour waiting to be drawn together (pairs of ends).
+    std::vector<TPoint> FGathered;
 };
 
 } // namespace lx

@@ -11,6 +11,7 @@ TLxLinePath::TLxLinePath() = default;
 void TLxLinePath::BeginBuild()
 {
     FCollapser.SetThin(FPenWidth <= 1);
+    FCollapser.SetKeepLonePoints(FKeepLonePoints);
     FPath.Clear();
     FLines.Clear();
     FArea.Clear();
@@ -49,6 +50,8 @@ const TLxPixelPolylines &TLxLinePath::Area(int Baseline)
     const TRect guard = LxGuardRect(FVisible, GuardMargin);
     for (int i = 0; i < FPath.PieceCount(); ++i) {
         const std::span<const TPoint> piece = FPath.Piece(i);
+        if (piece.size() < 2)
+            continue;
         FPolygon.clear();
         FPolygon.push_back({piece.front().X, Baseline});
         FPolygon.insert(FPolygon.end(), piece.begin(), piece.end());

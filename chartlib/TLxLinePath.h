@@ -64,6 +64,11 @@ public:
     // differ from that of every point.
     int PenWidth() const { return FPenWidth; }
     void SetPenWidth(int Value) { FPenWidth = Value < 1 ? 1 : Value; }
+    // Whether a finite point alone between gaps (or between a gap and an end) stays in Path
+    // and Lines as a piece of one point, for a caller that draws it as a dot; such points
+    // are left out unless set. Area never uses them.
+    bool KeepLonePoints() const { return FKeepLonePoints; }
+    void SetKeepLonePoints(bool Value) { FKeepLonePoints = Value; }
 
     template<class TSource>
     void Build(const TSource &Source, int First, int Last, const TLxPixelMapping &XMap,
@@ -114,6 +119,11 @@ private:
     template<class TSource>
     static TRunExtremes ScanRun(const TSource &Source, int Start, int End);
     template<class TSource>
+    static TRunExtremes ScanFiniteRun(const TSource &Source, int Start, int End);
+    template<class TSource>
+    static TRunExtremes ExtremeIndexes(const TSource &Source, int Start, int Stop,
+                                       const double (&Low)[4], const double (&High)[4]);
+    template<class TSource>
     void BuildEachPoint(const TSource &Source, int First, int Last, const TLxPixelMapping &XMap,
                         const TLxPixelMapping &YMap);
     template<class TSource>
@@ -133,6 +143,7 @@ private:
     TLxXOrder FXOrder = TLxXOrder::Detect;
     TRect FVisible;
     int FPenWidth = 1;
+    bool FKeepLonePoints = false;
     bool FUsedColumnRuns = false;
     bool FHavePrevious = false;
     TPoint FPrevious;
@@ -300,12 +311,72 @@ int TLxLinePath::ColumnRunEnd(const TSource &Source, int Start, int Last, int Co
     return int(hi);
 }
 
+// The first indexes of Start..Stop - 1 where Y is the lowest and the highest of the four
+// lanes' extremes.
+template<class TSource>
+TLxLinePath::TRunExtremes TLxLinePath::ExtremeIndexes(const TSource &Source, int Start, int Stop,
+                                                      const double (&Low)[4], const double (&High)[4])
+{
+    const double lowest = std::min(std::min(Low[0], Low[1]), std::min(Low[2], Low[3]));
+    const double highest = std::max(std::max(High[0], High[1]), std::max(High[2], High[3]));
+    TRunExtremes e{-1, -1, Stop};
+    for (int j = Start; j < Stop && (e.MinIndex < 0 || e.MaxIndex < 0); ++j) {
+        const double y = Source.Y(j);
+        if (e.MinIndex < 0 && y == lowest)
+            e.MinIndex = j;
+        if (e.MaxIndex < 0 && y == highest)
+            e.MaxIndex = j;
+    }
+    return e;
+}
+
+// ScanRun for a source without gaps: only Y is read, once. Each lane keeps the first index
+// of its lowest and highest Y; of the lanes that hold the run's extreme, the first index wins.
+template<class TSource>
+TLxLinePath::TRunExtremes TLxLinePath::ScanFiniteRun(const TSource &Source, int Start, int End)
+{
+    const double y0 = Source.Y(Start);
+    double low[4] = {y0, y0, y0, y0};
+    double high[4] = {y0, y0, y0, y0};
+    int lowAt[4] = {Start, Start, Start, Start};
+    int highAt[4] = {Start, Start, Start, Start};
+    auto take = [&](int Lane, int Index) {
+        const double y = Source.Y(Index);
+        const bool lower = y < low[Lane];
+        const bool higher = y > high[Lane];
+        low[Lane] = lower ? y : low[Lane];
+        lowAt[Lane] = lower ? Index : lowAt[Lane];
+        high[Lane] = higher ? y : high[Lane];
+        highAt[Lane] = higher ? Index : highAt[Lane];
+    };
+    int k = Start + 1;
+    for (; k <= End - 4; k += 4)
+        for (int lane = 0; lane < 4; ++lane)
+            take(lane, k + lane);
+    for (; k < End; ++k)
+        take(0, k);
+    const double lowest = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
+    const double highest = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
+    TRunExtremes e{INT_MAX, INT_MAX, End};
+    for (int lane = 0; lane < 4; ++lane) {
+        if (low[lane] == lowest)
+            e.MinIndex = std::min(e.MinIndex, lowAt[lane]);
+        if (high[lane] == highest)
+            e.MaxIndex = std::min(e.MaxIndex, highAt[lane]);
+    }
+    return e;
+}
+
 // The lowest and highest Y of Start..End - 1 (Start is finite), up to the first gap. The
 // common case (no gap) runs without branches in four lanes: a NaN or an infinity anywhere
 // turns the sum of (v - v) into NaN, and only then is the run walked point by point.
 template<class TSource>
 TLxLinePath::TRunExtremes TLxLinePath::ScanRun(const TSource &Source, int Start, int End)
 {
+    if constexpr (requires { Source.AllFinite(); }) {
+        if (Source.AllFinite())
+            return ScanFiniteRun(Source, Start, End);
+    }
     const double y0 = Source.Y(Start);
     double low[4] = {y0, y0, y0, y0};
     double high[4] = {y0, y0, y0, y0};
@@ -338,17 +409,7 @@ TLxLinePath::TRunExtremes TLxLinePath::ScanRun(const TSource &Source, int Start,
             high[0] = std::max(high[0], Source.Y(j));
         }
     }
-    const double lowest = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
-    const double highest = std::max(std::max(high[0], high[1]), std::max(high[2], high[3]));
-    TRunExtremes e{-1, -1, stop};
-    for (int j = Start; j < stop && (e.MinIndex < 0 || e.MaxIndex < 0); ++j) {
-        const double y = Source.Y(j);
-        if (e.MinIndex < 0 && y == lowest)
-            e.MinIndex = j;
-        if (e.MaxIndex < 0 && y == highest)
-            e.MaxIndex = j;
-    }
-    return e;
+    return ExtremeIndexes(Source, Start, stop, low, high);
 }
 
 template<class TSource>

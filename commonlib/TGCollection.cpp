@@ -8,10 +8,23 @@
 #include "TJsonWriter.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace lx {
 
-TGCollection::TGCollection(TPersistent *AOwner) : FOwner(AOwner) { }
+namespace {
+
+// Each collection's stamps start in a range of their own, so that a collection made where
+// another was destroyed is not taken for it.
+quint64 FirstChangeStamp()
+{
+    static std::atomic<quint64> collections{0};
+    return (collections.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
+}
+
+} // namespace
+
+TGCollection::TGCollection(TPersistent *AOwner) : FOwner(AOwner), FChangeStamp(FirstChangeStamp()) { }
 
 TGCollection::~TGCollection()
 {
@@ -28,13 +41,12 @@ TGCollection::~TGCollection()
 void TGCollection::CheckIndex(int Index) const
 {
     if (Index < 0 || Index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+        RaiseIndexError(Index);
 }
 
-TGCollectionItem *TGCollection::GetItem(int Index) const
+void TGCollection::RaiseIndexError(int Index)
 {
-    CheckIndex(Index);
-    return FItems.At(Index);
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
 }
 
 TGCollectionItem *TGCollection::FindItemID(int ID) const
@@ -193,8 +205,10 @@ void TGCollection::RemoveItem(TGCollectionItem *Item)
 {
     Notify(Item, cnExtracting);
     const int index = IndexOf(Item);
-    if (index >= 0)
+    if (index >= 0) {
         FItems.EraseAt(index);
+        StampChange();
+    }
     Item->FCollection = nullptr;
     Changed();
 }
@@ -202,11 +216,13 @@ void TGCollection::RemoveItem(TGCollectionItem *Item)
 void TGCollection::MoveItem(int CurIndex, int NewIndex)
 {
     FItems.Move(CurIndex, NewIndex);
+    StampChange();
 }
 
 void TGCollection::ExchangeItems(int Index1, int Index2)
 {
     FItems.Swap(Index1, Index2);
+    StampChange();
 }
 
 namespace {

@@ -40,7 +40,12 @@ public:
 
     int Count() const { return FItems.Count(); }
     // Raises EListError for an index out of range.
-    TGCollectionItem *GetItem(int Index) const;
+    TGCollectionItem *GetItem(int Index) const
+    {
+        if (Index < 0 || Index >= Count())
+            RaiseIndexError(Index);
+        return FItems.At(Index);
+    }
     TGCollectionItem *FindItemID(int ID) const;
     // O(1); -1 when Item is not in this collection.
     int IndexOf(const TGCollectionItem *Item) const;
@@ -59,6 +64,10 @@ public:
     void BeginUpdate();
     void EndUpdate();
     int UpdateCount() const { return FUpdateCount; }
+    // Changes whenever an item joins, leaves or moves, or reports a change of its own (also
+    // inside update brackets): equal stamps mean the same items in the same order. Collections
+    // start their stamps far apart, so that one made where another was is not taken for it.
+    quint64 ChangeStamp() const { return FChangeStamp; }
 
     // From another collection: clears, then adds one item per source item, assigned from it.
     void Assign(const TPersistent *Source) override;
@@ -86,6 +95,9 @@ protected:
             Update(nullptr);
     }
     void CheckIndex(int Index) const;
+    // For subclasses whose items change in ways the collection does not see.
+    void StampChange() { ++FChangeStamp; }
+    [[noreturn]] static void RaiseIndexError(int Index);
     // Direct access for subclasses that must not notify (index already checked).
     TGCollectionItem *ItemAt(int Index) const { return FItems.At(Index); }
     // Moves without notification.
@@ -109,6 +121,7 @@ protected:
     void JoinItem(TGCollectionItem *Item)
     {
         FItems.PushBack(Item);
+        StampChange();
         Item->FCollection = this;
         Item->SetID(FNextID);
         FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
@@ -117,6 +130,7 @@ protected:
     void JoinNewItem(TGCollectionItem *Item)
     {
         FItems.PushBack(Item);
+        StampChange();
         Item->FCollection = this;
         Item->FIdentity = quint32(FNextID);
         FNextID = FNextID == INT_MAX ? 0 : FNextID + 1;
@@ -133,6 +147,7 @@ private:
     TChunkedItemList FItems;
     int FNextID = 0;
     int FUpdateCount = 0;
+    quint64 FChangeStamp = 0;
 };
 
 } // namespace lx

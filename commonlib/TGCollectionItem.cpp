@@ -53,6 +53,8 @@ QString TGCollectionItem::GetDisplayName() const
 
 void TGCollectionItem::Changed(bool AllItems)
 {
+    if (FCollection)
+        FCollection->StampChange();
     if (FCollection && FCollection->UpdateCount() == 0)
         FCollection->Update(AllItems ? nullptr : this);
 }

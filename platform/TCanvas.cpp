@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -492,11 +493,33 @@ void TCanvas::Polyline(std::span<const TPoint> Points)
     if (Points.size() < 2 || !p || FPen.Mode() == pmNop || !PenVisible())
         return;
     const double o = PenOffset();
+    // Short polylines (a chart's segments, drawn by the thousand) need no allocation.
+    constexpr std::size_t Short = 8;
+    if (Points.size() <= Short) {
+        std::array<QPointF, Short> points;
+        for (std::size_t k = 0; k < Points.size(); ++k)
+            points[k] = QPointF(Points[k].X + o, Points[k].Y + o);
+        p->drawPolyline(points.data(), int(Points.size()));
+        return;
+    }
     QPolygonF polyline;
     polyline.reserve(static_cast<qsizetype>(Points.size()));
     for (const TPoint &pt : Points)
         polyline << QPointF(pt.X + o, pt.Y + o);
     p->drawPolyline(polyline);
+}
+
+void TCanvas::Segments(std::span<const TPoint> Points)
+{
+    QPainter *p = Prepare(TUse::Shape);
+    if (Points.size() < 2 || !p || FPen.Mode() == pmNop || !PenVisible())
+        return;
+    const double o = PenOffset();
+    std::vector<QLineF> lines;
+    lines.reserve(Points.size() / 2);
+    for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
+        lines.emplace_back(Points[k].X + o, Points[k].Y + o, Points[k + 1].X + o, Points[k + 1].Y + o);
+    p->drawLines(lines.data(), int(lines.size()));
 }
 
 void TCanvas::PolyBezier(std::span<const TPoint> Points)

@@ -107,6 +107,9 @@ public:
     // Closed and filled (alternate filling).
     void Polygon(std::span<const TPoint> Points);
     void Polyline(std::span<const TPoint> Points);
+    // Separate straight lines from Points[2k] to Points[2k + 1], each drawn as Polyline draws
+    // those two points, in one call to the painter; an odd last point is ignored.
+    void Segments(std::span<const TPoint> Points);
     // Cubic Bezier curves: the first point, then three points per curve; points beyond the
     // last complete curve are ignored.
     void PolyBezier(std::span<const TPoint> Points);

@@ -477,6 +477,40 @@ TEST_F(ChartValues, SelCountCountsSelectedItemsExactly)
     EXPECT_EQ(Values.SelCount(), 0);
 }
 
+TEST_F(ChartValues, HiddenCountCountsHiddenItemsExactly)
+{
+    Values.SetCount(5);
+    EXPECT_EQ(Values.HiddenCount(), 0);
+    for (int i : {0, 1, 2, 3})
+        Values.Items(i)->SetVisible(false);
+    Values.Items(1)->SetVisible(false);
+    EXPECT_EQ(Values.HiddenCount(), 4);
+    Values.Items(1)->SetVisible(true);
+    EXPECT_EQ(Values.HiddenCount(), 3);
+    Values.Delete(0);
+    EXPECT_EQ(Values.HiddenCount(), 2);
+    std::unique_ptr<TGCollectionItem> extracted = Values.Extract(Values.Items(1));
+    EXPECT_EQ(Values.HiddenCount(), 1);
+    extracted.reset();
+
+    // An item hidden before it joins, and visibility copied by Assign, count too.
+    TLxChartValues source;
+    TLxChartValue *hidden = source.Add(1, QString());
+    hidden->SetVisible(false);
+    EXPECT_EQ(source.HiddenCount(), 1);
+    Values.Items(0)->Assign(hidden);
+    EXPECT_EQ(Values.HiddenCount(), 2);
+    Values.Items(1)->Assign(source.Add(2, QString()));
+    EXPECT_EQ(Values.HiddenCount(), 1);
+    Values.Append(&source);
+    EXPECT_EQ(Values.HiddenCount(), 2);
+
+    Values.SetLimit(1);
+    EXPECT_EQ(Values.HiddenCount(), int(!Values.Items(0)->Visible()));
+    Values.Clear();
+    EXPECT_EQ(Values.HiddenCount(), 0);
+}
+
 TEST_F(ChartValues, OnNotifyReportsAddsAndRemovals)
 {
     std::vector<std::pair<double, TCollectionNotification>> events;

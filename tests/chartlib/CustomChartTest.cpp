@@ -387,11 +387,12 @@ TEST_F(ChartOnPanel, PanelDrawingStopsAtADecliningHandlerAndSurvivesAFailingChar
     LayOut();
     EXPECT_EQ(chart->DrawnRects.size(), 2u);
     EXPECT_EQ(drawn, 1);
-    // Drawing to another canvas does not clip the charts.
+    // Drawing to another canvas clips the charts to the chart area as well.
     QImage image(400, 300, QImage::Format_ARGB32);
     TCanvas canvas(&image);
     Panel->Draw(&canvas, TRect(0, 0, 400, 300));
-    EXPECT_FALSE(chart->ClippedWhileDrawing.back());
+    EXPECT_TRUE(chart->ClippedWhileDrawing.back());
+    EXPECT_FALSE(canvas.ClipRegionRect().has_value());
 }
 
 TEST_F(ChartOnPanel, DrawWithOtherAxesPutsTheOwnAxesBack)

@@ -96,6 +96,37 @@ TEST(PanelExport, APictureHasTheAskedSizeThePanelsColourAndTheChart)
     EXPECT_GT(CountDifferences(image, withoutChart), 1000);
 }
 
+// A zoomed chart's lines leave the chart area through every side; the export shows none of
+// them past it, whichever way the points are joined.
+TEST(PanelExport, AZoomedChartStaysInsideTheChartArea)
+{
+    for (const TLineChartStyle style : {lsStraight, lsStairStep, lsCurveInterpolation}) {
+        SCOPED_TRACE(int(style));
+        auto panel = KnownPanel();
+        panel->Legend()->SetVisible(false);
+        auto *chart = static_cast<TLxLineChart *>(panel->Charts()->Items(0));
+        chart->SetLineStyle(style);
+        chart->Pen()->SetWidth(7);
+        chart->Values()->Clear();
+        for (int x = 0; x <= 100; ++x)
+            chart->Values()->Add(x, x % 2 == 0 ? 0 : 100);
+        panel->Zoom(LxRect(40.5, 30, 59.5, 70), true, true);
+        const QImage image = PanelToImage(panel.get(), panel->size()).convertToFormat(QImage::Format_RGB32);
+        const TRect area = panel->ChartRect();
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const bool lime = pixel.green() > 200 && pixel.red() < 100 && pixel.blue() < 100;
+                const bool within = x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
+                (within ? inside : outside) += lime;
+            }
+        EXPECT_GT(inside, 1000) << "the chart is drawn";
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 TEST(PanelExport, ThePngBytesDecodeToThePicture)
 {
     auto panel = KnownPanel();

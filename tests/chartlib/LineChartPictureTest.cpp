@@ -52,6 +52,19 @@ TLineData GapsWithoutLonePoints()
     return d;
 }
 
+// Gaps with values alone between them: at the start, at the end and all along.
+TLineData LonePoints()
+{
+    TLineData d = WithGaps(20000);
+    d.Name = "lone points";
+    const int n = d.Count();
+    for (int i = 3; i < n - 1; i += 997)
+        d.Y[size_t(i - 1)] = d.Y[size_t(i + 1)] = NAN;
+    d.Y[1] = NAN;
+    d.Y[size_t(n - 2)] = NAN;
+    return d;
+}
+
 struct TLook
 {
     TLineChartStyle Style;
@@ -71,11 +84,12 @@ std::string Describe(const TLineData &D, const TLook &L, double ZoomStart)
 TEST(LineChartPicture, ReducedPathDrawsThePictureOfEverySegment)
 {
     const TLineData sets[] = {RandomWalk(20000), NoisySine(8000), RepeatedX(3000), Steps(6000),
-                              Sparse(40), GapsWithoutLonePoints()};
+                              Sparse(40), GapsWithoutLonePoints(), LonePoints()};
     const TLook looks[] = {{lsStraight, {bcLine}, 2},          {lsStraight, {bcLine}, 1},
                            {lsStairStep, {bcLine}, 2},         {lsStairStepInverted, {bcLine}, 1},
                            {lsStraight, {bcArea}, 2},          {lsStairStep, {bcArea}, 1},
-                           {lsStairStepInverted, {bcArea}, 2}, {lsStraight, {bcLine, bcArea}, 1}};
+                           {lsStairStepInverted, {bcArea}, 2}, {lsStraight, {bcLine, bcArea}, 1},
+                           {lsStraight, {bcLine}, 3}};
     for (const TLineData &d : sets) {
         TLineChartScene<TLxCustomLineChart> scene(320, 200);
         scene.Plain(Ink);
@@ -177,16 +191,17 @@ TEST(LineChartPicture, ValuesOfTheirOwnLookAreDrawnOnTheirOwnBetweenReducedRuns)
 
 TEST(LineChartPicture, LoneValuesAndShortRunsKeepTheirLook)
 {
-    // A value alone between gaps, a selected value next to a gap, two values of one look.
+    // Values alone between gaps (also first and last), two values of one look, and with or
+    // without a selected value next to a gap.
     TLineChartScene<TLxCustomLineChart> scene;
     scene.Plain(Ink);
     scene.Chart->SetSelectionColor(RGB(250, 140, 0));
     const double ys[] = {20, NAN, 60, NAN, 40, 70, NAN, 30, 80, 50, NAN, 90};
     for (int i = 0; i < 12; ++i)
         scene.Chart->Values()->Add(i * 9, ys[i]);
-    scene.Chart->Values()->Items(7)->SetSelected(true);
-    for (bool area : {false, true}) {
-        SCOPED_TRACE(area);
+    for (const auto &[selected, area] : {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(std::to_string(selected) + std::to_string(area));
+        scene.Chart->Values()->Items(7)->SetSelected(selected);
         scene.Chart->SetEnabled(area ? TBasicCharts{bcArea} : TBasicCharts{bcLine});
         scene.Chart->SetAllowReduced(false);
         const QImage plain = scene.Draw().Image().copy();
@@ -248,6 +263,64 @@ TEST(LineChartPicture, InvertedAndLogarithmicAxesDrawTheSamePictureBothWays)
             const TImageDifference diff = Compare(plain, reduced);
             EXPECT_GT(diff.Inked, 0);
             EXPECT_EQ(diff.Pixels, 0);
+        }
+    }
+}
+
+// A large chart's reduced drawing reads a copy of the numbers; after every kind of change the
+// picture is that of the values as they are now, also in a zoomed view and with an offset.
+TEST(LineChartPicture, ChangedValuesAreDrawnAsTheyAreNow)
+{
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TLxCustomLineChart *)> Change;
+    };
+    const TCase cases[] = {
+        {"a number changed", [](TLxCustomLineChart *C) { C->Values()->Items(9000)->SetValue(1, 1e3); }},
+        {"an X moved in sorted values", [](TLxCustomLineChart *C) {
+             C->Values()->SetSorted(true);
+             C->Values()->Items(100)->SetValue(0, 9500.5);
+         }},
+        {"a value added", [](TLxCustomLineChart *C) { C->Values()->Add(20500, -1e3); }},
+        {"a value deleted", [](TLxCustomLineChart *C) { C->Values()->Delete(9500); }},
+        {"a value exchanged", [](TLxCustomLineChart *C) { C->Values()->Exchange(200, 9800); }},
+        {"a value assigned", [](TLxCustomLineChart *C) {
+             TLx2DChartValues other(nullptr);
+             C->Values()->Items(9100)->Assign(other.Add(9100, 1e3));
+         }},
+        {"changed inside an update bracket", [](TLxCustomLineChart *C) {
+             C->Values()->BeginUpdate();
+             C->Values()->Items(9200)->SetValue(1, -1e3);
+             C->Values()->EndUpdate();
+         }},
+        {"a vertical offset", [](TLxCustomLineChart *C) {
+             C->SetOptions(C->Options() + coUseVerticalOffset);
+             C->SetStacking(true, 40);
+         }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLineChartScene<TLxCustomLineChart> scene(320, 200);
+        scene.Plain(Ink);
+        const TLineData d = RandomWalk(20000);
+        Fill(scene.Chart, d);
+        scene.Chart->SetEnabled({bcLine});
+        scene.SetRange(d.X.front(), d.X.back(), -1200, 1200);
+        scene.Draw();
+        ASSERT_TRUE(scene.Chart->DrewReduced());
+        c.Change(scene.Chart);
+        // A tenth before and after the whole range: with the copy out of date, and current.
+        for (const double zoomMaximum : {d.X.back() * 0.1, d.X.back() + 600, d.X.back() * 0.1}) {
+            scene.Panel->BottomAxis()->SetZoomMinimum(0);
+            scene.Panel->BottomAxis()->SetZoomMaximum(zoomMaximum);
+            const QImage reduced = scene.Draw().Image().copy();
+            scene.Chart->SetAllowReduced(false);
+            const QImage plain = scene.Draw().Image().copy();
+            scene.Chart->SetAllowReduced(true);
+            const TImageDifference diff = Compare(plain, reduced);
+            EXPECT_GT(diff.Inked, 0);
+            EXPECT_EQ(diff.Pixels, 0) << "zoomed to " << zoomMaximum;
         }
     }
 }

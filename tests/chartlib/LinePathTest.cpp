@@ -168,6 +168,30 @@ TEST(LinePath, ColumnRunsKeepAFewPointsPerColumn)
     EXPECT_GE(path.Lines().PointCount(), 401);
 }
 
+// A source that tells it has no gaps is read without looking for them: the same path.
+TEST(LinePath, ASourceWithoutGapsBuildsTheSamePath)
+{
+    for (const TLineData &d : {RandomWalk(100000), NoisySine(30000), Steps(20000)}) {
+        SCOPED_TRACE(d.Name);
+        TLineAxes axes(d);
+        for (const double share : {1.0, 0.05}) {
+            axes.ZoomX(0.3, share);
+            const TRect r(0, 0, 400, 300);
+            TPieces pieces[2];
+            for (const bool allFinite : {false, true}) {
+                TLxLinePath path;
+                path.SetVisibleRect(r);
+                path.Build(TLxArrayPointSource(d.X, d.Y, allFinite), 0, d.Count() - 1,
+                           TLxPixelMapping(*axes.X, r), TLxPixelMapping(*axes.Y, r));
+                EXPECT_TRUE(path.UsedColumnRuns());
+                pieces[allFinite] = Pieces(path.Lines());
+            }
+            EXPECT_FALSE(pieces[0].empty());
+            EXPECT_EQ(pieces[0], pieces[1]) << "share " << share;
+        }
+    }
+}
+
 TEST(LinePath, ZoomedViewKeepsOneNeighbourEachSide)
 {
     const TLineData d = RandomWalk(100000);

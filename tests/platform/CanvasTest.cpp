@@ -620,3 +620,36 @@ TEST_F(CanvasTest, WrappedTextThatRunsOutOfHeightEndsWithAnEllipsisOnItsLastLine
     Canvas->DrawText(text, unlimited, DT_WORDBREAK | DT_CALCRECT);
     EXPECT_GT(unlimited.Bottom, 2 * line);
 }
+
+// Segments draw what a two-point polyline per pair draws, with pens of two pixels and more,
+// whether the lines cross, touch or run apart; an odd last point is left out.
+TEST(CanvasSegments, WidePensDrawWhatAPolylinePerPairDraws)
+{
+    const std::vector<TPoint> ends = {{3, 4},   {30, 35}, {30, 35}, {37, 6}, {5, 30}, {36, 12},
+                                      {20, 20}, {20, 20}, {8, 8},   {8, 33}, {2, 38}, {38, 38},
+                                      {15, 2}};
+    for (int width : {2, 3, 5}) {
+        SCOPED_TRACE(width);
+        QImage pairs(40, 40, QImage::Format_RGB32);
+        QImage together(40, 40, QImage::Format_RGB32);
+        for (QImage *image : {&pairs, &together}) {
+            image->fill(Qt::white);
+            TCanvas canvas(image);
+            canvas.Pen()->SetWidth(width);
+            canvas.Pen()->SetColor(clNavy);
+            if (image == &together) {
+                canvas.Segments(ends);
+            } else {
+                for (size_t k = 0; k + 1 < ends.size(); k += 2)
+                    canvas.Polyline(std::span<const TPoint>(ends).subspan(k, 2));
+            }
+        }
+        EXPECT_TRUE(pairs == together);
+        int inked = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                inked += pairs.pixel(x, y) != QColor(Qt::white).rgb();
+        EXPECT_GT(inked, 100 * width);
+        EXPECT_EQ(together.pixel(15, 0), QColor(Qt::white).rgb());
+    }
+}

@@ -1,0 +1,492 @@
+// Repainting a whole chart into an 800 x 600 image: a chart panel with its header, footer,
+// legend, axes and line charts, drawn through Draw as an export does, against QCustomPlot
+// (QCPGraph, replot into an image) and Qt Charts (QLineSeries in a QChartView rendered into an
+// image) with the same data, and the floor: one drawPolyline of points mapped beforehand.
+// Also the panel's parts alone (the charts through DrawCharts; everything but the charts) and
+// what one mouse move costs while a zoom box is dragged over a million points.
+// Arguments: points, antialiasing (0/1), zoom (0: full range, 1: 1 % of it in the middle).
+
+#include "LxChartExport.h"
+#include "TCanvas.h"
+#include "TLxChartAxis.h"
+#include "TLxAxisGrid.h"
+#include "TLxChartGradient.h"
+#include "TLxChartHeader.h"
+#include "TLxChartLegend.h"
+#include "TLxChartPanel.h"
+#include "TLxLineChart.h"
+#include "TLx2DChartValues.h"
+
+#include "RandomWalk.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#ifdef LX_BENCH_QCUSTOMPLOT
+#include <qcustomplot.h>
+#endif
+#ifdef LX_BENCH_QTCHARTS
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace lx;
+using lxbench::TWalk;
+using lxbench::Walk;
+using lxbench::XRange;
+
+namespace {
+
+constexpr int Width = 800;
+constexpr int Height = 600;
+constexpr int TwentySeries = 20;
+constexpr int SeriesPoints = 10000;
+const QColor PeerColor(0x10, 0x30, 0xA0);
+const TColor LineColor = TColor(0x00A03010); // the same colour as 0x00BBGGRR
+
+bool Saving()
+{
+    return qEnvironmentVariableIsSet("LX_BENCH_SAVE");
+}
+
+void Save(const QImage &Image, const char *Who, benchmark::State &State)
+{
+    if (Saving())
+        Image.save(QStringLiteral("%1/%2_%3_%4_%5.png")
+                       .arg(qEnvironmentVariable("LX_BENCH_SAVE"), QLatin1String(Who))
+                       .arg(State.range(0))
+                       .arg(State.range(1))
+                       .arg(State.range(2)));
+}
+
+// The walks a case draws: one of N points, or twenty of 10^4 points on one Y range.
+struct TSeries
+{
+    std::vector<const TWalk *> Walks;
+    double YMin = 0;
+    double YMax = 0;
+
+    TSeries(int Count, int N)
+    {
+        for (int s = 1; s <= Count; ++s) {
+            Walks.push_back(&Walk(N, unsigned(s)));
+            YMin = std::min(YMin, Walks.back()->YMin);
+            YMax = std::max(YMax, Walks.back()->YMax);
+        }
+    }
+    int Points() const { return int(Walks.front()->X.size()); }
+};
+
+// A panel that also lets its charts be drawn alone, in the chart area of the last layout.
+class TBenchPanel : public TLxChartPanel
+{
+public:
+    using TLxChartPanel::TLxChartPanel;
+    void DrawChartsOnly(TCanvas *Canvas) { DrawCharts(Canvas, ChartRect()); }
+};
+
+void FixAxis(TLxChartAxis *Axis, double Min, double Max)
+{
+    Axis->SetOptions(Axis->Options() - axAutomaticMinimum - axAutomaticMaximum);
+    Axis->SetMaximum(Max);
+    Axis->SetMinimum(Min);
+}
+
+// A default panel (header, footer, gradient, legend, left and bottom axes) of 800 x 600 with
+// one line chart per walk: a one-pixel pen (or the chart's default of two), no labels, no
+// colours of its own.
+struct TPanelScene
+{
+    std::unique_ptr<TBenchPanel> Panel;
+
+    TPanelScene(const TSeries &Series, bool Zoomed, int PenWidth = 1) : Panel(CreateUnique<TBenchPanel>(nullptr))
+    {
+        Panel->resize(Width, Height);
+        for (const TWalk *w : Series.Walks) {
+            auto *chart = Create<TLxLineChart>(Panel.get());
+            chart->SetOptions(TChartOptions{coShowInLegend});
+            chart->Pen()->SetWidth(PenWidth);
+            chart->Pen()->SetColor(LineColor);
+            TLx2DChartValues *values = chart->Values();
+            values->BeginUpdate();
+            for (size_t i = 0; i < w->X.size(); ++i)
+                values->Add(w->X[i], w->Y[i]);
+            values->EndUpdate();
+        }
+        const int n = Series.Points();
+        FixAxis(Panel->BottomAxis(), 0, n - 1.0);
+        FixAxis(Panel->LeftAxis(), Series.YMin, Series.YMax);
+        const auto [lo, hi] = XRange(n, Zoomed);
+        Panel->BottomAxis()->SetZoomMinimum(lo);
+        Panel->BottomAxis()->SetZoomMaximum(hi);
+    }
+};
+
+// What an export does (RenderPanel), with the canvas's antialiasing chosen.
+void DrawPanel(TLxChartPanel *Panel, QImage &Image, bool Antialiasing)
+{
+    QPainter painter(&Image);
+    TCanvas canvas(&painter);
+    canvas.SetAntialiasing(Antialiasing);
+    canvas.Brush()->SetStyle(bsSolid);
+    canvas.Brush()->SetColor(Panel->Color());
+    const TRect rect(0, 0, Image.width(), Image.height());
+    canvas.FillRect(rect);
+    Panel->Draw(&canvas, rect);
+}
+
+void RepaintPanel(benchmark::State &State, const TSeries &Series, int PenWidth = 1)
+{
+    const bool aa = State.range(1) != 0;
+    TPanelScene scene(Series, State.range(2) != 0, PenWidth);
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : State)
+        DrawPanel(scene.Panel.get(), image, aa);
+    Save(image, "panel", State);
+}
+
+void BM_Panel(benchmark::State &State)
+{
+    RepaintPanel(State, TSeries(1, int(State.range(0))));
+}
+
+void BM_PanelTwentySeries(benchmark::State &State)
+{
+    RepaintPanel(State, TSeries(TwentySeries, SeriesPoints));
+}
+
+// With the line chart's default pen, two pixels wide (the peers then draw two pixels too).
+void BM_PanelWidePen(benchmark::State &State)
+{
+    RepaintPanel(State, TSeries(1, int(State.range(0))), 2);
+}
+
+void BM_PanelTwentySeriesWidePen(benchmark::State &State)
+{
+    RepaintPanel(State, TSeries(TwentySeries, SeriesPoints), 2);
+}
+
+// The charts alone, drawn through DrawCharts in the chart area the panel laid out.
+void BM_PanelChartsOnly(benchmark::State &State)
+{
+    const bool aa = State.range(1) != 0;
+    TPanelScene scene(TSeries(1, int(State.range(0))), State.range(2) != 0);
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    DrawPanel(scene.Panel.get(), image, aa);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        TCanvas canvas(&image);
+        canvas.SetAntialiasing(aa);
+        scene.Panel->DrawChartsOnly(&canvas);
+    }
+    Save(image, "charts", State);
+}
+
+// Everything of the panel but its charts: background, gradient, header, footer, legend, axes.
+void BM_PanelWithoutCharts(benchmark::State &State)
+{
+    const bool aa = State.range(1) != 0;
+    TPanelScene scene(TSeries(1, int(State.range(0))), State.range(2) != 0);
+    scene.Panel->SetOnDrawingCharts([](TObject *, TCanvas *, const TRect &, bool &DoDraw) { DoDraw = false; });
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : State)
+        DrawPanel(scene.Panel.get(), image, aa);
+    Save(image, "fixed", State);
+}
+
+// The same, with one part of the panel left out, to see what each costs (arguments: points,
+// antialiasing, part): 0 nothing left out, 1 the gradient, 2 the grid lines, 3 the legend,
+// 4 header and footer, 5 the axes.
+void BM_PanelWithoutChartsAndPart(benchmark::State &State)
+{
+    const bool aa = State.range(1) != 0;
+    TPanelScene scene(TSeries(1, int(State.range(0))), true);
+    TBenchPanel *panel = scene.Panel.get();
+    panel->SetOnDrawingCharts([](TObject *, TCanvas *, const TRect &, bool &DoDraw) { DoDraw = false; });
+    switch (State.range(2)) {
+    case 1:
+        panel->Gradient()->SetVisible(false);
+        break;
+    case 2:
+        for (TLxChartAxis *axis : {panel->LeftAxis(), panel->BottomAxis()})
+            axis->Grid()->SetDrawOptions(axis->Grid()->DrawOptions() - goDrawMajorGrid);
+        break;
+    case 3:
+        panel->Legend()->SetVisible(false);
+        break;
+    case 4:
+        panel->Header()->SetVisible(false);
+        panel->Footer()->SetVisible(false);
+        break;
+    case 5:
+        for (TLxChartAxis *axis : {panel->LeftAxis(), panel->BottomAxis()})
+            axis->SetVisible(false);
+        break;
+    }
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : State)
+        DrawPanel(panel, image, aa);
+}
+
+void SendMouse(QWidget *Widget, QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Buttons)
+{
+    QMouseEvent event(Type, QPointF(At), QPointF(Widget->mapToGlobal(At)), Button, Buttons, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &event);
+}
+
+// One mouse move of a zoom drag over a shown panel, and the paint that answers it. The
+// "chartDraws" counter says how often the charts were drawn meanwhile (it must be 0).
+void BM_PanelZoomDragMove(benchmark::State &State)
+{
+    TPanelScene scene(TSeries(1, int(State.range(0))), false);
+    TBenchPanel *panel = scene.Panel.get();
+    int chartDraws = 0;
+    panel->SetOnDrawCharts([&](TObject *, TCanvas *, const TRect &) { ++chartDraws; });
+    panel->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    panel->repaint();
+    const int drawnBefore = chartDraws;
+    SendMouse(panel, QEvent::MouseButtonPress, QPoint(200, 150), Qt::LeftButton, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : State) {
+        ++step;
+        const QPoint at(300 + step % 200, 250 + step % 150);
+        SendMouse(panel, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        panel->repaint();
+    }
+    State.counters["chartDraws"] = double(chartDraws - drawnBefore);
+    if (Saving())
+        Save(panel->grab().toImage(), "drag", State);
+    // Let go where the drag began: a click, not a zoom.
+    SendMouse(panel, QEvent::MouseButtonRelease, QPoint(200, 150), Qt::LeftButton, Qt::NoButton);
+}
+
+// The floor: each walk's points mapped to pixels once beforehand (those the view shows and one
+// neighbour on each side), one drawPolyline per walk per repaint.
+void DrawFloor(benchmark::State &State, const TSeries &Series)
+{
+    const bool aa = State.range(1) != 0;
+    const int n = Series.Points();
+    const auto [lo, hi] = XRange(n, State.range(2) != 0);
+    std::vector<std::vector<QPointF>> lines;
+    for (const TWalk *w : Series.Walks) {
+        lines.emplace_back();
+        for (int i = std::max(0, int(lo) - 1); i <= std::min(n - 1, int(hi) + 2); ++i)
+            lines.back().emplace_back((w->X[size_t(i)] - lo) / (hi - lo) * (Width - 1),
+                                      (Series.YMax - w->Y[size_t(i)]) / (Series.YMax - Series.YMin) * (Height - 1));
+    }
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QPen pen(PeerColor);
+    pen.setWidth(0);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, aa);
+        painter.setPen(pen);
+        for (const std::vector<QPointF> &points : lines)
+            painter.drawPolyline(points.data(), int(points.size()));
+    }
+    Save(image, "floor", State);
+}
+
+void BM_Floor(benchmark::State &State)
+{
+    DrawFloor(State, TSeries(1, int(State.range(0))));
+}
+
+void BM_FloorTwentySeries(benchmark::State &State)
+{
+    DrawFloor(State, TSeries(TwentySeries, SeriesPoints));
+}
+
+#ifdef LX_BENCH_QCUSTOMPLOT
+// A default QCustomPlot (axes with ticks, labels and grid) with one QCPGraph per walk, its
+// adaptive sampling on.
+struct TCustomPlot
+{
+    QCustomPlot Plot;
+
+    TCustomPlot(const TSeries &Series, bool Antialiasing, bool Zoomed, int PenWidth)
+    {
+        Plot.resize(Width, Height);
+        for (const TWalk *w : Series.Walks) {
+            QCPGraph *graph = Plot.addGraph();
+            graph->setData(QVector<double>(w->X.begin(), w->X.end()), QVector<double>(w->Y.begin(), w->Y.end()),
+                           true);
+            QPen pen(PeerColor);
+            pen.setWidth(PenWidth);
+            graph->setPen(pen);
+            graph->setAntialiased(Antialiasing);
+        }
+        if (!Antialiasing)
+            Plot.setNotAntialiasedElements(QCP::aeAll);
+        const auto [xlo, xhi] = XRange(Series.Points(), Zoomed);
+        Plot.xAxis->setRange(xlo, xhi);
+        Plot.yAxis->setRange(Series.YMin, Series.YMax);
+        Plot.replot();
+    }
+};
+
+void RenderCustomPlot(benchmark::State &State, const TSeries &Series, int PenWidth = 0)
+{
+    TCustomPlot plot(Series, State.range(1) != 0, State.range(2) != 0, PenWidth);
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QCPPainter painter(&image);
+        plot.Plot.toPainter(&painter, Width, Height);
+    }
+    Save(image, "qcp", State);
+}
+
+void BM_QCustomPlot(benchmark::State &State)
+{
+    RenderCustomPlot(State, TSeries(1, int(State.range(0))));
+}
+
+void BM_QCustomPlotTwentySeries(benchmark::State &State)
+{
+    RenderCustomPlot(State, TSeries(TwentySeries, SeriesPoints));
+}
+
+void BM_QCustomPlotWidePen(benchmark::State &State)
+{
+    RenderCustomPlot(State, TSeries(1, int(State.range(0))), 2);
+}
+
+void BM_QCustomPlotTwentySeriesWidePen(benchmark::State &State)
+{
+    RenderCustomPlot(State, TSeries(TwentySeries, SeriesPoints), 2);
+}
+#endif
+
+#ifdef LX_BENCH_QTCHARTS
+// Qt Charts: a shown QChartView (default axes and legend) with one QLineSeries per walk,
+// rendered into the image.
+void RenderQtCharts(benchmark::State &State, const TSeries &Series)
+{
+    const bool aa = State.range(1) != 0;
+    QChartView view;
+    view.resize(Width, Height);
+    QChart *chart = view.chart();
+    for (const TWalk *w : Series.Walks) {
+        auto *series = new QLineSeries;
+        QList<QPointF> points;
+        points.reserve(qsizetype(w->X.size()));
+        for (size_t i = 0; i < w->X.size(); ++i)
+            points.append({w->X[i], w->Y[i]});
+        series->replace(points);
+        QPen pen(PeerColor);
+        pen.setWidth(1);
+        series->setPen(pen);
+        chart->addSeries(series);
+    }
+    chart->createDefaultAxes();
+    const auto [xlo, xhi] = XRange(Series.Points(), State.range(2) != 0);
+    chart->axes(Qt::Horizontal).front()->setRange(xlo, xhi);
+    chart->axes(Qt::Vertical).front()->setRange(Series.YMin, Series.YMax);
+    view.setRenderHint(QPainter::Antialiasing, aa);
+    // the chart lays out its series only once shown and its events processed
+    view.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, aa);
+        view.render(&painter);
+    }
+    Save(image, "qtcharts", State);
+}
+
+void BM_QtCharts(benchmark::State &State)
+{
+    RenderQtCharts(State, TSeries(1, int(State.range(0))));
+}
+
+void BM_QtChartsTwentySeries(benchmark::State &State)
+{
+    RenderQtCharts(State, TSeries(TwentySeries, SeriesPoints));
+}
+#endif
+
+void Medians(benchmark::internal::Benchmark *B)
+{
+    B->ArgNames({"points", "aa", "zoom"})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void PointsAaZoom(benchmark::internal::Benchmark *B, std::initializer_list<int> Sizes)
+{
+    for (int n : Sizes)
+        for (int aa : {0, 1})
+            for (int zoom : {0, 1})
+                B->Args({n, aa, zoom});
+    Medians(B);
+}
+
+void AllSizes(benchmark::internal::Benchmark *B)
+{
+    PointsAaZoom(B, {10000, 100000, 1000000});
+}
+
+void TwentyOfTenThousand(benchmark::internal::Benchmark *B)
+{
+    PointsAaZoom(B, {SeriesPoints});
+}
+
+void Million(benchmark::internal::Benchmark *B)
+{
+    PointsAaZoom(B, {1000000});
+}
+
+} // namespace
+
+BENCHMARK(BM_Panel)->Apply(AllSizes);
+BENCHMARK(BM_PanelChartsOnly)->Apply(Million);
+BENCHMARK(BM_PanelWithoutCharts)->Apply(Million);
+BENCHMARK(BM_PanelWithoutChartsAndPart)
+    ->ArgsProduct({{1000000}, {0, 1}, {0, 1, 2, 3, 4, 5}})
+    ->ArgNames({"points", "aa", "without"})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PanelTwentySeries)->Apply(TwentyOfTenThousand);
+BENCHMARK(BM_PanelWidePen)->Apply(Million);
+BENCHMARK(BM_PanelTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
+BENCHMARK(BM_PanelZoomDragMove)->Args({1000000, 0, 0})->Apply(Medians);
+BENCHMARK(BM_Floor)->Apply(AllSizes);
+BENCHMARK(BM_FloorTwentySeries)->Apply(TwentyOfTenThousand);
+#ifdef LX_BENCH_QCUSTOMPLOT
+BENCHMARK(BM_QCustomPlot)->Apply(AllSizes);
+BENCHMARK(BM_QCustomPlotTwentySeries)->Apply(TwentyOfTenThousand);
+BENCHMARK(BM_QCustomPlotWidePen)->Apply(Million);
+BENCHMARK(BM_QCustomPlotTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
+#endif
+#ifdef LX_BENCH_QTCHARTS
+BENCHMARK(BM_QtCharts)->Apply(AllSizes);
+BENCHMARK(BM_QtChartsTwentySeries)->Apply(TwentyOfTenThousand);
+#endif
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
