@@ -157,8 +157,9 @@ TEST_F(AxisDraw, LabelsAreAlignedOnTheirTicks)
     left.Drawn.clear();
     left.Labels()->SetAlignment(taLeftJustify);
     left.Draw(&canvas, r);
-    for (const auto &label : left.Drawn)
+    for (const auto &label : left.Drawn) {
         EXPECT_EQ(label.Y, left.AxisToPixel(label.Text.toDouble(), r) - h) << "above the tick";
+    }
 
     TRecordingAxis &bottom = Axis(caBottom, 0, 100);
     bottom.Labels()->SetAlignment(taLeftJustify);
@@ -178,8 +179,9 @@ TEST_F(AxisDraw, OverlappingLabelsAreSkippedFromTheTopDown)
     EXPECT_LT(left.Drawn.size(), 101u);
     EXPECT_EQ(left.Drawn.front().Text, QStringLiteral("100"));
     const int h = TextHeight();
-    for (std::size_t i = 1; i < left.Drawn.size(); ++i)
+    for (std::size_t i = 1; i < left.Drawn.size(); ++i) {
         EXPECT_GE(left.Drawn[i].Y - left.Drawn[i - 1].Y, h - 1);
+    }
 }
 
 // Small ranges labelled through a least step show every step, both ends included, however the
@@ -221,8 +223,9 @@ TEST_F(AxisDraw, DateTimeLabelsSitOnTheirHours)
     ASSERT_GE(bottom.Drawn.size(), 3u);
     EXPECT_EQ(bottom.Drawn.front().Text, QStringLiteral("20:00"));
     EXPECT_EQ(bottom.Drawn.back().Text.right(3), QStringLiteral(":00"));
-    for (const auto &label : bottom.Drawn)
+    for (const auto &label : bottom.Drawn) {
         EXPECT_TRUE(label.Text.endsWith(QStringLiteral(":00"))) << label.Text.toStdString();
+    }
 }
 
 // Labels drawn side by side on a logarithmic axis, whose steps crowd together where the
@@ -340,8 +343,9 @@ TEST_F(AxisDraw, AnInwardAxisMovesIntoTheChartArea)
     left.Draw(&canvas, TRect(0, 0, 200, 100));
     Flush();
     const int line = 100 + 3 + left.MaxLabelWidth();
-    for (int y = 10; y < 90; ++y)
+    for (int y = 10; y < 90; ++y) {
         ASSERT_FALSE(IsWhite(line, y)) << y;
+    }
     EXPECT_EQ(InkIn(TRect(0, 0, 100, 100)), 0) << "nothing left of the moved band";
 }
 
@@ -386,8 +390,9 @@ TEST_F(AxisDraw, MinorTicksDivideEachStepIntoEqualParts)
         if (!IsWhite(x, lineY + 1) && IsWhite(x, lineY + 3))
             minorColumns.insert(x);
     EXPECT_EQ(minorColumns, (std::set<int>{50, 100, 150, 250, 300, 350}));
-    for (const int major : {0, 200})
+    for (const int major : {0, 200}) {
         EXPECT_FALSE(IsWhite(major, lineY + 3)) << major;
+    }
 }
 
 TEST_F(AxisDraw, DrawingEventsCanDeclineTheDrawing)

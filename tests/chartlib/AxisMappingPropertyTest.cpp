@@ -136,8 +136,9 @@ TEST_F(AxisMappingProperty, PixelsAreMonotonicInTheValue)
                         const double s = i / 500.0;
                         const double v = ValueAtShare(shape, min, max, s);
                         const int p = mapping.AxisToPixel(v, extent);
-                        if (growing)
+                        if (growing) {
                             ASSERT_GE(p, previous) << v;
+                        }
                         else
                             ASSERT_LE(p, previous) << v;
                         previous = p;

@@ -93,8 +93,9 @@ TEST_F(AxisOnPanel, AnInwardLeftAxisRunsTheWholeHeightOfTheChartArea)
     ASSERT_GE(line, 0) << "no line across the whole chart area";
     EXPECT_GT(line, area.Left + area.Width() / 4);
     EXPECT_LT(line, area.Right - area.Width() / 4);
-    for (int y = area.Bottom + 6; y < image.height(); ++y)
+    for (int y = area.Bottom + 6; y < image.height(); ++y) {
         EXPECT_TRUE(IsWhite(image, line, y)) << "below the chart area at " << y;
+    }
 }
 
 // A chart whose values mark the first dimension as date-times makes its horizontal axis format

@@ -18,10 +18,12 @@ TEST(AxisSpacing, NewSpacingIsTheNextNiceStep)
     const std::pair<double, double> rows[] = {
         {0.15, 0.2}, {1, 2}, {3, 5}, {7, 10}, {10, 25}, {30, 50}, {60, 100}, {100, 250},
         {0.05, 0.1}, {2, 5}, {25, 50}, {1e6, 2.5e6}};
-    for (const auto &[x, step] : rows)
+    for (const auto &[x, step] : rows) {
         EXPECT_NEAR(TLxChartAxis::NewSpacing(x), step, step * 1e-12) << x;
-    for (const double bad : {0.0, -3.0, double(NAN), double(INFINITY)})
+    }
+    for (const double bad : {0.0, -3.0, double(NAN), double(INFINITY)}) {
         EXPECT_EQ(TLxChartAxis::NewSpacing(bad), 0) << bad;
+    }
 }
 
 class AxisSpacingOnCanvas : public ::testing::Test

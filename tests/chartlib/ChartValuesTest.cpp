@@ -149,8 +149,9 @@ TEST_F(ChartValues, LimitDropsTheOldestAndLoweringKeepsTheOldest)
     Values.SetLimit(3);
     Fill(Values, {1, 2, 3, 4});
     EXPECT_EQ(Numbers(Values), (std::vector<double>{2, 3, 4}));
-    for (int i = 0; i < Values.Count(); ++i)
+    for (int i = 0; i < Values.Count(); ++i) {
         EXPECT_EQ(Values.Items(i)->Index(), i);
+    }
 
     TLxChartValues five(&Chart);
     Fill(five, {1, 2, 3, 4, 5});
@@ -221,8 +222,9 @@ TEST(ChartValuesResort, ChangedItemMovesIntoPlace)
         const std::vector<double> got = Numbers(values);
         ASSERT_EQ(got.size(), c.Expected.size());
         for (size_t i = 0; i < got.size(); ++i) {
-            if (std::isnan(c.Expected[i]))
+            if (std::isnan(c.Expected[i])) {
                 EXPECT_TRUE(std::isnan(got[i]));
+            }
             else
                 EXPECT_EQ(got[i], c.Expected[i]) << "at " << i;
             EXPECT_EQ(values.Items(int(i))->Index(), int(i));
@@ -334,8 +336,9 @@ TEST(ChartValuesSort, SortOrdersWithToleranceAndRespectsSortedFlag)
     values.Sort();
     EXPECT_TRUE(values.Sorted());
     const std::vector<double> sorted = Numbers(values);
-    for (size_t i = 1; i < sorted.size(); ++i)
+    for (size_t i = 1; i < sorted.size(); ++i) {
         EXPECT_LE(sorted[i - 1], sorted[i] + 0.0001);
+    }
 
     values.Items(0)->SetDefValue(100);
     const std::vector<double> before = Numbers(values);
@@ -369,10 +372,12 @@ TEST(ChartValuesSort, LargeSortWithNaNsAndInfinitiesIsOrdered)
     values.Sort();
     const std::vector<double> sorted = Numbers(values);
     ASSERT_EQ(sorted.size(), 25000u);
-    for (size_t i = 1; i < sorted.size(); ++i)
+    for (size_t i = 1; i < sorted.size(); ++i) {
         ASSERT_LE(CompareChartNumbers(sorted[i - 1], sorted[i] + 0.0001), 0) << "at " << i;
-    for (int i = 0; i < values.Count(); ++i)
+    }
+    for (int i = 0; i < values.Count(); ++i) {
         ASSERT_EQ(values.Items(i)->Index(), i);
+    }
 }
 
 namespace {
@@ -392,8 +397,9 @@ TEST(ChartValuesSort, InconsistentComparisonEndsAndKeepsEveryItem)
     EXPECT_TRUE(values.Sorted());
     std::vector<double> got = Numbers(values);
     std::sort(got.begin(), got.end());
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 2000; ++i) {
         ASSERT_EQ(got[size_t(i)], i);
+    }
 }
 
 TEST(ChartValuesSort, NewSortDimensionResorts)
@@ -689,8 +695,9 @@ TEST_F(ChartValues, InsertMoveAndDeleteKeepIndexes)
     Values.Items(3)->SetIndex(1);
     Values.Delete(1);
     EXPECT_EQ(Numbers(Values), (std::vector<double>{1, 9, 2, 4, 6, 7, 0}));
-    for (int i = 0; i < Values.Count(); ++i)
+    for (int i = 0; i < Values.Count(); ++i) {
         EXPECT_EQ(Values.Items(i)->Index(), i);
+    }
     TLxChartValue *outside = Values.Items(2);
     delete outside;
     EXPECT_EQ(Numbers(Values), (std::vector<double>{1, 9, 4, 6, 7, 0}));
@@ -761,8 +768,9 @@ TEST(ValuePool, ValuesOfEveryRoomAreMadeAndFreed)
     for (int room : {1, 2, 3, 4, 5, 8, 63}) {
         std::unique_ptr<TLxChartValue> value(TLxChartValueClass::Of<TLxChartValue>().Create(room));
         ASSERT_EQ(value->ValueCount(), room);
-        for (int i = 0; i < room; ++i)
+        for (int i = 0; i < room; ++i) {
             EXPECT_EQ(value->GetValue(i), 0.0);
+        }
         value->SetValue(room - 1, 2.5);
         EXPECT_EQ(value->GetValue(room - 1), 2.5);
     }

@@ -93,8 +93,9 @@ TEST(ChartPalette, CyclesThroughTenColours)
     ColorListIndex = 0;
     const std::vector<TColor> expected = {0x0000FF, 0x008000, 0x00FFFF, 0xFF0000, 0x800080,
                                           0x000080, 0x00FF00, 0x808000, 0xFF00FF, 0xFFFF00};
-    for (TColor colour : expected)
+    for (TColor colour : expected) {
         EXPECT_EQ(GetChartColor(), colour);
+    }
     EXPECT_EQ(GetChartColor(), TColor(0x0000FF));
     EXPECT_EQ(ColorListIndex, 1);
 }
@@ -288,8 +289,9 @@ TEST_F(ChartOnPanel, FormatValueForEveryTextStyle)
         {ltsPercentNCaption, "25.00 % A"},
         {ltsCaptionNPercent, "A 25.00 %"},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(chart->FormatValue(value, c.Style), QString::fromLatin1(c.Expected)) << c.Style;
+    }
 
     Panel->LeftAxis()->SetFormat(QString());
     EXPECT_EQ(chart->FormatValue(value, ltsValue), QStringLiteral("3.0000"));

@@ -589,12 +589,15 @@ TEST(ChartHeader, TextPlacementByAlignment)
         ASSERT_FALSE(text.IsEmpty()) << c.IsHeader << c.Alignment;
         EXPECT_GE(text.Top, band.Top);
         EXPECT_LE(text.Bottom, band.Bottom);
-        if (c.AtLeft)
+        if (c.AtLeft) {
             EXPECT_LT(text.Left, 5);
-        if (c.AtRight)
+        }
+        if (c.AtRight) {
             EXPECT_GT(text.Right, 195);
-        if (c.AtTop)
+        }
+        if (c.AtTop) {
             EXPECT_LT(text.Top - band.Top, 12) << c.IsHeader << c.Alignment;
+        }
     }
 }
 
@@ -642,10 +645,12 @@ TEST(ChartHeader, TurnedTextIsPlacedByItsBoxInsideTheBand)
                 EXPECT_NEAR((text.Left + text.Right) / 2, 100, 4) << angle;
                 EXPECT_NEAR((text.Top + text.Bottom) / 2, 60, 4) << angle;
             }
-            if (alignment == taLeftJustify)
+            if (alignment == taLeftJustify) {
                 EXPECT_LT(text.Left, 6) << angle;
-            if (alignment == taRightJustify)
+            }
+            if (alignment == taRightJustify) {
                 EXPECT_GT(text.Right, 194) << angle;
+            }
         }
     }
 }
@@ -801,8 +806,9 @@ TEST(ChartLayerZoom, AZoomRangeOfNoWidthDrawsNoPicture)
         TPixelImage image;
         layer->Draw(image.Canvas(), TRect(0, 0, 100, 100), axes.Vertical.get(),
                     axes.Horizontal.get());
-        if (axes.Horizontal->ZoomMaximum() - axes.Horizontal->ZoomMinimum() == 0)
+        if (axes.Horizontal->ZoomMaximum() - axes.Horizontal->ZoomMinimum() == 0) {
             EXPECT_EQ(image.CountColor(clRed), 0) << mode;
+        }
         EXPECT_EQ(image.CountColor(clGreen) + image.CountColor(clRed), 100 * 100) << mode;
     }
 }

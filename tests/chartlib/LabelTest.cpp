@@ -194,8 +194,9 @@ TEST(ChartLabel, VerticalTextRunsUpAt90AndDownAt270)
         const int topInk = 200 * quarter - image.CountColor(clWhite, 0, text.Top, 200, text.Top + quarter);
         const int bottomInk =
             200 * quarter - image.CountColor(clWhite, 0, text.Bottom - quarter, 200, text.Bottom);
-        if (angle == 90)
+        if (angle == 90) {
             EXPECT_GT(bottomInk, topInk);
+        }
         else
             EXPECT_GT(topInk, bottomInk);
     }

@@ -319,8 +319,9 @@ TEST(ChartLegendDrawing, TopAndBottomLegendsPutTheLinesInColumns)
         EXPECT_EQ(blue.Top, red.Top) << align;
         EXPECT_EQ(lime.Left - red.Left, 30 + 20) << align;
         EXPECT_EQ(blue.Left - lime.Left, 30 + 20) << align;
-        if (align == laBottom)
+        if (align == laBottom) {
             EXPECT_GT(red.Top, 150);
+        }
         else
             EXPECT_LT(red.Top, 20);
     }
@@ -428,8 +429,9 @@ TEST(ChartLegendDrawing, TheClipOfThePanelsOwnCanvasIsReleased)
                 outer.emplace(image.Canvas(), TRect(0, 0, 250, 150));
             legend->Draw(image.Canvas(), TRect(0, 0, 300, 200));
             EXPECT_EQ(owner.CanvasesAsked, std::vector<const TCanvas *>{image.Canvas()});
-            if (clipped)
+            if (clipped) {
                 EXPECT_EQ(image.Canvas()->ClipRegionRect(), TRect(0, 0, 250, 150));
+            }
             else
                 EXPECT_FALSE(image.Canvas()->ClipRegionRect().has_value());
             // the lines lie inside the text area: the clip does not change the picture

@@ -221,8 +221,9 @@ TEST(ChartLegend, StylesAndClearingFixedOutdateTheLines)
 
 TEST(ChartLegend, ColourObjectsCarryTheBoxColour)
 {
-    for (TColor color : {clRed, clBlue, clWhite, TColor(0x00123456), clBtnFace, clNone})
+    for (TColor color : {clRed, clBlue, clWhite, TColor(0x00123456), clBtnFace, clNone}) {
         EXPECT_EQ(TLxChartLegend::ObjectColor(TLxChartLegend::ColorObject(color)), color);
+    }
     EXPECT_EQ(TLxChartLegend::ColorObject(clBlack), nullptr);
     EXPECT_EQ(TLxChartLegend::ObjectColor(nullptr), TColor(0));
 }

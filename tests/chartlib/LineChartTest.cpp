@@ -461,8 +461,9 @@ TEST(LineChartDrawing, InterpolatingCurvePassesThroughEveryPointAndIsSmooth)
             scene->Chart->Values()->Add(x, x == 50 ? 90 : 20);
     curve.Draw();
     straight.Draw();
-    for (double x : {10.0, 30.0, 50.0, 70.0, 90.0})
+    for (double x : {10.0, 30.0, 50.0, 70.0, 90.0}) {
         EXPECT_GT(curve.ColourNear(curve.PixelOf(x, x == 50 ? 90 : 20), Blue), 0) << x;
+    }
     EXPECT_NE(curve.Picture.Image(), straight.Picture.Image());
 }
 
@@ -643,8 +644,9 @@ TEST(GenericChart, PublishesTheChartSettingsWithTheirDefaults)
         ASSERT_TRUE(value.isValid());
         EXPECT_EQ(value, c.Expected);
     }
-    for (const char *name : {"Brush", "Pen", "Font", "Color", "Values", "Parent"})
+    for (const char *name : {"Brush", "Pen", "Font", "Color", "Values", "Parent"}) {
         EXPECT_GE(chart->metaObject()->indexOfProperty(name), 0) << name;
+    }
     EXPECT_EQ(chart->Values()->DimensionCount(), 1);
     EXPECT_TRUE(chart->setProperty("Caption", QStringLiteral("Sales")));
     EXPECT_EQ(chart->Caption(), QStringLiteral("Sales"));

@@ -269,14 +269,16 @@ TEST(LinePath, FarOutValuesAreClippedToTheGuard)
     // up out of the guard, back down into it, and down out of it again
     ASSERT_EQ(path.Lines().PieceCount(), 2);
     for (int i = 0; i < path.Lines().PieceCount(); ++i)
-        for (const TPoint &p : path.Lines().Piece(i))
+        for (const TPoint &p : path.Lines().Piece(i)) {
             EXPECT_TRUE(LxInsideGuard(p, guard));
+        }
     EXPECT_EQ(path.Lines().Piece(0).front(), TPoint(0, 50));
     EXPECT_EQ(path.Lines().Piece(0).back().Y, guard.Top);
     for (const TLxPixelPolylines *polygons : {&path.Area(100), &path.Area(guard.Bottom + 5)})
         for (int i = 0; i < polygons->PieceCount(); ++i)
-            for (const TPoint &p : polygons->Piece(i))
+            for (const TPoint &p : polygons->Piece(i)) {
                 EXPECT_TRUE(LxInsideGuard(p, guard));
+            }
 }
 
 TEST(LinePath, FarOutSpikeDrawsUpToTheTop)
@@ -330,8 +332,9 @@ TEST(LinePath, ClipPolygonKeepsTheInsideAndDropsTheOutside)
     LxClipPolygon(across, guard, out, scratch);
     ASSERT_EQ(out.PieceCount(), 2);
     EXPECT_EQ(Points(out.Piece(0)), inside);
-    for (const TPoint &p : out.Piece(1))
+    for (const TPoint &p : out.Piece(1)) {
         EXPECT_TRUE(LxInsideGuard(p, guard));
+    }
     EXPECT_EQ(out.Piece(1).size(), 4u);
 }
 
@@ -394,7 +397,8 @@ TEST(PixelMapping, LogarithmicAxesAskTheAxis)
     const TLxPixelMapping map(*axis, r);
     EXPECT_FALSE(map.IsLinear());
     EXPECT_FALSE(map.Increasing());
-    for (double v : {1.0, 2.0, 10.0, 500.0, 999.0})
+    for (double v : {1.0, 2.0, 10.0, 500.0, 999.0}) {
         EXPECT_EQ(map.Map(v), axis->AxisToPixel(v, r));
+    }
     EXPECT_TRUE(TLxPixelMapping(*MakeAxis(caBottom, 0, 1), r).Increasing());
 }

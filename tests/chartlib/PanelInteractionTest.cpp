@@ -267,8 +267,9 @@ TEST_F(PanelInteraction, CtrlDragDoesNothingByDefault)
     ZoomTo(0, 100, 0, 100);
     Drag(At(0.1, 0.1), At(0.9, 0.9), Qt::ControlModifier);
     EXPECT_EQ(Panel->UserAction(), uaNone);
-    for (int i = 0; i < Chart->Values()->Count(); ++i)
+    for (int i = 0; i < Chart->Values()->Count(); ++i) {
         EXPECT_FALSE(Chart->Values()->Items(i)->Selected());
+    }
     EXPECT_FALSE(Bottom()->Zooming());
 }
 
@@ -287,8 +288,9 @@ TEST_F(PanelInteraction, CtrlDragTogglesTheSelectionWhenAllowed)
     EXPECT_EQ(Panel->SelectionBoxes().front(), TRect(to.x(), to.y(), from.x(), from.y()).Normalized());
     Release(to, Qt::ControlModifier);
     const bool expected[] = {false, true, false, true, false};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Chart->Values()->Items(i)->Selected(), expected[i]) << i;
+    }
     EXPECT_FALSE(Bottom()->Zooming());
     EXPECT_TRUE(Panel->SelectionBoxes().empty());
 }

@@ -127,8 +127,9 @@ TEST(ChartPanelMargins, ModifyRectByMarginsInPixelsAndPercent)
         {TRect(0, 0, 50, 10), TRect(1, 5, 3, 15), false, TRect(0, 0, 48, 8)},
         {TRect(0, 0, 50, 100), TRect(5, 0, 5, 0), false, TRect(2, 0, 48, 100)},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(ModifyRectByMargins(c.Rect, c.Margins, c.Pixels), c.Expected);
+    }
     EXPECT_EQ(ModifyRectByMargins(TRect(0, 0, 40, 40), TLxObjectRect(TRect(1, 2, 3, 4)), true), TRect(1, 2, 37, 36));
 }
 
@@ -138,8 +139,9 @@ TEST(ChartPalette, TenColoursInOrderThenRedAgain)
                                TColor(0x800080), TColor(0x000080), TColor(0x00FF00), TColor(0x808000),
                                TColor(0xFF00FF), TColor(0xFFFF00)};
     ColorListIndex = 0;
-    for (TColor colour : expected)
+    for (TColor colour : expected) {
         EXPECT_EQ(GetChartColor(), colour);
+    }
     EXPECT_EQ(GetChartColor(), TColor(0x0000FF));
     EXPECT_EQ(ColorListIndex, 1);
 }

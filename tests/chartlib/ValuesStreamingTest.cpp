@@ -58,8 +58,9 @@ void ExpectSameValues(const TLxChartValues &Expected, const TLxChartValues &Actu
         const TLxChartValue *e = Expected.Items(i);
         const TLxChartValue *a = Actual.Items(i);
         ASSERT_EQ(a->ValueCount(), e->ValueCount());
-        for (int d = 0; d < e->ValueCount(); ++d)
+        for (int d = 0; d < e->ValueCount(); ++d) {
             EXPECT_TRUE(SameNumber(a->GetValue(d), e->GetValue(d))) << d << ": " << a->GetValue(d);
+        }
         EXPECT_EQ(a->Caption(), e->Caption());
         EXPECT_EQ(a->Tag(), e->Tag());
         EXPECT_EQ(a->Visible(), e->Visible());

@@ -53,10 +53,12 @@ TEST_P(BezierCurveTest, StartsAtTheFirstPointAndEndsWhereTheCurveEnds)
 {
     const TCurveCase c = GetParam();
     const auto curve = BezierPolygonPoints(Zigzag, c.Approximation, c.Closed, 2);
-    if (!c.Approximation)
+    if (!c.Approximation) {
         EXPECT_EQ(curve.front(), Zigzag.front());
-    if (c.Closed)
+    }
+    if (c.Closed) {
         EXPECT_LE(Gap(curve.back(), curve.front()), 2 + std::sqrt(2.0));
+    }
     else
         EXPECT_EQ(curve.back(), Zigzag.back());
 }
@@ -93,8 +95,9 @@ TEST(BezierPolygonPoints, StraightPointsGiveAStraightLine)
 {
     const std::vector<TPoint> line = {{0, 50}, {50, 50}, {100, 50}};
     for (bool approximation : {false, true})
-        for (const TPoint &p : BezierPolygonPoints(line, approximation, false, 5))
+        for (const TPoint &p : BezierPolygonPoints(line, approximation, false, 5)) {
             EXPECT_EQ(p.Y, 50);
+        }
 }
 
 TEST(BezierPolygonPoints, FewPointsAndOddStepsDoNotFail)
@@ -102,11 +105,13 @@ TEST(BezierPolygonPoints, FewPointsAndOddStepsDoNotFail)
     EXPECT_TRUE(BezierPolygonPoints({}, false, false, 1).empty());
     const std::vector<TPoint> one = {{5, 5}};
     EXPECT_EQ(BezierPolygonPoints(one, true, true, 1), one);
-    for (int step : {0, -7})
+    for (int step : {0, -7}) {
         EXPECT_LE(LargestGap(BezierPolygonPoints(Zigzag, false, false, step)), 1 + std::sqrt(2.0));
+    }
     const std::vector<TPoint> same = {{7, 7}, {7, 7}, {7, 7}};
-    for (const TPoint &p : BezierPolygonPoints(same, false, true, 1))
+    for (const TPoint &p : BezierPolygonPoints(same, false, true, 1)) {
         EXPECT_EQ(p, TPoint(7, 7));
+    }
 }
 
 TEST(DrawBezierPolygon, DrawsTheCurveWithThePen)

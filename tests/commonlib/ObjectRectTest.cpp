@@ -54,6 +54,7 @@ TEST(TLxObjectRect, PublishesItsSides)
 {
     TLxObjectRect r(TRect(3, 4, 3, 4));
     const QMetaObject *meta = r.metaObject();
-    for (const char *name : {"Left", "Top", "Right", "Bottom"})
+    for (const char *name : {"Left", "Top", "Right", "Bottom"}) {
         EXPECT_GE(meta->indexOfProperty(name), 0) << name;
+    }
 }

@@ -60,8 +60,9 @@ TEST(DrawPieSlice, FullTurnIsTheWholeEllipse)
 {
     for (double span : {360.0, 720.0}) {
         const QImage image = Slice(10, 10 + span, 0);
-        for (const TPoint p : {TPoint(95, 45), TPoint(45, 45), TPoint(45, 95), TPoint(95, 95)})
+        for (const TPoint p : {TPoint(95, 45), TPoint(45, 45), TPoint(45, 95), TPoint(95, 95)}) {
             EXPECT_EQ(At(image, p.X, p.Y), clRed) << span;
+        }
         EXPECT_EQ(At(image, 22, 22), clWhite); // the corner lies outside the ellipse
     }
 }
@@ -71,8 +72,9 @@ TEST(DrawPieSlice, StaysInsideItsRectangle)
     const QImage image = Slice(-30, 250, 0);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (!PieRect.Contains(TPoint(x, y)))
+            if (!PieRect.Contains(TPoint(x, y))) {
                 ASSERT_EQ(At(image, x, y), clWhite) << x << "," << y;
+            }
 }
 
 TEST(DrawPieSlice, NothingForEmptySlicesAndBadInput)

@@ -180,8 +180,9 @@ TEST(BadInput, NumbersAtTheEdgesOfTheRange)
         {"(integer -2.5)", TIEValue::Integer(-2)},
     };
     TRecordingEngine engine;
-    for (const TCase &test : cases)
+    for (const TCase &test : cases) {
         EXPECT_EQ(engine.Evaluate(QLatin1String(test.Expression)), test.Value) << test.Expression;
+    }
     EXPECT_EQ(engine.Execute(QStringLiteral("(printout t (float 1e308) \" \" (* 1e308 10) crlf)")).count(QLatin1Char(' ')), 1);
 }
 

@@ -15,8 +15,9 @@ TEST(TIEValue, PrintsFloatsLikeTheEngine)
     const std::pair<double, const char *> cases[] = {
         {1.0, "1.0"}, {0.1, "0.1"}, {1e15, "1e+15"}, {1e-5, "1e-05"}, {2.0 / 3, "0.666666666666667"},
         {-0.5, "-0.5"}, {123456789.0, "123456789.0"}};
-    for (const auto &[value, text] : cases)
+    for (const auto &[value, text] : cases) {
         EXPECT_EQ(TIEValue::Float(value).ToString(), QString::fromLatin1(text)) << value;
+    }
 }
 
 TEST(TIEValue, EqualityKeepsIntegersAndFloatsApart)

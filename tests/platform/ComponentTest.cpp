@@ -252,8 +252,9 @@ TEST_F(ComponentTest, RemoveFreeNotificationStopsTheNotice)
     referrer->SetPartner(nullptr);
     Log.clear();
     delete partner;
-    for (const TEvent &e : Log)
+    for (const TEvent &e : Log) {
         EXPECT_NE(e.Receiver, QStringLiteral("Referrer"));
+    }
 }
 
 TEST_F(ComponentTest, OwnedComponentsAreMarkedDestroyingBeforeTheyGo)

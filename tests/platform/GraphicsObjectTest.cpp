@@ -150,15 +150,17 @@ TEST(GraphicsObject, OutOfRangeValuesAreAcceptedSafely)
 TEST(GraphicsObject, PropertiesArePublishedByName)
 {
     const QMetaObject &pen = TPen::staticMetaObject;
-    for (const char *name : {"Color", "Width", "Style", "Mode"})
+    for (const char *name : {"Color", "Width", "Style", "Mode"}) {
         EXPECT_GE(pen.indexOfProperty(name), 0) << name;
+    }
     const QMetaObject &font = TFont::staticMetaObject;
     for (const char *name :
          {"Name", "Size", "Height", "Color", "Style", "Orientation", "Pitch", "Charset"})
         EXPECT_GE(font.indexOfProperty(name), 0) << name;
     const QMetaObject &brush = TBrush::staticMetaObject;
-    for (const char *name : {"Color", "Style"})
+    for (const char *name : {"Color", "Style"}) {
         EXPECT_GE(brush.indexOfProperty(name), 0) << name;
+    }
 
     TPen object;
     const QMetaProperty style = pen.property(pen.indexOfProperty("Style"));

@@ -47,8 +47,9 @@ TEST(Cursor, NumbersMapToQtShapesAndBack)
         {crSizeAll, Qt::SizeAllCursor},    {crHelpPoint, Qt::WhatsThisCursor},
         {crNone, Qt::BlankCursor},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(CursorToQt(c.Cursor), c.Shape) << c.Cursor;
+    }
     for (const Case &c : cases) {
         if (c.Cursor != crDefault) {
             EXPECT_EQ(QtToCursor(c.Shape), c.Cursor) << c.Cursor;

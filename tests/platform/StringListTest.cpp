@@ -158,8 +158,9 @@ TEST(StringList, SortedListsKeepOrderAndHandleDuplicatesAsAsked)
         list.SetDuplicates(c.Duplicates);
         for (const char *s : {"zoo", "Pear", "apple"})
             list.Add(QString::fromLatin1(s));
-        if (c.Raises)
+        if (c.Raises) {
             EXPECT_THROW(list.Add(QStringLiteral("pear")), lx::EListError);
+        }
         else
             list.Add(QStringLiteral("pear"));
         EXPECT_EQ(Lines(list), c.Lines) << int(c.Duplicates);
