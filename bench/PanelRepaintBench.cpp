@@ -159,6 +159,23 @@ void BM_Panel(benchmark::State &State)
     RepaintPanel(State, TSeries(1, int(State.range(0))));
 }
 
+// Zoomed in after the panel was shown at the full range, as a person zooming in would: the
+// chart's copy of its numbers, made for the full view, is still current.
+void BM_PanelZoomedAfterFullView(benchmark::State &State)
+{
+    const bool aa = State.range(1) != 0;
+    const TSeries series(1, int(State.range(0)));
+    TPanelScene scene(series, false);
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    DrawPanel(scene.Panel.get(), image, aa);
+    const auto [lo, hi] = XRange(series.Points(), true);
+    scene.Panel->BottomAxis()->SetZoomMinimum(lo);
+    scene.Panel->BottomAxis()->SetZoomMaximum(hi);
+    for (auto _ : State)
+        DrawPanel(scene.Panel.get(), image, aa);
+    Save(image, "zoomed-after-full", State);
+}
+
 void BM_PanelTwentySeries(benchmark::State &State)
 {
     RepaintPanel(State, TSeries(TwentySeries, SeriesPoints));
@@ -453,6 +470,7 @@ void Million(benchmark::internal::Benchmark *B)
 } // namespace
 
 BENCHMARK(BM_Panel)->Apply(AllSizes);
+BENCHMARK(BM_PanelZoomedAfterFullView)->ArgsProduct({{1000000}, {0, 1}, {1}})->Apply(Medians);
 BENCHMARK(BM_PanelChartsOnly)->Apply(Million);
 BENCHMARK(BM_PanelWithoutCharts)->Apply(Million);
 BENCHMARK(BM_PanelWithoutChartsAndPart)
