@@ -90,13 +90,30 @@ void LinearBands(TCanvas *Canvas, const TRect &R, const TRect &Visible, TColor F
     const qint64 count = BandCount(length, Coarseness);
     const qint64 firstSeen = ((Horizontal ? Visible.Left : Visible.Top) - origin) / Coarseness;
     const qint64 lastSeen = ((Horizontal ? Visible.Right : Visible.Bottom) - origin - 1) / Coarseness;
+    // Neighbouring bands of one colour (close colours over a long side) are filled at once.
+    auto fill = [&](qint64 Start, qint64 Stop, TColor Color) {
+        const TBox band = Horizontal ? TBox(Start, box.Top, Stop, box.Bottom)
+                                     : TBox(box.Left, Start, box.Right, Stop);
+        FillBand(Canvas, band.Within(Visible), Color);
+    };
+    qint64 runStart = 0, runStop = 0;
+    TColor runColor = From;
     for (qint64 i = firstSeen; i <= lastSeen && i < count; ++i) {
         const qint64 start = origin + i * Coarseness;
         const qint64 stop = std::min(start + Coarseness, origin + length);
-        const TBox band = Horizontal ? TBox(start, box.Top, stop, box.Bottom)
-                                     : TBox(box.Left, start, box.Right, stop);
-        FillBand(Canvas, band.Within(Visible), BandColor(From, To, i, count));
+        const TColor color = BandColor(From, To, i, count);
+        if (i > firstSeen && color == runColor) {
+            runStop = stop;
+            continue;
+        }
+        if (i > firstSeen)
+            fill(runStart, runStop, runColor);
+        runStart = start;
+        runStop = stop;
+        runColor = color;
     }
+    if (runStop > runStart)
+        fill(runStart, runStop, runColor);
 }
 
 // Nested rectangles from the border (To) to the centre (From); each paints over the one before.

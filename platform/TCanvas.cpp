@@ -404,7 +404,11 @@ void TCanvas::FillRect(const TRect &Rect)
     QPainter *p = Prepare(TUse::Plain);
     if (r.IsEmpty() || !p || FBrush.Style() == bsClear)
         return;
-    p->fillRect(r.ToQRect(), MakeBrush(FBrush, std::nullopt));
+    // A plain colour takes the painter's quicker path, which fills the same pixels.
+    if (FBrush.Style() == bsSolid && !FBrush.Bitmap())
+        p->fillRect(r.ToQRect(), ColorToQColor(FBrush.Color()));
+    else
+        p->fillRect(r.ToQRect(), MakeBrush(FBrush, std::nullopt));
 }
 
 void TCanvas::FrameRect(const TRect &Rect)
@@ -589,7 +593,9 @@ void TCanvas::Chord(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int 
 const QFontMetrics &TCanvas::Metrics() const
 {
     if (!FMetrics || FMetricsFont != FFont.Revision()) {
-        FMetrics.emplace(FFont.ToQFont(), FDevice);
+        const QFont font = FFont.ToQFont();
+        FMetrics.emplace(font, FDevice);
+        FTextWidths = TTextWidthCache::For(font, FDevice);
         FMetricsFont = FFont.Revision();
     }
     return *FMetrics;
@@ -597,7 +603,8 @@ const QFontMetrics &TCanvas::Metrics() const
 
 int TCanvas::TextWidth(const QString &Text) const
 {
-    return Metrics().horizontalAdvance(Text);
+    const QFontMetrics &metrics = Metrics();
+    return TTextWidthCache::Width(*FTextWidths, metrics, Text);
 }
 
 int TCanvas::TextHeight(const QString &) const

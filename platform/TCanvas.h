@@ -9,6 +9,7 @@
 #include "TPoint.h"
 #include "TRect.h"
 #include "TSize.h"
+#include "TTextWidthCache.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -214,6 +215,7 @@ private:
 
     mutable std::optional<QFontMetrics> FMetrics;
     mutable std::uint64_t FMetricsFont = 0;
+    mutable std::shared_ptr<TTextWidthCache::TWidths> FTextWidths;
 };
 
 } // namespace lx

@@ -59,6 +59,28 @@ TEST(DirectionGradient, BandsAreCoarsenessPixelsWide)
     EXPECT_EQ(image.Pixel(10, 5), InterpolateColor(clBlack, clWhite, 1.0 / 9.0));
 }
 
+// Close colours over a long side repeat a colour over many bands; each pixel still has the
+// colour of its own band, from the first to the last.
+TEST(DirectionGradient, CloseColoursKeepEveryBandsColour)
+{
+    const TColor from = TColor(0x00F0F0F0), to = TColor(0x00E8F4F8);
+    for (const auto &[direction, coarseness] :
+         {std::pair{gdTopToBottom, 1}, std::pair{gdLeftToRight, 3}, std::pair{gdBottomToTop, 2}}) {
+        SCOPED_TRACE(int(direction));
+        TPixelImage image(150, 150);
+        DirectionGradient(image.Canvas(), TRect(0, 0, 150, 150), from, to, direction, coarseness);
+        const int count = (150 + coarseness - 1) / coarseness;
+        for (int at = 0; at < 150; ++at) {
+            const bool across = direction == gdLeftToRight;
+            // Bottom to top runs the bands from the top too, with the colours swapped.
+            const double t = double(at / coarseness) / (count - 1);
+            const TColor expected = direction == gdBottomToTop ? InterpolateColor(to, from, t)
+                                                               : InterpolateColor(from, to, t);
+            EXPECT_EQ(across ? image.Pixel(at, 70) : image.Pixel(70, at), expected) << at;
+        }
+    }
+}
+
 TEST(DirectionGradient, CoarsenessBelowOneActsAsOne)
 {
     TPixelImage a, b;
