@@ -87,46 +87,51 @@ QImage PanelToImage(TLxChartPanel *Panel, QSize Size)
     return image;
 }
 
-QByteArray PanelToPng(TLxChartPanel *Panel, QSize Size)
+namespace {
+
+// The bytes that Write puts into a buffer opened for writing.
+template<class TWrite>
+QByteArray WrittenBytes(TWrite Write)
 {
-    const QImage image = PanelToImage(Panel, Size);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw Exception(QStringLiteral("The picture could not be encoded as PNG"));
+    Write(buffer);
     return bytes;
+}
+
+} // namespace
+
+QByteArray PanelToPng(TLxChartPanel *Panel, QSize Size)
+{
+    const QImage image = PanelToImage(Panel, Size);
+    return WrittenBytes([&](QBuffer &Buffer) {
+        if (!image.save(&Buffer, "PNG"))
+            throw Exception(QStringLiteral("The picture could not be encoded as PNG"));
+    });
 }
 
 QByteArray PanelToSvg(TLxChartPanel *Panel, QSize Size)
 {
     CheckSize(Size);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
+    return WrittenBytes([&](QBuffer &Buffer) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
+        generator.setOutputDevice(&Buffer);
         generator.setResolution(ScreenDpi);
         generator.setSize(Size);
         generator.setViewBox(QRect(QPoint(0, 0), Size));
         RenderPanel(Panel, &generator, Size);
-    }
-    return bytes;
+    });
 }
 
 QByteArray PanelToPdf(TLxChartPanel *Panel, QSize Size)
 {
     CheckSize(Size);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
+    return WrittenBytes([&](QBuffer &Buffer) {
+        QPdfWriter writer(&Buffer);
         SetUpPdf(writer, Size);
         RenderPanel(Panel, &writer, Size);
-    }
-    return bytes;
+    });
 }
 
 void SavePanelToPng(TLxChartPanel *Panel, const QString &FileName, QSize Size)
