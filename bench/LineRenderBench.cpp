@@ -459,16 +459,3 @@ BENCHMARK(BM_QCustomPlotTwentySeries)->Apply(AaZoom);
 #ifdef LX_BENCH_QTCHARTS
 BENCHMARK(BM_QtCharts)->Apply(PointsAaZoom);
 #endif
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

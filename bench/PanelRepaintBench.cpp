@@ -495,16 +495,3 @@ BENCHMARK(BM_QCustomPlotTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
 BENCHMARK(BM_QtCharts)->Apply(AllSizes);
 BENCHMARK(BM_QtChartsTwentySeries)->Apply(TwentyOfTenThousand);
 #endif
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
