@@ -382,10 +382,9 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
     // before the lines were clipped to the guard rectangle.
     const TLxPixelPolylines &pieces = area ? FPath->Path() : FPath->Lines();
     FDrewReduced = FDrewReduced || pieces.PieceCount() > 0;
-    // A line in one colour, copied onto the canvas with a pen of two pixels or more, may be
-    // drawn a run of segments at a time. (A one-pixel pen draws the ends of separate lines
-    // differently from the ends of two-point polylines.)
-    const bool gather = !area && Pen()->Mode() == pmCopy && Pen()->Width() >= 2;
+    // A line in one colour, copied onto the canvas, is drawn a run of segments at a time
+    // (the canvas draws them as it draws a polyline per segment).
+    const bool gather = !area && Pen()->Mode() == pmCopy;
     if (gather)
         Canvas->Pen()->SetColor(Colour == TColor(-1) ? Pen()->Color() : Colour);
     for (int p = 0; p < pieces.PieceCount(); ++p) {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -518,12 +520,34 @@ void TCanvas::Segments(std::span<const TPoint> Points)
     QPainter *p = Prepare(TUse::Shape);
     if (Points.size() < 2 || !p || FPen.Mode() == pmNop || !PenVisible())
         return;
+    const bool thin = FPen.Width() <= 1;
+    if (thin && FPen.Style() != psSolid) {
+        // a dash pattern runs along a line's direction: one polyline per pair keeps it
+        for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
+            Polyline(Points.subspan(k, 2));
+        return;
+    }
     const double o = PenOffset();
     std::vector<QLineF> lines;
     lines.reserve(Points.size() / 2);
-    for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
-        lines.emplace_back(Points[k].X + o, Points[k].Y + o, Points[k + 1].X + o, Points[k + 1].Y + o);
-    p->drawLines(lines.data(), int(lines.size()));
+    for (std::size_t k = 0; k + 1 < Points.size(); k += 2) {
+        TPoint a = Points[k];
+        TPoint b = Points[k + 1];
+        if (thin) {
+            // A one-pixel line of the painter carries the direction of the line before it and
+            // widens a line that runs back against it; drawn in one direction along their
+            // longer side, the lines draw what each drew alone. A polyline of two equal points
+            // draws nothing, a line of them a dot.
+            if (a == b)
+                continue;
+            const bool vertical = std::abs(std::int64_t(b.X) - a.X) < std::abs(std::int64_t(b.Y) - a.Y);
+            if (vertical ? a.Y > b.Y : a.X > b.X)
+                std::swap(a, b);
+        }
+        lines.emplace_back(a.X + o, a.Y + o, b.X + o, b.Y + o);
+    }
+    if (!lines.empty())
+        p->drawLines(lines.data(), int(lines.size()));
 }
 
 void TCanvas::PolyBezier(std::span<const TPoint> Points)

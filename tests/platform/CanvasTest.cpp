@@ -621,21 +621,30 @@ TEST_F(CanvasTest, WrappedTextThatRunsOutOfHeightEndsWithAnEllipsisOnItsLastLine
     EXPECT_GT(unlimited.Bottom, 2 * line);
 }
 
-// Segments draw what a two-point polyline per pair draws, with pens of two pixels and more,
-// whether the lines cross, touch or run apart; an odd last point is left out.
-TEST(CanvasSegments, WidePensDrawWhatAPolylinePerPairDraws)
+// Segments draw what a two-point polyline per pair draws, with one-pixel pens (solid and
+// dashed) and wider ones, whether the lines cross, touch, run apart or back against the one
+// before; a pair of equal points draws what its polyline draws, and an odd last point is left
+// out.
+TEST(CanvasSegments, DrawWhatAPolylinePerPairDraws)
 {
     const std::vector<TPoint> ends = {{3, 4},   {30, 35}, {30, 35}, {37, 6}, {5, 30}, {36, 12},
-                                      {20, 20}, {20, 20}, {8, 8},   {8, 33}, {2, 38}, {38, 38},
+                                      {20, 20}, {20, 20}, {8, 8},   {8, 33}, {8, 20}, {8, 3},
+                                      {33, 22}, {3, 22},  {4, 23},  {34, 23}, {2, 38}, {38, 38},
                                       {15, 2}};
-    for (int width : {2, 3, 5}) {
-        SCOPED_TRACE(width);
+    const struct
+    {
+        int Width;
+        TPenStyle Style;
+    } pens[] = {{1, psSolid}, {0, psSolid}, {1, psDash}, {2, psSolid}, {3, psSolid}, {5, psSolid}};
+    for (const auto &pen : pens) {
+        SCOPED_TRACE(testing::Message() << pen.Width << " " << int(pen.Style));
         QImage pairs(40, 40, QImage::Format_RGB32);
         QImage together(40, 40, QImage::Format_RGB32);
         for (QImage *image : {&pairs, &together}) {
             image->fill(Qt::white);
             TCanvas canvas(image);
-            canvas.Pen()->SetWidth(width);
+            canvas.Pen()->SetWidth(pen.Width);
+            canvas.Pen()->SetStyle(pen.Style);
             canvas.Pen()->SetColor(clNavy);
             if (image == &together) {
                 canvas.Segments(ends);
@@ -649,7 +658,7 @@ TEST(CanvasSegments, WidePensDrawWhatAPolylinePerPairDraws)
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x)
                 inked += pairs.pixel(x, y) != QColor(Qt::white).rgb();
-        EXPECT_GT(inked, 100 * width);
+        EXPECT_GT(inked, 100 * std::max(1, pen.Width));
         EXPECT_EQ(together.pixel(15, 0), QColor(Qt::white).rgb());
     }
 }
