@@ -198,8 +198,15 @@ TPoint TLxAxisGrid::PointAt(const TGeometry &Geometry, const TRect &Rect, double
 void TLxAxisGrid::Line(TCanvas *Canvas, const TPen *Pen, TPoint From, TPoint To) const
 {
     Canvas->SetPen(Pen);
+    // Grid lines and tick marks run along the pixels: with a one-pixel pen, antialiasing
+    // would only turn their end pixels to half tone (at many times the cost for dashed lines).
+    const bool antialiasing = Canvas->Antialiasing();
+    const bool alongPixels = Pen->Width() <= 1 && (From.X == To.X || From.Y == To.Y);
+    if (alongPixels)
+        Canvas->SetAntialiasing(false);
     Canvas->MoveTo(From.X, From.Y);
     Canvas->LineTo(To.X, To.Y);
+    Canvas->SetAntialiasing(antialiasing);
 }
 
 void TLxAxisGrid::InternalDraw(TCanvas *Canvas, const TRect &Rect)

@@ -376,6 +376,32 @@ TEST_F(AxisDraw, GridLinesAloneAreNotDrawnWithoutTickMarks)
     EXPECT_EQ(InkIn(chartArea), 0);
 }
 
+// Grid lines and tick marks run along the pixels; antialiasing would only halve the tone of
+// their end pixels, so they come out as on an aliased canvas, dashed or solid.
+TEST_F(AxisDraw, GridAndTicksDrawTheSamePixelsWithAntialiasing)
+{
+    for (const TPenStyle style : {psDot, psSolid}) {
+        SCOPED_TRACE(int(style));
+        TRecordingAxis &bottom = Axis(caBottom, 0, 100);
+        bottom.SetOptions(bottom.Options() - axShowTitle);
+        bottom.Grid()->SetDrawOptions({goDrawMajorGrid, goDrawMinorGrid, goDrawTickMarks});
+        bottom.Grid()->GridPen()->SetStyle(style);
+        // above the labels: the grid, the axis line and the ticks below it
+        const TRect lines(0, 0, 400, 300 - TextHeight());
+        QImage pictures[2];
+        for (const bool antialiasing : {false, true}) {
+            image.fill(Qt::white);
+            canvas.SetAntialiasing(antialiasing);
+            bottom.Draw(&canvas, TRect(0, 0, 400, 300));
+            Flush();
+            pictures[antialiasing] = image.copy(lines.Left, lines.Top, lines.Width(), lines.Height());
+        }
+        canvas.SetAntialiasing(false);
+        EXPECT_TRUE(pictures[0] == pictures[1]);
+        EXPECT_GT(InkIn(lines), 1000);
+    }
+}
+
 TEST_F(AxisDraw, MinorTicksDivideEachStepIntoEqualParts)
 {
     TRecordingAxis &bottom = Axis(caBottom, 0, 10);
