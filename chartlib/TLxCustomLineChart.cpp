@@ -172,8 +172,13 @@ void TLxCustomLineChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
         return;
     if (FEnabled.Contains(bcLine) && IsCurve())
         DrawCurve(Canvas, Rect, first, last);
-    else if (FAllowReduced && (FEnabled.Contains(bcLine) || FEnabled.Contains(bcArea)))
+    else if (FAllowReduced && (FEnabled.Contains(bcLine) || FEnabled.Contains(bcArea))) {
+        if (!FPointCache)
+            FPointCache = std::make_unique<TLxValuesPointCache>();
+        FValuesSteady = FPointCache->SeenUnchanged(*values, GetAdjOffsetVertical(), values->XDim(),
+                                                   values->YDim());
         DrawRuns(Canvas, Rect, first, last);
+    }
     else
         DrawSegments(Canvas, Rect, first, last);
 }
@@ -363,20 +368,20 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
     const bool area = FEnabled.Contains(bcArea);
     FPath->SetPenWidth(area ? std::max(2, Pen()->Width()) : Pen()->Width());
     const int from = Cursor.RunStart ? Start : Start - 1;
-    if (!FPointCache)
-        FPointCache = std::make_unique<TLxValuesPointCache>();
     const int count = values->Count();
+    const int xDim = values->XDim();
+    const int yDim = values->YDim();
     const bool cached = count >= CachedPointsMin
-                        && (std::int64_t(End - from + 1) * 4 >= count
-                            || FPointCache->IsCurrent(*values, offset, values->XDim(), values->YDim()));
+                        && (std::int64_t(End - from + 1) * 4 >= count || FValuesSteady
+                            || FPointCache->IsCurrent(*values, offset, xDim, yDim));
     if (cached) {
-        FPointCache->Update(*values, offset, values->XDim(), values->YDim());
+        FPointCache->Update(*values, offset, xDim, yDim);
         // Found in one direction over all values, X runs so in every part of them.
         if (FPointCache->MonotonicX())
             FPath->SetXOrder(TLxXOrder::Monotonic);
         BuildPath(FPointCache->Source(), Rect, from, End);
     } else {
-        BuildPath(TLxChartValuesPointSource(*values, offset, values->XDim(), values->YDim()), Rect, from, End);
+        BuildPath(TLxChartValuesPointSource(*values, offset, xDim, yDim), Rect, from, End);
     }
     // The area's polygons reach down from every point, so they are built from the points
     // before the lines were clipped to the guard rectangle.

@@ -77,7 +77,8 @@ private:
     // Runs shorter than this are drawn a value at a time.
     static constexpr int MinReducedRun = 2;
     // Collections from this size on are read through a copy of their numbers when a run
-    // covers a quarter of them or more (or the copy is current anyway).
+    // covers a quarter of them or more, when they have not changed since the last drawing, or
+    // when the copy is current anyway.
     static constexpr int CachedPointsMin = 4096;
     template<class TSource>
     void BuildPath(const TSource &Source, const TRect &Rect, int Start, int End);
@@ -95,6 +96,8 @@ private:
     TLineChartStyle FLineStyle = lsStraight;
     bool FAllowReduced = true;
     bool FDrewReduced = false;
+    // The values are as they were at the last drawing.
+    bool FValuesSteady = false;
     std::unique_ptr<TLxLinePath> FPath;
     std::unique_ptr<TLxValuesPointCache> FPointCache;
     // Line segments of one colour waiting to be drawn together (pairs of ends).

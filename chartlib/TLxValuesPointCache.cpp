@@ -13,14 +13,26 @@ TLxValuesPointCache::TKey TLxValuesPointCache::KeyOf(const TLxChartValues &Value
     return {&Values, Values.ChangeStamp(), YOffset, XDim, YDim};
 }
 
+bool TLxValuesPointCache::SameKey(const TKey &A, const TKey &B)
+{
+    // The offset compares by its bits: a NaN offset is current for the same NaN.
+    return A.Values == B.Values && A.Stamp == B.Stamp && A.XDim == B.XDim && A.YDim == B.YDim
+           && std::memcmp(&A.YOffset, &B.YOffset, sizeof(double)) == 0;
+}
+
 bool TLxValuesPointCache::IsCurrent(const TLxChartValues &Values, double YOffset, int XDim,
                                     int YDim) const
 {
-    // The offset compares by its bits: a NaN offset is current for the same NaN.
+    return SameKey(KeyOf(Values, YOffset, XDim, YDim), FKey);
+}
+
+bool TLxValuesPointCache::SeenUnchanged(const TLxChartValues &Values, double YOffset, int XDim,
+                                        int YDim)
+{
     const TKey key = KeyOf(Values, YOffset, XDim, YDim);
-    return key.Values == FKey.Values && key.Stamp == FKey.Stamp && key.XDim == FKey.XDim
-           && key.YDim == FKey.YDim
-           && std::memcmp(&key.YOffset, &FKey.YOffset, sizeof(double)) == 0;
+    const bool unchanged = SameKey(key, FSeen);
+    FSeen = key;
+    return unchanged;
 }
 
 void TLxValuesPointCache::Update(const TLxChartValues &Values, double YOffset, int XDim, int YDim)
@@ -65,6 +77,7 @@ void TLxValuesPointCache::Update(const TLxChartValues &Values, double YOffset, i
 void TLxValuesPointCache::Clear()
 {
     FKey = TKey();
+    FSeen = TKey();
     FX = {};
     FY = {};
     FMonotonicX = false;

@@ -21,6 +21,9 @@ public:
     // Whether the arrays hold number XDim as X and number YDim plus YOffset as Y of every
     // value of Values as it is now.
     bool IsCurrent(const TLxChartValues &Values, double YOffset, int XDim, int YDim) const;
+    // Whether Values (with these numbers) are as they were at the last call, which this call
+    // remembers: a collection that stays the same from one paint to the next is worth copying.
+    bool SeenUnchanged(const TLxChartValues &Values, double YOffset, int XDim, int YDim);
     // Fills the arrays unless they are current.
     void Update(const TLxChartValues &Values, double YOffset, int XDim, int YDim);
     void Clear();
@@ -39,12 +42,14 @@ private:
         int YDim = -1;
     };
     static TKey KeyOf(const TLxChartValues &Values, double YOffset, int XDim, int YDim);
+    static bool SameKey(const TKey &A, const TKey &B);
 
     std::vector<double> FX;
     std::vector<double> FY;
     bool FMonotonicX = false;
     bool FAllFinite = false;
     TKey FKey;
+    TKey FSeen;
 };
 
 } // namespace lx

@@ -310,8 +310,10 @@ TEST(LineChartPicture, ChangedValuesAreDrawnAsTheyAreNow)
         scene.Draw();
         ASSERT_TRUE(scene.Chart->DrewReduced());
         c.Change(scene.Chart);
-        // A tenth before and after the whole range: with the copy out of date, and current.
-        for (const double zoomMaximum : {d.X.back() * 0.1, d.X.back() + 600, d.X.back() * 0.1}) {
+        // A tenth of the range with the copy out of date, then again (the values stayed the
+        // same since the last drawing: the copy is made), the whole range, a tenth once more.
+        const double tenth = d.X.back() * 0.1;
+        for (const double zoomMaximum : {tenth, tenth, d.X.back() + 600, tenth}) {
             scene.Panel->BottomAxis()->SetZoomMinimum(0);
             scene.Panel->BottomAxis()->SetZoomMaximum(zoomMaximum);
             const QImage reduced = scene.Draw().Image().copy();
