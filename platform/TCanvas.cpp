@@ -140,6 +140,83 @@ QPen MakePen(const TPen &Pen, const std::optional<QColor> &Override)
     return pen;
 }
 
+// Separate one-pixel lines for the painter, which carries the direction of a line to the
+// next and widens a line that runs back against the one before: drawn in one direction along
+// their longer side, the lines draw what each drew alone. A pair of equal points draws
+// nothing (as its polyline does; the painter would draw a dot).
+//
+// An aliased line along a pixel column (or row) covers the pixels from its lesser end up to,
+// not including, its greater one. A chain of such lines on one column, each starting where the
+// one before ended, so covers the pixels from the least of its ends up to the greatest: with
+// Merge (opaque copying, aliased) the chain is drawn as that one line.
+class TThinLines
+{
+public:
+    TThinLines(std::vector<QLineF> &Out, double Offset, bool Merge)
+        : FOut(Out), FOffset(Offset), FMerge(Merge)
+    {
+    }
+
+    void Add(TPoint A, TPoint B)
+    {
+        if (A == B)
+            return;
+        const bool vertical = A.X == B.X;
+        const bool horizontal = A.Y == B.Y;
+        if (FMerge && FChain && A == FChainEnd && (FChainVertical ? vertical : horizontal)) {
+            Extend(B);
+            return;
+        }
+        Finish();
+        if (FMerge && (vertical || horizontal)) {
+            FChain = true;
+            FChainVertical = vertical;
+            FChainEnd = A;
+            FLeast = FGreatest = Along(A);
+            Extend(B);
+            return;
+        }
+        const bool steep = std::abs(std::int64_t(B.X) - A.X) < std::abs(std::int64_t(B.Y) - A.Y);
+        if (steep ? A.Y > B.Y : A.X > B.X)
+            std::swap(A, B);
+        Emit(A, B);
+    }
+
+    // Draws the open chain.
+    void Finish()
+    {
+        if (!FChain)
+            return;
+        FChain = false;
+        if (FChainVertical)
+            Emit({FChainEnd.X, FLeast}, {FChainEnd.X, FGreatest});
+        else
+            Emit({FLeast, FChainEnd.Y}, {FGreatest, FChainEnd.Y});
+    }
+
+private:
+    int Along(TPoint P) const { return FChainVertical ? P.Y : P.X; }
+    void Extend(TPoint B)
+    {
+        FLeast = std::min(FLeast, Along(B));
+        FGreatest = std::max(FGreatest, Along(B));
+        FChainEnd = B;
+    }
+    void Emit(TPoint A, TPoint B)
+    {
+        FOut.emplace_back(A.X + FOffset, A.Y + FOffset, B.X + FOffset, B.Y + FOffset);
+    }
+
+    std::vector<QLineF> &FOut;
+    double FOffset;
+    bool FMerge;
+    bool FChain = false;
+    bool FChainVertical = false;
+    TPoint FChainEnd;
+    int FLeast = 0;
+    int FGreatest = 0;
+};
+
 bool IsNullImageDevice(const QPaintDevice *Device)
 {
     if (Device->devType() == QInternal::Image)
@@ -530,21 +607,15 @@ void TCanvas::Segments(std::span<const TPoint> Points)
     const double o = PenOffset();
     std::vector<QLineF> lines;
     lines.reserve(Points.size() / 2);
-    for (std::size_t k = 0; k + 1 < Points.size(); k += 2) {
-        TPoint a = Points[k];
-        TPoint b = Points[k + 1];
-        if (thin) {
-            // A one-pixel line of the painter carries the direction of the line before it and
-            // widens a line that runs back against it; drawn in one direction along their
-            // longer side, the lines draw what each drew alone. A polyline of two equal points
-            // draws nothing, a line of them a dot.
-            if (a == b)
-                continue;
-            const bool vertical = std::abs(std::int64_t(b.X) - a.X) < std::abs(std::int64_t(b.Y) - a.Y);
-            if (vertical ? a.Y > b.Y : a.X > b.X)
-                std::swap(a, b);
-        }
-        lines.emplace_back(a.X + o, a.Y + o, b.X + o, b.Y + o);
+    if (thin) {
+        TThinLines thinLines(lines, o, FPen.Mode() == pmCopy && !FAntialiasing);
+        for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
+            thinLines.Add(Points[k], Points[k + 1]);
+        thinLines.Finish();
+    } else {
+        for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
+            lines.emplace_back(Points[k].X + o, Points[k].Y + o, Points[k + 1].X + o,
+                               Points[k + 1].Y + o);
     }
     if (!lines.empty())
         p->drawLines(lines.data(), int(lines.size()));

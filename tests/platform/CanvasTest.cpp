@@ -627,17 +627,23 @@ TEST_F(CanvasTest, WrappedTextThatRunsOutOfHeightEndsWithAnEllipsisOnItsLastLine
 // out.
 TEST(CanvasSegments, DrawWhatAPolylinePerPairDraws)
 {
-    const std::vector<TPoint> ends = {{3, 4},   {30, 35}, {30, 35}, {37, 6}, {5, 30}, {36, 12},
-                                      {20, 20}, {20, 20}, {8, 8},   {8, 33}, {8, 20}, {8, 3},
-                                      {33, 22}, {3, 22},  {4, 23},  {34, 23}, {2, 38}, {38, 38},
-                                      {15, 2}};
+    const std::vector<TPoint> ends = {
+        {3, 4},   {30, 35}, {30, 35}, {37, 6},  {5, 30},  {36, 12}, {20, 20}, {20, 20},
+        {8, 8},   {8, 33},  {8, 20},  {8, 3},   {33, 22}, {3, 22},  {4, 23},  {34, 23},
+        // chains of lines along one column and one row, back and forth, one of no length
+        {12, 5},  {12, 30}, {12, 30}, {12, 14}, {12, 14}, {12, 36}, {12, 36}, {12, 36},
+        {12, 36}, {12, 2},  {12, 2},  {25, 9},  {6, 16},  {30, 16}, {30, 16}, {14, 16},
+        {14, 16}, {39, 16}, {2, 38},  {38, 38}, {15, 2}};
     const struct
     {
         int Width;
         TPenStyle Style;
-    } pens[] = {{1, psSolid}, {0, psSolid}, {1, psDash}, {2, psSolid}, {3, psSolid}, {5, psSolid}};
+        bool Antialiasing;
+    } pens[] = {{1, psSolid, false}, {0, psSolid, false}, {1, psSolid, true}, {1, psDash, false},
+                {2, psSolid, false}, {3, psSolid, false}, {5, psSolid, false}};
     for (const auto &pen : pens) {
-        SCOPED_TRACE(testing::Message() << pen.Width << " " << int(pen.Style));
+        SCOPED_TRACE(testing::Message() << pen.Width << " " << int(pen.Style) << " "
+                                        << pen.Antialiasing);
         QImage pairs(40, 40, QImage::Format_RGB32);
         QImage together(40, 40, QImage::Format_RGB32);
         for (QImage *image : {&pairs, &together}) {
@@ -646,6 +652,7 @@ TEST(CanvasSegments, DrawWhatAPolylinePerPairDraws)
             canvas.Pen()->SetWidth(pen.Width);
             canvas.Pen()->SetStyle(pen.Style);
             canvas.Pen()->SetColor(clNavy);
+            canvas.SetAntialiasing(pen.Antialiasing);
             if (image == &together) {
                 canvas.Segments(ends);
             } else {
