@@ -34,10 +34,29 @@ int TLxColumnCollapser::Reduce(TKept (&Kept)[6], int Count, bool Thin)
     return n;
 }
 
-int TLxColumnCollapser::KeptIndexes(std::span<const int> Run, int (&Indexes)[6], bool Thin)
+int TLxColumnCollapser::ChainIndexes(int First, int Low, int High, int Last, int (&Kept)[6])
+{
+    const int middle[2] = {std::min(Low, High), std::max(Low, High)};
+    int n = 0;
+    Kept[n++] = First;
+    for (const int index : middle)
+        if (index != Kept[n - 1])
+            Kept[n++] = index;
+    if (Last != Kept[n - 1])
+        Kept[n++] = Last;
+    return n;
+}
+
+int TLxColumnCollapser::KeptIndexes(std::span<const int> Run, int (&Indexes)[6], bool Thin,
+                                    bool Chains)
 {
     const int last = int(Run.size()) - 1;
     auto row = [&](int Index) { return Run[std::size_t(Index)]; };
+    if (Chains) {
+        const int low = int(std::min_element(Run.begin(), Run.end()) - Run.begin());
+        const int high = int(std::max_element(Run.begin(), Run.end()) - Run.begin());
+        return ChainIndexes(0, low, high, last, Indexes);
+    }
     if (last <= 1 || std::all_of(Run.begin() + 1, Run.end(), [&](int R) { return R == Run[0]; })) {
         // one or two points, or all on one pixel: the ends are the run
         Indexes[0] = 0;
@@ -88,7 +107,7 @@ void TLxColumnCollapser::Emit(int Y)
     if (open > 0 && FOut.Last() == p)
         return;
     // a one-pixel pen draws a horizontal line the same whether or not it stops on the way
-    if (FThin && open >= 2) {
+    if ((FThin || FChains) && open >= 2) {
         const TPoint last = FOut.Last();
         const TPoint before = FOut.BeforeLast();
         const bool level = before.Y == last.Y && last.Y == Y;
@@ -105,7 +124,7 @@ void TLxColumnCollapser::Flush()
     if (FRun.empty())
         return;
     int kept[6];
-    const int count = KeptIndexes(FRun, kept, FThin);
+    const int count = KeptIndexes(FRun, kept, FThin || FChains, FChains);
     for (int k = 0; k < count; ++k)
         Emit(FRun[std::size_t(kept[k])]);
     FPieceInputs += std::int64_t(FRun.size());

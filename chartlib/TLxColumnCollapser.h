@@ -54,13 +54,24 @@ public:
     static int Reduce(TKept (&Kept)[6], int Count, bool Thin);
 
     // The indexes of Run (pixel rows of one column, in order) that the reduction keeps,
-    // ascending and without repeats; at most six.
-    static int KeptIndexes(std::span<const int> Run, int (&Kept)[6], bool Thin);
+    // ascending and without repeats; at most six. With Chains, only the first, the highest, the
+    // lowest and the last (see SetChains).
+    static int KeptIndexes(std::span<const int> Run, int (&Kept)[6], bool Thin,
+                           bool Chains = false);
+    // The indexes First, Low, High and Last (First <= Low, High <= Last) ascending and without
+    // repeats; returns their number.
+    static int ChainIndexes(int First, int Low, int High, int Last, int (&Kept)[6]);
 
     // Whether the pen is one pixel wide (see Reduce); false unless set. A thin pen also lets
     // a horizontal line through several columns keep only its ends.
     bool Thin() const { return FThin; }
     void SetThin(bool Value) { FThin = Value; }
+    // Whether the line will be drawn with a one-pixel pen as separate segments of which a chain
+    // along one pixel column is drawn as one line from its highest to its lowest end (see
+    // TCanvas::Segments); a column then needs only its first, highest, lowest and last point.
+    // False unless set; implies Thin.
+    bool Chains() const { return FChains; }
+    void SetChains(bool Value) { FChains = Value; }
     // Whether a piece of a single point (one point between gaps) is kept as a piece of one
     // point; such pieces are dropped unless set.
     bool KeepLonePoints() const { return FKeepLonePoints; }
@@ -75,6 +86,7 @@ private:
     std::int64_t FPieceInputs = 0;
     int FX = 0;
     bool FThin = false;
+    bool FChains = false;
     bool FKeepLonePoints = false;
 };
 

@@ -367,6 +367,11 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
     // A one-pixel pen lets the path drop points that only the area's own polygons need.
     const bool area = FEnabled.Contains(bcArea);
     FPath->SetPenWidth(area ? std::max(2, Pen()->Width()) : Pen()->Width());
+    // A line in one colour, copied onto the canvas, is drawn a run of segments at a time
+    // (the canvas draws them as it draws a polyline per segment, and may draw a chain of them
+    // along a pixel column as one line, so that a column needs fewer points).
+    const bool gather = !area && Pen()->Mode() == pmCopy;
+    FPath->SetChainsMerged(gather && FLineStyle == lsStraight && Canvas->MergesSegmentChains());
     const int from = Cursor.RunStart ? Start : Start - 1;
     const int count = values->Count();
     const int xDim = values->XDim();
@@ -387,9 +392,6 @@ void TLxCustomLineChart::DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSeg
     // before the lines were clipped to the guard rectangle.
     const TLxPixelPolylines &pieces = area ? FPath->Path() : FPath->Lines();
     FDrewReduced = FDrewReduced || pieces.PieceCount() > 0;
-    // A line in one colour, copied onto the canvas, is drawn a run of segments at a time
-    // (the canvas draws them as it draws a polyline per segment).
-    const bool gather = !area && Pen()->Mode() == pmCopy;
     if (gather)
         Canvas->Pen()->SetColor(Colour == TColor(-1) ? Pen()->Color() : Colour);
     for (int p = 0; p < pieces.PieceCount(); ++p) {

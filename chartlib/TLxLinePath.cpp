@@ -11,6 +11,7 @@ TLxLinePath::TLxLinePath() = default;
 void TLxLinePath::BeginBuild()
 {
     FCollapser.SetThin(FPenWidth <= 1);
+    FCollapser.SetChains(FChainsMerged && !IsStair());
     FCollapser.SetKeepLonePoints(FKeepLonePoints);
     FPath.Clear();
     FLines.Clear();

@@ -64,6 +64,11 @@ public:
     // differ from that of every point.
     int PenWidth() const { return FPenWidth; }
     void SetPenWidth(int Value) { FPenWidth = Value < 1 ? 1 : Value; }
+    // Whether the lines will be drawn with a one-pixel pen as separate segments, each chain of
+    // them along one pixel column drawn as one line (see TLxColumnCollapser::SetChains): each
+    // column then keeps at most four points. False unless set.
+    bool ChainsMerged() const { return FChainsMerged; }
+    void SetChainsMerged(bool Value) { FChainsMerged = Value; }
     // Whether a finite point alone between gaps (or between a gap and an end) stays in Path
     // and Lines as a piece of one point, for a caller that draws it as a dot; such points
     // are left out unless set. Area never uses them.
@@ -128,13 +133,14 @@ private:
                         const TLxPixelMapping &YMap);
     template<class TSource>
     static int RunKeptIndexes(const TSource &Source, int Start, int Last, const TRunExtremes &E,
-                              const TLxPixelMapping &YMap, int (&Rows)[6], bool Thin);
+                              const TLxPixelMapping &YMap, int (&Rows)[6], bool Thin,
+                              bool Chains);
     // Runs of up to this many points are mapped point by point.
     static constexpr int ShortRun = 32;
     template<class TSource>
     static int ShortRunKeptRows(const TSource &Source, int Start, int End,
                                 const TLxPixelMapping &YMap, int (&Rows)[6], int &Stop,
-                                bool Thin);
+                                bool Thin, bool Chains);
     template<class TSource>
     void BuildColumnRuns(const TSource &Source, int First, int Last,
                          const TLxPixelMapping &XMap, const TLxPixelMapping &YMap);
@@ -144,6 +150,7 @@ private:
     TRect FVisible;
     int FPenWidth = 1;
     bool FKeepLonePoints = false;
+    bool FChainsMerged = false;
     bool FUsedColumnRuns = false;
     bool FHavePrevious = false;
     TPoint FPrevious;
@@ -432,9 +439,16 @@ void TLxLinePath::BuildEachPoint(const TSource &Source, int First, int Last,
 template<class TSource>
 int TLxLinePath::RunKeptIndexes(const TSource &Source, int Start, int Last,
                                 const TRunExtremes &E, const TLxPixelMapping &YMap,
-                                int (&Rows)[6], bool Thin)
+                                int (&Rows)[6], bool Thin, bool Chains)
 {
     auto row = [&](int Index) { return YMap.Map(Source.Y(Index)); };
+    if (Chains) {
+        int kept[6];
+        const int n = TLxColumnCollapser::ChainIndexes(Start, E.MinIndex, E.MaxIndex, Last, kept);
+        for (int k = 0; k < n; ++k)
+            Rows[k] = row(kept[k]);
+        return n;
+    }
     TLxColumnCollapser::TKept kept[6];
     int count = 0;
     const int firstRow = row(Start);
@@ -490,7 +504,7 @@ int TLxLinePath::RunKeptIndexes(const TSource &Source, int Start, int Last,
 template<class TSource>
 int TLxLinePath::ShortRunKeptRows(const TSource &Source, int Start, int End,
                                   const TLxPixelMapping &YMap, int (&Rows)[6], int &Stop,
-                                  bool Thin)
+                                  bool Thin, bool Chains)
 {
     int rows[ShortRun];
     int n = 0;
@@ -502,7 +516,7 @@ int TLxLinePath::ShortRunKeptRows(const TSource &Source, int Start, int End,
     }
     int kept[6];
     const int count = TLxColumnCollapser::KeptIndexes(std::span<const int>(rows, std::size_t(n)),
-                                                      kept, Thin);
+                                                      kept, Thin, Chains);
     for (int k = 0; k < count; ++k)
         Rows[k] = rows[kept[k]];
     Stop = Start + n;
@@ -515,6 +529,8 @@ void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
 {
     if (!VisibleRange(Source, First, Last, XMap))
         return;
+    // Stair corners go between the kept points, so chains do not apply to them.
+    const bool chains = FChainsMerged && !IsStair();
     int i = First;
     int runLength = 1;
     while (i <= Last) {
@@ -529,12 +545,13 @@ void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
         int rows[6];
         int count;
         int stop;
+        const bool thin = FPenWidth <= 1 || chains;
         if (end - i <= ShortRun) {
-            count = ShortRunKeptRows(Source, i, end, YMap, rows, stop, FPenWidth <= 1);
+            count = ShortRunKeptRows(Source, i, end, YMap, rows, stop, thin, chains);
         } else {
             const TRunExtremes e = ScanRun(Source, i, end);
             stop = e.Stop;
-            count = RunKeptIndexes(Source, i, e.Stop - 1, e, YMap, rows, FPenWidth <= 1);
+            count = RunKeptIndexes(Source, i, e.Stop - 1, e, YMap, rows, thin, chains);
         }
         if (IsStair()) {
             for (int k = 0; k < count; ++k)

@@ -592,6 +592,11 @@ void TCanvas::Polyline(std::span<const TPoint> Points)
     p->drawPolyline(polyline);
 }
 
+bool TCanvas::MergesSegmentChains() const
+{
+    return FPen.Width() <= 1 && FPen.Style() == psSolid && FPen.Mode() == pmCopy && !FAntialiasing;
+}
+
 void TCanvas::Segments(std::span<const TPoint> Points)
 {
     QPainter *p = Prepare(TUse::Shape);
@@ -608,7 +613,7 @@ void TCanvas::Segments(std::span<const TPoint> Points)
     std::vector<QLineF> lines;
     lines.reserve(Points.size() / 2);
     if (thin) {
-        TThinLines thinLines(lines, o, FPen.Mode() == pmCopy && !FAntialiasing);
+        TThinLines thinLines(lines, o, MergesSegmentChains());
         for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
             thinLines.Add(Points[k], Points[k + 1]);
         thinLines.Finish();

@@ -257,6 +257,30 @@ TEST(LinePath, ThinPensDropPointsTheLinePassesThrough)
     }
 }
 
+// Drawn as separate segments whose chains along a column become one line, a column keeps its
+// first, highest, lowest and last points only.
+TEST(LinePath, MergedChainsKeepTheEndsAndExtremesOfAColumn)
+{
+    struct TCase
+    {
+        std::vector<int> Run;
+        std::vector<int> Kept;
+    };
+    const TCase cases[] = {
+        {{5}, {0}},
+        {{5, 5, 5}, {0, 2}},
+        {{5, 5, 6, 2, 9, 4, 8, 8}, {0, 3, 4, 7}},
+        {{9, 4, 9, 7}, {0, 1, 3}},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, {0, 7}},
+        {{4, 8, 1, 6}, {0, 1, 2, 3}},
+    };
+    for (const TCase &c : cases) {
+        int kept[6];
+        const int n = TLxColumnCollapser::KeptIndexes(c.Run, kept, true, true);
+        EXPECT_EQ(std::vector<int>(kept, kept + n), c.Kept) << ::testing::PrintToString(c.Run);
+    }
+}
+
 TEST(LinePath, FarOutValuesAreClippedToTheGuard)
 {
     const TUnitAxes axes;
