@@ -279,6 +279,20 @@ TEST(LineChartDrawing, TwoValuesDrawOneSegmentAndTwoLabels)
     EXPECT_EQ(scene.ColourNear({(a.X + b.X) / 2, a.Y - textHeight}, font, 2), 0);
 }
 
+namespace {
+
+// Values at X 10, 50 and 90 on a level Y of 50: the segment to 50 is drawn in Left only, the
+// one on to 90 in Right only.
+void ExpectSegmentColours(TLineChartScene<TLxLineChart> &Scene, TColor Left, TColor Right)
+{
+    EXPECT_GT(Scene.ColourNear(Scene.PixelOf(30, 50), Left), 0);
+    EXPECT_EQ(Scene.ColourNear(Scene.PixelOf(30, 50), Right), 0);
+    EXPECT_GT(Scene.ColourNear(Scene.PixelOf(70, 50), Right), 0);
+    EXPECT_EQ(Scene.ColourNear(Scene.PixelOf(70, 50), Left), 0);
+}
+
+} // namespace
+
 TEST(LineChartDrawing, EachSegmentTakesTheColourOfItsEndValue)
 {
     TLineChartScene<TLxLineChart> scene;
@@ -287,10 +301,7 @@ TEST(LineChartDrawing, EachSegmentTakesTheColourOfItsEndValue)
     scene.Chart->Values()->Add(50, 50, QString(), Green);
     scene.Chart->Values()->Add(90, 50, QString(), Blue);
     scene.Draw();
-    EXPECT_GT(scene.ColourNear(scene.PixelOf(30, 50), Green), 0);
-    EXPECT_EQ(scene.ColourNear(scene.PixelOf(30, 50), Blue), 0);
-    EXPECT_GT(scene.ColourNear(scene.PixelOf(70, 50), Blue), 0);
-    EXPECT_EQ(scene.ColourNear(scene.PixelOf(70, 50), Green), 0);
+    ExpectSegmentColours(scene, Green, Blue);
 }
 
 TEST(LineChartDrawing, SelectedValueSegmentUsesTheSelectionColourAndTheNextDoesNot)
@@ -302,10 +313,7 @@ TEST(LineChartDrawing, SelectedValueSegmentUsesTheSelectionColourAndTheNextDoesN
     scene.Chart->Values()->Add(50, 50)->SetSelected(true);
     scene.Chart->Values()->Add(90, 50);
     scene.Draw();
-    EXPECT_GT(scene.ColourNear(scene.PixelOf(30, 50), Selected), 0);
-    EXPECT_EQ(scene.ColourNear(scene.PixelOf(30, 50), Blue), 0);
-    EXPECT_GT(scene.ColourNear(scene.PixelOf(70, 50), Blue), 0);
-    EXPECT_EQ(scene.ColourNear(scene.PixelOf(70, 50), Selected), 0);
+    ExpectSegmentColours(scene, Selected, Blue);
 }
 
 TEST(LineChartDrawing, HiddenValueLeavesAGapButTheNextSegmentStartsFromItsPoint)

@@ -208,76 +208,48 @@ TEST(LinePath, ZoomedViewKeepsOneNeighbourEachSide)
     EXPECT_LE(line[line.size() - 2].X, 404);
 }
 
+// The points a column keeps: for any pen; for a one-pixel pen, which leaves out points the
+// line passes through anyway; and for segments whose chains along a column are drawn as one
+// line, which need the column's first, highest, lowest and last points only.
 TEST(LinePath, KeptIndexesOfAColumn)
 {
+    enum TPenKind { Wide, Thin, Chains };
     struct TCase
     {
+        TPenKind Pen;
         std::vector<int> Run;
         std::vector<int> Kept;
     };
     const TCase cases[] = {
-        {{5}, {0}},
-        {{5, 5, 5}, {0, 2}},
-        {{5, 9, 3, 7}, {0, 1, 2, 3}},
+        {Wide, {5}, {0}},
+        {Wide, {5, 5, 5}, {0, 2}},
+        {Wide, {5, 9, 3, 7}, {0, 1, 2, 3}},
         // the next and the previous point on another pixel are kept
-        {{5, 5, 6, 2, 9, 4, 8, 8}, {0, 2, 3, 4, 5, 7}},
+        {Wide, {5, 5, 6, 2, 9, 4, 8, 8}, {0, 2, 3, 4, 5, 7}},
         // the lowest row is kept where the line turns back from it
-        {{9, 4, 9, 7}, {0, 1, 2, 3}},
-        {{9, 9, 4, 9, 9}, {0, 2, 4}},
-        {{5, 9, 9, 3, 9}, {0, 1, 3, 4}},
-        {{1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 6, 7}},
-    };
-    for (const TCase &c : cases) {
-        int kept[6];
-        const int n = TLxColumnCollapser::KeptIndexes(c.Run, kept, false);
-        EXPECT_EQ(std::vector<int>(kept, kept + n), c.Kept) << ::testing::PrintToString(c.Run);
-    }
-}
-
-TEST(LinePath, ThinPensDropPointsTheLinePassesThrough)
-{
-    struct TCase
-    {
-        std::vector<int> Run;
-        std::vector<int> Kept;
-    };
-    const TCase cases[] = {
-        // 6 lies on the way from 5 down to 9; 8 on the way from 4 down to... 8 is last's
-        // previous, and the line turns at 9 before it, so it stays
-        {{5, 5, 6, 2, 9, 4, 8, 8}, {0, 2, 3, 4, 5, 7}},
-        {{5, 6, 9, 2, 3, 4}, {0, 2, 3, 5}},
-        {{1, 2, 3, 4, 5, 6, 7, 8}, {0, 7}},
+        {Wide, {9, 4, 9, 7}, {0, 1, 2, 3}},
+        {Wide, {9, 9, 4, 9, 9}, {0, 2, 4}},
+        {Wide, {5, 9, 9, 3, 9}, {0, 1, 3, 4}},
+        {Wide, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 6, 7}},
+        // 6 lies on the way from 5 down to 9; 8 is the last one's previous, and the line
+        // turns at 9 before it, so it stays
+        {Thin, {5, 5, 6, 2, 9, 4, 8, 8}, {0, 2, 3, 4, 5, 7}},
+        {Thin, {5, 6, 9, 2, 3, 4}, {0, 2, 3, 5}},
+        {Thin, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 7}},
         // a turn right after the first point keeps it
-        {{5, 3, 9, 7}, {0, 1, 2, 3}},
+        {Thin, {5, 3, 9, 7}, {0, 1, 2, 3}},
+        {Chains, {5}, {0}},
+        {Chains, {5, 5, 5}, {0, 2}},
+        {Chains, {5, 5, 6, 2, 9, 4, 8, 8}, {0, 3, 4, 7}},
+        {Chains, {9, 4, 9, 7}, {0, 1, 3}},
+        {Chains, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 7}},
+        {Chains, {4, 8, 1, 6}, {0, 1, 2, 3}},
     };
     for (const TCase &c : cases) {
         int kept[6];
-        const int n = TLxColumnCollapser::KeptIndexes(c.Run, kept, true);
-        EXPECT_EQ(std::vector<int>(kept, kept + n), c.Kept) << ::testing::PrintToString(c.Run);
-    }
-}
-
-// Drawn as separate segments whose chains along a column become one line, a column keeps its
-// first, highest, lowest and last points only.
-TEST(LinePath, MergedChainsKeepTheEndsAndExtremesOfAColumn)
-{
-    struct TCase
-    {
-        std::vector<int> Run;
-        std::vector<int> Kept;
-    };
-    const TCase cases[] = {
-        {{5}, {0}},
-        {{5, 5, 5}, {0, 2}},
-        {{5, 5, 6, 2, 9, 4, 8, 8}, {0, 3, 4, 7}},
-        {{9, 4, 9, 7}, {0, 1, 3}},
-        {{1, 2, 3, 4, 5, 6, 7, 8}, {0, 7}},
-        {{4, 8, 1, 6}, {0, 1, 2, 3}},
-    };
-    for (const TCase &c : cases) {
-        int kept[6];
-        const int n = TLxColumnCollapser::KeptIndexes(c.Run, kept, true, true);
-        EXPECT_EQ(std::vector<int>(kept, kept + n), c.Kept) << ::testing::PrintToString(c.Run);
+        const int n = TLxColumnCollapser::KeptIndexes(c.Run, kept, c.Pen != Wide, c.Pen == Chains);
+        EXPECT_EQ(std::vector<int>(kept, kept + n), c.Kept)
+            << int(c.Pen) << " " << ::testing::PrintToString(c.Run);
     }
 }
 
