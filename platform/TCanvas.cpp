@@ -140,35 +140,39 @@ QPen MakePen(const TPen &Pen, const std::optional<QColor> &Override)
     return pen;
 }
 
-// Separate one-pixel lines for the painter, which carries the direction of a line to the
-// next and widens a line that runs back against the one before: drawn in one direction along
-// their longer side, the lines draw what each drew alone. A pair of equal points draws
-// nothing (as its polyline does; the painter would draw a dot).
+// Separate lines for the painter, each drawn as a polyline of its two ends would draw it.
 //
-// An aliased line along a pixel column (or row) covers the pixels from its lesser end up to,
-// not including, its greater one. A chain of such lines on one column, each starting where the
-// one before ended, so covers the pixels from the least of its ends up to the greatest: with
-// Merge (opaque copying, aliased) the chain is drawn as that one line.
-class TThinLines
+// The painter carries the direction of a one-pixel line to the next and widens a line that
+// runs back against the one before: drawn in one direction along their longer side, thin
+// lines draw what each drew alone. A thin pair of equal points draws nothing (as its polyline
+// does; the painter would draw a dot).
+//
+// An aliased one-pixel line along a pixel column (or row) covers the pixels from its lesser
+// end up to, not including, its greater one; a wider line covers the pixels within half its
+// width of the segment between its ends. A chain of lines on one column, each starting where
+// the one before ended, so covers what one line from the least of its ends to the greatest
+// covers: with Merge (opaque copying, aliased) the chain is drawn as that one line.
+class TSegmentLines
 {
 public:
-    TThinLines(std::vector<QLineF> &Out, double Offset, bool Merge)
-        : FOut(Out), FOffset(Offset), FMerge(Merge)
+    TSegmentLines(std::vector<QLineF> &Out, double Offset, bool Thin, bool Merge)
+        : FOut(Out), FOffset(Offset), FThin(Thin), FMerge(Merge)
     {
     }
 
     void Add(TPoint A, TPoint B)
     {
-        if (A == B)
+        const bool inChain = FMerge && FChain && A == FChainEnd;
+        if (A == B && (FThin || inChain))
             return;
         const bool vertical = A.X == B.X;
         const bool horizontal = A.Y == B.Y;
-        if (FMerge && FChain && A == FChainEnd && (FChainVertical ? vertical : horizontal)) {
+        if (inChain && (FChainVertical ? vertical : horizontal)) {
             Extend(B);
             return;
         }
         Finish();
-        if (FMerge && (vertical || horizontal)) {
+        if (FMerge && A != B && (vertical || horizontal)) {
             FChain = true;
             FChainVertical = vertical;
             FChainEnd = A;
@@ -176,9 +180,11 @@ public:
             Extend(B);
             return;
         }
-        const bool steep = std::abs(std::int64_t(B.X) - A.X) < std::abs(std::int64_t(B.Y) - A.Y);
-        if (steep ? A.Y > B.Y : A.X > B.X)
-            std::swap(A, B);
+        if (FThin) {
+            const bool steep = std::abs(std::int64_t(B.X) - A.X) < std::abs(std::int64_t(B.Y) - A.Y);
+            if (steep ? A.Y > B.Y : A.X > B.X)
+                std::swap(A, B);
+        }
         Emit(A, B);
     }
 
@@ -209,6 +215,7 @@ private:
 
     std::vector<QLineF> &FOut;
     double FOffset;
+    bool FThin;
     bool FMerge;
     bool FChain = false;
     bool FChainVertical = false;
@@ -594,7 +601,8 @@ void TCanvas::Polyline(std::span<const TPoint> Points)
 
 bool TCanvas::MergesSegmentChains() const
 {
-    return FPen.Width() <= 1 && FPen.Style() == psSolid && FPen.Mode() == pmCopy && !FAntialiasing;
+    const bool solid = FPen.Style() == psSolid || FPen.Width() > 1;
+    return solid && FPen.Mode() == pmCopy && !FAntialiasing;
 }
 
 void TCanvas::Segments(std::span<const TPoint> Points)
@@ -609,19 +617,12 @@ void TCanvas::Segments(std::span<const TPoint> Points)
             Polyline(Points.subspan(k, 2));
         return;
     }
-    const double o = PenOffset();
     std::vector<QLineF> lines;
     lines.reserve(Points.size() / 2);
-    if (thin) {
-        TThinLines thinLines(lines, o, MergesSegmentChains());
-        for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
-            thinLines.Add(Points[k], Points[k + 1]);
-        thinLines.Finish();
-    } else {
-        for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
-            lines.emplace_back(Points[k].X + o, Points[k].Y + o, Points[k + 1].X + o,
-                               Points[k + 1].Y + o);
-    }
+    TSegmentLines segments(lines, PenOffset(), thin, MergesSegmentChains());
+    for (std::size_t k = 0; k + 1 < Points.size(); k += 2)
+        segments.Add(Points[k], Points[k + 1]);
+    segments.Finish();
     if (!lines.empty())
         p->drawLines(lines.data(), int(lines.size()));
 }

@@ -111,10 +111,9 @@ public:
     // Separate straight lines from Points[2k] to Points[2k + 1], each drawn as Polyline draws
     // those two points, in one call to the painter; an odd last point is ignored.
     void Segments(std::span<const TPoint> Points);
-    // Whether Segments, with the pen as it is (one pixel, solid, copying) and without
-    // antialiasing, draws a chain of segments along one pixel column or row, each starting
-    // where the one before ended, as one line from its least to its greatest end: the same
-    // pixels, drawn once.
+    // Whether Segments, with the pen as it is (solid, copying) and without antialiasing, draws
+    // a chain of segments along one pixel column or row, each starting where the one before
+    // ended, as one line from its least to its greatest end: the same pixels, drawn once.
     bool MergesSegmentChains() const;
     // Cubic Bezier curves: the first point, then three points per curve; points beyond the
     // last complete curve are ignored.

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <random>
 
 using namespace lx;
 
@@ -667,5 +669,54 @@ TEST(CanvasSegments, DrawWhatAPolylinePerPairDraws)
                 inked += pairs.pixel(x, y) != QColor(Qt::white).rgb();
         EXPECT_GT(inked, 100 * std::max(1, pen.Width));
         EXPECT_EQ(together.pixel(15, 0), QColor(Qt::white).rgb());
+    }
+}
+
+// Random chains of lines along pixel columns and rows, short and long steps between them, for
+// pens of one to six pixels: Segments draws what a polyline per pair draws.
+TEST(CanvasSegments, RandomChainsDrawWhatAPolylinePerPairDraws)
+{
+    std::mt19937 random(3);
+    auto below = [&](int N) { return int(random() % unsigned(N)); };
+    for (int trial = 0; trial < 300; ++trial) {
+        const int width = 1 + trial % 6;
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", width " << width);
+        std::vector<TPoint> ends;
+        TPoint at(50, 50);
+        for (int i = 2 + below(30); i > 0; --i) {
+            const TPoint from = at;
+            switch (below(4)) {
+            case 0:
+                at.Y = std::clamp(at.Y + below(7) - 3, 0, 99);
+                break;
+            case 1:
+                at.X = std::clamp(at.X + below(7) - 3, 0, 99);
+                break;
+            case 2:
+                at = TPoint(below(100), below(100));
+                break;
+            default:
+                break; // a pair of equal points
+            }
+            ends.push_back(from);
+            ends.push_back(at);
+            if (below(10) == 0)
+                at = TPoint(below(100), below(100));
+        }
+        QImage pairs(100, 100, QImage::Format_RGB32);
+        QImage together(100, 100, QImage::Format_RGB32);
+        for (QImage *image : {&pairs, &together}) {
+            image->fill(Qt::white);
+            TCanvas canvas(image);
+            canvas.Pen()->SetWidth(width);
+            canvas.Pen()->SetColor(clNavy);
+            if (image == &together) {
+                canvas.Segments(ends);
+            } else {
+                for (size_t k = 0; k + 1 < ends.size(); k += 2)
+                    canvas.Polyline(std::span<const TPoint>(ends).subspan(k, 2));
+            }
+        }
+        ASSERT_TRUE(pairs == together);
     }
 }
