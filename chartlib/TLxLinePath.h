@@ -546,7 +546,8 @@ void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
         int count;
         int stop;
         const bool thin = FPenWidth <= 1 || chains;
-        if (end - i <= ShortRun) {
+        // Chains need the rows of four points only, found from the values' extremes.
+        if (end - i <= ShortRun && !chains) {
             count = ShortRunKeptRows(Source, i, end, YMap, rows, stop, thin, chains);
         } else {
             const TRunExtremes e = ScanRun(Source, i, end);
