@@ -1,5 +1,7 @@
 #include "LxGraphics.h"
 #include "PixelImage.h"
+#include "TCanvas.h"
+#include "TClipScope.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,46 @@ TEST(DirectionGradient, CloseColoursKeepEveryBandsColour)
             const TColor expected = direction == gdBottomToTop ? InterpolateColor(to, from, t)
                                                                : InterpolateColor(from, to, t);
             EXPECT_EQ(across ? image.Pixel(at, 70) : image.Pixel(70, at), expected) << at;
+        }
+    }
+}
+
+// Many bands (painted on an image as one strip of their colours): every pixel has the colour
+// of its own band, also for a gradient partly off the device and under a clip, and nothing is
+// painted outside the rectangle and the clip.
+TEST(DirectionGradient, ManyBandsEachKeepTheirColour)
+{
+    const TRect clip(10, 0, 180, 150);
+    for (const TRect &rect : {TRect(3, 5, 190, 170), TRect(-40, -25, 230, 260)}) {
+        for (const TGradientDirection direction :
+             {gdLeftToRight, gdRightToLeft, gdTopToBottom, gdBottomToTop}) {
+            for (int coarseness : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << rect.Left << " " << int(direction) << " "
+                                                << coarseness);
+                TPixelImage image;
+                {
+                    const TClipScope scope(image.Canvas(), clip);
+                    DirectionGradient(image.Canvas(), rect, clRed, clBlue, direction, coarseness);
+                }
+                const bool across = direction == gdLeftToRight || direction == gdRightToLeft;
+                const bool reversed = direction == gdRightToLeft || direction == gdBottomToTop;
+                const int origin = across ? rect.Left : rect.Top;
+                const int length = across ? rect.Width() : rect.Height();
+                const int count = (length + coarseness - 1) / coarseness;
+                int wrong = 0;
+                for (int y = 0; y < 200; ++y)
+                    for (int x = 0; x < 200; ++x) {
+                        const TPoint p(x, y);
+                        TColor expected = clWhite;
+                        if (rect.Contains(p) && clip.Contains(p)) {
+                            const double t = double(((across ? x : y) - origin) / coarseness) / (count - 1);
+                            expected = reversed ? InterpolateColor(clBlue, clRed, t)
+                                                : InterpolateColor(clRed, clBlue, t);
+                        }
+                        wrong += image.Pixel(x, y) != expected;
+                    }
+                EXPECT_EQ(wrong, 0);
+            }
         }
     }
 }
