@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <vector>
 
-#include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 
 namespace lx {
@@ -83,43 +80,6 @@ TRect VisiblePart(TCanvas *Canvas, const TRect &R)
     return TRect::FromQRect(reach).Inflate(1, 1).Intersected(R);
 }
 
-// A band of a linear gradient: [Start, Stop) along the gradient, in one colour.
-struct TBandRun
-{
-    qint64 Start;
-    qint64 Stop;
-    TColor Color;
-};
-
-// Whether Canvas paints into pixels without scaling or turning them: there a strip of the
-// gradient's colours, stretched across the bands, paints what the bands paint.
-bool PaintsPixelsAsTheyAre(TCanvas *Canvas)
-{
-    QPainter *p = Canvas->Painter();
-    return p && p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster
-           && p->worldTransform().type() <= QTransform::TxTranslate;
-}
-
-// The runs drawn as one image of a pixel's width (or height), one pixel per step along the
-// gradient, stretched over the visible part of the bands by repeating that pixel.
-void DrawBandStrip(TCanvas *Canvas, const std::vector<TBandRun> &Runs, const TRect &Seen,
-                   bool Horizontal)
-{
-    const int along = Horizontal ? Seen.Width() : Seen.Height();
-    const int origin = Horizontal ? Seen.Left : Seen.Top;
-    QImage strip(Horizontal ? along : 1, Horizontal ? 1 : along, QImage::Format_RGB32);
-    QRgb *pixels = reinterpret_cast<QRgb *>(strip.bits());
-    const qsizetype step = Horizontal ? 1 : strip.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (const TBandRun &run : Runs) {
-        const QRgb rgb = ColorToQColor(run.Color).rgb();
-        const qint64 from = std::max<qint64>(run.Start, origin) - origin;
-        const qint64 to = std::min<qint64>(run.Stop, qint64(origin) + along) - origin;
-        for (qint64 k = from; k < to; ++k)
-            pixels[k * step] = rgb;
-    }
-    Canvas->DrawImage(Seen, strip);
-}
-
 // Bands across the width (Horizontal) or the height, From at the left or top.
 void LinearBands(TCanvas *Canvas, const TRect &R, const TRect &Visible, TColor From, TColor To,
                  bool Horizontal, int Coarseness)
@@ -130,32 +90,30 @@ void LinearBands(TCanvas *Canvas, const TRect &R, const TRect &Visible, TColor F
     const qint64 count = BandCount(length, Coarseness);
     const qint64 firstSeen = ((Horizontal ? Visible.Left : Visible.Top) - origin) / Coarseness;
     const qint64 lastSeen = ((Horizontal ? Visible.Right : Visible.Bottom) - origin - 1) / Coarseness;
-    // Neighbouring bands of one colour (close colours over a long side) make one run.
-    std::vector<TBandRun> runs;
+    // Neighbouring bands of one colour (close colours over a long side) are filled at once.
+    auto fill = [&](qint64 Start, qint64 Stop, TColor Color) {
+        const TBox band = Horizontal ? TBox(Start, box.Top, Stop, box.Bottom)
+                                     : TBox(box.Left, Start, box.Right, Stop);
+        FillBand(Canvas, band.Within(Visible), Color);
+    };
+    qint64 runStart = 0, runStop = 0;
+    TColor runColor = From;
     for (qint64 i = firstSeen; i <= lastSeen && i < count; ++i) {
         const qint64 start = origin + i * Coarseness;
         const qint64 stop = std::min(start + Coarseness, origin + length);
         const TColor color = BandColor(From, To, i, count);
-        if (!runs.empty() && runs.back().Color == color)
-            runs.back().Stop = stop;
-        else
-            runs.push_back({start, stop, color});
+        if (i > firstSeen && color == runColor) {
+            runStop = stop;
+            continue;
+        }
+        if (i > firstSeen)
+            fill(runStart, runStop, runColor);
+        runStart = start;
+        runStop = stop;
+        runColor = color;
     }
-    if (runs.empty())
-        return;
-    const TRect seen = box.Within(Visible);
-    // Many runs are painted as one strip where that paints the same pixels; few, and other
-    // devices (a PDF or SVG keeps the bands as rectangles), a rectangle each.
-    constexpr std::size_t ManyRuns = 16;
-    if (runs.size() >= ManyRuns && !seen.IsEmpty() && PaintsPixelsAsTheyAre(Canvas)) {
-        DrawBandStrip(Canvas, runs, seen, Horizontal);
-        return;
-    }
-    for (const TBandRun &run : runs) {
-        const TBox band = Horizontal ? TBox(run.Start, box.Top, run.Stop, box.Bottom)
-                                     : TBox(box.Left, run.Start, box.Right, run.Stop);
-        FillBand(Canvas, band.Within(Visible), run.Color);
-    }
+    if (runStop > runStart)
+        fill(runStart, runStop, runColor);
 }
 
 // Nested rectangles from the border (To) to the centre (From); each paints over the one before.
