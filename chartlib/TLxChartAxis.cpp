@@ -743,8 +743,12 @@ void TLxChartAxis::DrawAxisLine(TCanvas *Canvas, const TRect &Rect, TRect &Remai
         break;
     }
     if (FIsDrawing) {
+        // The line runs along the pixels: antialiasing would only soften its end pixels.
+        const bool antialiasing = Canvas->Antialiasing();
+        Canvas->SetAntialiasing(false);
         Canvas->MoveTo(from.X, from.Y);
         Canvas->LineTo(to.X, to.Y);
+        Canvas->SetAntialiasing(antialiasing);
     }
 }
 

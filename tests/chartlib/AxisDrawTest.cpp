@@ -376,14 +376,16 @@ TEST_F(AxisDraw, GridLinesAloneAreNotDrawnWithoutTickMarks)
     EXPECT_EQ(InkIn(chartArea), 0);
 }
 
-// Grid lines and tick marks run along the pixels; antialiasing would only halve the tone of
-// their end pixels, so they come out as on an aliased canvas, dashed or solid.
-TEST_F(AxisDraw, GridAndTicksDrawTheSamePixelsWithAntialiasing)
+// The axis line, grid lines and tick marks run along the pixels; antialiasing would only
+// soften their end pixels, so they come out as on an aliased canvas, dashed or solid, thin or
+// wide.
+TEST_F(AxisDraw, LinesAlongThePixelsDrawTheSamePixelsWithAntialiasing)
 {
-    for (const TPenStyle style : {psDot, psSolid}) {
+    for (const auto &[style, axisWidth] : {std::pair{psDot, 1}, std::pair{psSolid, 3}}) {
         SCOPED_TRACE(int(style));
         TRecordingAxis &bottom = Axis(caBottom, 0, 100);
         bottom.SetOptions(bottom.Options() - axShowTitle);
+        bottom.Pen()->SetWidth(axisWidth);
         bottom.Grid()->SetDrawOptions({goDrawMajorGrid, goDrawMinorGrid, goDrawTickMarks});
         bottom.Grid()->GridPen()->SetStyle(style);
         // above the labels: the grid, the axis line and the ticks below it
@@ -392,7 +394,7 @@ TEST_F(AxisDraw, GridAndTicksDrawTheSamePixelsWithAntialiasing)
         for (const bool antialiasing : {false, true}) {
             image.fill(Qt::white);
             canvas.SetAntialiasing(antialiasing);
-            bottom.Draw(&canvas, TRect(0, 0, 400, 300));
+            bottom.Draw(&canvas, TRect(20, 0, 380, 300));
             Flush();
             pictures[antialiasing] = image.copy(lines.Left, lines.Top, lines.Width(), lines.Height());
         }
