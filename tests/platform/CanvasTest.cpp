@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <random>
 
 using namespace lx;
@@ -623,6 +624,37 @@ TEST_F(CanvasTest, WrappedTextThatRunsOutOfHeightEndsWithAnEllipsisOnItsLastLine
     EXPECT_GT(unlimited.Bottom, 2 * line);
 }
 
+namespace {
+
+struct TSegmentPictures
+{
+    QImage Pairs;    // a two-point polyline per pair
+    QImage Together; // one call of Segments
+};
+
+// Ends drawn both ways on white Size x Size images, with the pen Setup gives each canvas.
+TSegmentPictures DrawSegmentsBothWays(const std::vector<TPoint> &Ends, int Size,
+                                      const std::function<void(TCanvas &)> &Setup)
+{
+    TSegmentPictures pictures{QImage(Size, Size, QImage::Format_RGB32),
+                              QImage(Size, Size, QImage::Format_RGB32)};
+    for (QImage *image : {&pictures.Pairs, &pictures.Together}) {
+        image->fill(Qt::white);
+        TCanvas canvas(image);
+        canvas.Pen()->SetColor(clNavy);
+        Setup(canvas);
+        if (image == &pictures.Together) {
+            canvas.Segments(Ends);
+        } else {
+            for (size_t k = 0; k + 1 < Ends.size(); k += 2)
+                canvas.Polyline(std::span<const TPoint>(Ends).subspan(k, 2));
+        }
+    }
+    return pictures;
+}
+
+} // namespace
+
 // Segments draw what a two-point polyline per pair draws, with one-pixel pens (solid and
 // dashed) and wider ones, whether the lines cross, touch, run apart or back against the one
 // before; a pair of equal points draws what its polyline draws, and an odd last point is left
@@ -646,22 +678,11 @@ TEST(CanvasSegments, DrawWhatAPolylinePerPairDraws)
     for (const auto &pen : pens) {
         SCOPED_TRACE(testing::Message() << pen.Width << " " << int(pen.Style) << " "
                                         << pen.Antialiasing);
-        QImage pairs(40, 40, QImage::Format_RGB32);
-        QImage together(40, 40, QImage::Format_RGB32);
-        for (QImage *image : {&pairs, &together}) {
-            image->fill(Qt::white);
-            TCanvas canvas(image);
-            canvas.Pen()->SetWidth(pen.Width);
-            canvas.Pen()->SetStyle(pen.Style);
-            canvas.Pen()->SetColor(clNavy);
-            canvas.SetAntialiasing(pen.Antialiasing);
-            if (image == &together) {
-                canvas.Segments(ends);
-            } else {
-                for (size_t k = 0; k + 1 < ends.size(); k += 2)
-                    canvas.Polyline(std::span<const TPoint>(ends).subspan(k, 2));
-            }
-        }
+        const auto [pairs, together] = DrawSegmentsBothWays(ends, 40, [&](TCanvas &Canvas) {
+            Canvas.Pen()->SetWidth(pen.Width);
+            Canvas.Pen()->SetStyle(pen.Style);
+            Canvas.SetAntialiasing(pen.Antialiasing);
+        });
         EXPECT_TRUE(pairs == together);
         int inked = 0;
         for (int y = 0; y < 40; ++y)
@@ -703,20 +724,8 @@ TEST(CanvasSegments, RandomChainsDrawWhatAPolylinePerPairDraws)
             if (below(10) == 0)
                 at = TPoint(below(100), below(100));
         }
-        QImage pairs(100, 100, QImage::Format_RGB32);
-        QImage together(100, 100, QImage::Format_RGB32);
-        for (QImage *image : {&pairs, &together}) {
-            image->fill(Qt::white);
-            TCanvas canvas(image);
-            canvas.Pen()->SetWidth(width);
-            canvas.Pen()->SetColor(clNavy);
-            if (image == &together) {
-                canvas.Segments(ends);
-            } else {
-                for (size_t k = 0; k + 1 < ends.size(); k += 2)
-                    canvas.Polyline(std::span<const TPoint>(ends).subspan(k, 2));
-            }
-        }
-        ASSERT_TRUE(pairs == together);
+        const TSegmentPictures pictures =
+            DrawSegmentsBothWays(ends, 100, [&](TCanvas &Canvas) { Canvas.Pen()->SetWidth(width); });
+        ASSERT_TRUE(pictures.Pairs == pictures.Together);
     }
 }
