@@ -66,10 +66,10 @@ public:
     // a horizontal line through several columns keep only its ends.
     bool Thin() const { return FThin; }
     void SetThin(bool Value) { FThin = Value; }
-    // Whether the line will be drawn with a one-pixel pen as separate segments of which a chain
-    // along one pixel column is drawn as one line from its highest to its lowest end (see
-    // TCanvas::Segments); a column then needs only its first, highest, lowest and last point.
-    // False unless set; implies Thin.
+    // Whether the line will be drawn as separate segments of which a chain along one pixel
+    // column is drawn as one line from its highest to its lowest end (see TCanvas::Segments);
+    // a column then needs only its first, highest, lowest and last point. False unless set;
+    // implies what Thin allows.
     bool Chains() const { return FChains; }
     void SetChains(bool Value) { FChains = Value; }
     // Whether a piece of a single point (one point between gaps) is kept as a piece of one

@@ -64,9 +64,9 @@ public:
     // differ from that of every point.
     int PenWidth() const { return FPenWidth; }
     void SetPenWidth(int Value) { FPenWidth = Value < 1 ? 1 : Value; }
-    // Whether the lines will be drawn with a one-pixel pen as separate segments, each chain of
-    // them along one pixel column drawn as one line (see TLxColumnCollapser::SetChains): each
-    // column then keeps at most four points. False unless set.
+    // Whether the lines will be drawn as separate segments, each chain of them along one pixel
+    // column drawn as one line (see TLxColumnCollapser::SetChains): each column then keeps at
+    // most four points. False unless set; stair styles ignore it.
     bool ChainsMerged() const { return FChainsMerged; }
     void SetChainsMerged(bool Value) { FChainsMerged = Value; }
     // Whether a finite point alone between gaps (or between a gap and an end) stays in Path
@@ -140,7 +140,7 @@ private:
     template<class TSource>
     static int ShortRunKeptRows(const TSource &Source, int Start, int End,
                                 const TLxPixelMapping &YMap, int (&Rows)[6], int &Stop,
-                                bool Thin, bool Chains);
+                                bool Thin);
     template<class TSource>
     void BuildColumnRuns(const TSource &Source, int First, int Last,
                          const TLxPixelMapping &XMap, const TLxPixelMapping &YMap);
@@ -504,7 +504,7 @@ int TLxLinePath::RunKeptIndexes(const TSource &Source, int Start, int Last,
 template<class TSource>
 int TLxLinePath::ShortRunKeptRows(const TSource &Source, int Start, int End,
                                   const TLxPixelMapping &YMap, int (&Rows)[6], int &Stop,
-                                  bool Thin, bool Chains)
+                                  bool Thin)
 {
     int rows[ShortRun];
     int n = 0;
@@ -516,7 +516,7 @@ int TLxLinePath::ShortRunKeptRows(const TSource &Source, int Start, int End,
     }
     int kept[6];
     const int count = TLxColumnCollapser::KeptIndexes(std::span<const int>(rows, std::size_t(n)),
-                                                      kept, Thin, Chains);
+                                                      kept, Thin);
     for (int k = 0; k < count; ++k)
         Rows[k] = rows[kept[k]];
     Stop = Start + n;
@@ -548,7 +548,7 @@ void TLxLinePath::BuildColumnRuns(const TSource &Source, int First, int Last,
         const bool thin = FPenWidth <= 1 || chains;
         // Chains need the rows of four points only, found from the values' extremes.
         if (end - i <= ShortRun && !chains) {
-            count = ShortRunKeptRows(Source, i, end, YMap, rows, stop, thin, chains);
+            count = ShortRunKeptRows(Source, i, end, YMap, rows, stop, thin);
         } else {
             const TRunExtremes e = ScanRun(Source, i, end);
             stop = e.Stop;
