@@ -22,6 +22,7 @@
 #include "TLxColumnCollapser.h"
 #include "TLxPixelMapping.h"
 #include "TLxPixelPolylines.h"
+#include "TLxXDirection.h"
 #include "TRect.h"
 
 #include <algorithm>
@@ -191,22 +192,11 @@ int TLxLinePath::ColumnOf(const TSource &Source, int Index, const TLxPixelMappin
 template<class TSource>
 bool TLxLinePath::IsMonotonicX(const TSource &Source, int First, int Last)
 {
-    int direction = 0;
-    double previous = 0;
-    bool havePrevious = false;
+    TLxXDirection direction;
     for (int i = First; i <= Last; ++i) {
         const double x = Source.X(i);
-        if (!std::isfinite(x))
-            continue;
-        if (havePrevious && x != previous) {
-            const int step = x > previous ? 1 : -1;
-            if (direction == 0)
-                direction = step;
-            else if (step != direction)
-                return false;
-        }
-        previous = x;
-        havePrevious = true;
+        if (std::isfinite(x) && !direction.Take(x))
+            return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "TLxValuesPointCache.h"
 
 #include "TLxChartValues.h"
+#include "TLxXDirection.h"
 
 #include <cmath>
 #include <cstring>
@@ -43,10 +44,7 @@ void TLxValuesPointCache::Update(const TLxChartValues &Values, double YOffset, i
     const int count = Values.Count();
     FX.resize(size_t(count));
     FY.resize(size_t(count));
-    int direction = 0;
-    bool monotonic = true;
-    double previous = 0;
-    bool havePrevious = false;
+    TLxXDirection direction;
     bool allFinite = true;
     for (int i = 0; i < count; ++i) {
         const TLxChartValue *value = Values.Items(i);
@@ -55,21 +53,12 @@ void TLxValuesPointCache::Update(const TLxChartValues &Values, double YOffset, i
         FX[size_t(i)] = x;
         FY[size_t(i)] = y;
         allFinite = allFinite && std::isfinite(y);
-        if (!std::isfinite(x)) {
+        if (std::isfinite(x))
+            direction.Take(x);
+        else
             allFinite = false;
-            continue;
-        }
-        if (havePrevious && x != previous) {
-            const int step = x > previous ? 1 : -1;
-            if (direction == 0)
-                direction = step;
-            else if (step != direction)
-                monotonic = false;
-        }
-        previous = x;
-        havePrevious = true;
     }
-    FMonotonicX = monotonic;
+    FMonotonicX = direction.Monotonic();
     FAllFinite = allFinite;
     FKey = KeyOf(Values, YOffset, XDim, YDim);
 }
