@@ -12,6 +12,7 @@
 #include "TLxLinePath.h"
 #include "TLxPixelMapping.h"
 
+#include "BenchPictures.h"
 #include "RandomWalk.h"
 
 #include <QApplication>
@@ -105,8 +106,7 @@ void DrawLinePath(benchmark::State &State, int PenWidth)
                    TLxPixelMapping(*axes.Y, r));
         path.DrawLines(&canvas);
     }
-    if (qEnvironmentVariableIsSet("LX_BENCH_SAVE"))
-        image.save(QStringLiteral("/tmp/lr/lx_%1_%2_%3.png").arg(n).arg(State.range(1)).arg(State.range(2)));
+    lxbench::Save(image, "lx", State);
     ReportPoints(State, path);
 }
 
@@ -356,8 +356,7 @@ void RenderCustomPlot(benchmark::State &State, int Series, int N)
         QCPPainter painter(&image);
         plot.Plot.toPainter(&painter, Width, Height);
     }
-    if (qEnvironmentVariableIsSet("LX_BENCH_SAVE"))
-        image.save(QStringLiteral("/tmp/lr/qcp_%1_%2_%3.png").arg(N).arg(State.range(1)).arg(State.range(2)));
+    lxbench::Save(image, "qcp", State);
 }
 
 void BM_QCustomPlot(benchmark::State &State)
@@ -395,20 +394,9 @@ void BM_QtCharts(benchmark::State &State)
     const auto [xlo, xhi] = XRange(n, State.range(2) != 0);
     chart->axes(Qt::Horizontal).front()->setRange(xlo, xhi);
     chart->axes(Qt::Vertical).front()->setRange(w.YMin, w.YMax);
-    view.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
-    // the chart lays out its series only once shown and its events processed
-    view.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
     QImage image(Width, Height, QImage::Format_RGB32);
-    for (auto _ : State) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, State.range(1) != 0);
-        view.render(&painter);
-    }
-    if (qEnvironmentVariableIsSet("LX_BENCH_SAVE"))
-        image.save(QStringLiteral("/tmp/lr/qtcharts_%1_%2_%3.png").arg(n).arg(State.range(1)).arg(State.range(2)));
+    lxbench::RenderShownView(State, view, image, State.range(1) != 0);
+    lxbench::Save(image, "qtcharts", State);
 }
 #endif
 

@@ -17,6 +17,7 @@
 #include "TLxLineChart.h"
 #include "TLx2DChartValues.h"
 
+#include "BenchPictures.h"
 #include "RandomWalk.h"
 
 #include <QApplication>
@@ -40,6 +41,9 @@
 #include <vector>
 
 using namespace lx;
+using lxbench::RenderShownView;
+using lxbench::Save;
+using lxbench::Saving;
 using lxbench::TWalk;
 using lxbench::Walk;
 using lxbench::XRange;
@@ -52,21 +56,6 @@ constexpr int TwentySeries = 20;
 constexpr int SeriesPoints = 10000;
 const QColor PeerColor(0x10, 0x30, 0xA0);
 const TColor LineColor = TColor(0x00A03010); // the same colour as 0x00BBGGRR
-
-bool Saving()
-{
-    return qEnvironmentVariableIsSet("LX_BENCH_SAVE");
-}
-
-void Save(const QImage &Image, const char *Who, benchmark::State &State)
-{
-    if (Saving())
-        Image.save(QStringLiteral("%1/%2_%3_%4_%5.png")
-                       .arg(qEnvironmentVariable("LX_BENCH_SAVE"), QLatin1String(Who))
-                       .arg(State.range(0))
-                       .arg(State.range(1))
-                       .arg(State.range(2)));
-}
 
 // The walks a case draws: one of N points, or twenty of 10^4 points on one Y range.
 struct TSeries
@@ -412,18 +401,8 @@ void RenderQtCharts(benchmark::State &State, const TSeries &Series)
     const auto [xlo, xhi] = XRange(Series.Points(), State.range(2) != 0);
     chart->axes(Qt::Horizontal).front()->setRange(xlo, xhi);
     chart->axes(Qt::Vertical).front()->setRange(Series.YMin, Series.YMax);
-    view.setRenderHint(QPainter::Antialiasing, aa);
-    // the chart lays out its series only once shown and its events processed
-    view.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
     QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : State) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, aa);
-        view.render(&painter);
-    }
+    RenderShownView(State, view, image, aa);
     Save(image, "qtcharts", State);
 }
 
