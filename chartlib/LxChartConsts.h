@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxChartlibExport.h"
+
 // The shared vocabulary of the chart library: enumerations, sets, small records, arrays,
 // the exception class and the constant tables.
 
@@ -17,7 +19,7 @@
 namespace lx {
 
 namespace LxChartConsts {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(LX_CHARTLIB_EXPORT)
 
 // Panel, charts and values.
 enum TChartUserAction { cuaZoom, cuaPan, cuaSelection };
@@ -173,7 +175,7 @@ Q_ENUM_NS(T2DTextAlignment)
 enum TLxChartOrientation { coTopDown, coBottomUp, coLeftRight, coRightLeft };
 Q_ENUM_NS(TLxChartOrientation)
 enum TLxChartMark { cmNone, cmCircle, cmTriangle };
-Q_ENUM_NS(TLxChartMark)
+LX_CHARTLIB_EXPORT Q_ENUM_NS(TLxChartMark)
 
 } // namespace LxChartConsts
 
@@ -197,14 +199,14 @@ using TEQOptions = TSet<TEQOption>;
 using TLineOrientations = TSet<TLineOrientation>;
 
 // The one-sided types a logarithmic type uses on the lower and upper half of an axis.
-struct TLxLogarithmicTypePart
+struct LX_CHARTLIB_EXPORT TLxLogarithmicTypePart
 {
     TLxLogarithmicType Left;
     TLxLogarithmicType Right;
 };
 using TLxLogarithmicTypeParts = std::array<TLxLogarithmicTypePart, 4>;
 
-struct TLogCycle
+struct LX_CHARTLIB_EXPORT TLogCycle
 {
     double Percent = 0;
     double Cycle = 0;
@@ -217,7 +219,7 @@ using TLxChartLabelArray = QStringList;
 using TColorList = std::array<TColor, 10>;
 
 // The chart library's exception class for applications; the library itself raises none.
-class ELxChartException : public ELxException
+class LX_CHARTLIB_EXPORT ELxChartException : public ELxException
 {
 public:
     using ELxException::ELxException;
@@ -233,7 +235,7 @@ inline constexpr TLxLogarithmicTypeParts LogTypeParts{{
 }};
 
 // Registers the set types with QVariant so that they stream as lists of names.
-void RegisterChartConstsTypes();
+LX_CHARTLIB_EXPORT void RegisterChartConstsTypes();
 
 } // namespace lx
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxChartlibExport.h"
+
 // The concrete chart components: the values of points with two and three numbers and with a
 // picture index, the generic chart, the line and area charts, and the map between chart
 // classes and their identifiers.
@@ -24,9 +26,9 @@ class TLxCustomChart;
 
 // The chart class of an identifier (its Create makes a chart of it), or nullptr for
 // ctCustom and for kinds this library does not provide.
-const TPersistentClass *GetChartClass(TLxChartType ChartType);
+LX_CHARTLIB_EXPORT const TPersistentClass *GetChartClass(TLxChartType ChartType);
 // The identifier of a chart's exact class; ctCustom for no chart, for the generic chart and
 // for classes derived from the listed ones.
-TLxChartType GetChartType(const TLxCustomChart *Chart);
+LX_CHARTLIB_EXPORT TLxChartType GetChartType(const TLxCustomChart *Chart);
 
 } // namespace lx

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "Exception.h"
 
 namespace lx {
 
 // Base of the exceptions that the component libraries raise for applications.
-class ELxException : public Exception
+class LX_COMMONLIB_EXPORT ELxException : public Exception
 {
 public:
     using Exception::Exception;

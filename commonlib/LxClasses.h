@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "TComponent.h"
 #include "TPersistent.h"
 #include "TPersistentClass.h"
@@ -12,12 +14,12 @@ namespace lx {
 // owner owns a new component; otherwise the caller owns the object. When the assignment
 // fails, the new object is destroyed and the error passes on. Raises ELxException when AClass
 // cannot create objects.
-TPersistent *ClonePersistentClass(const TPersistent *Source, const TPersistentClass &AClass,
+LX_COMMONLIB_EXPORT TPersistent *ClonePersistentClass(const TPersistent *Source, const TPersistentClass &AClass,
                                   TComponent *AOwner = nullptr);
 
 // The same with Source's own class, which must be registered (RegisterPersistentClass);
 // raises ELxException otherwise.
-TPersistent *ClonePersistentClass(const TPersistent *Source, TComponent *AOwner = nullptr);
+LX_COMMONLIB_EXPORT TPersistent *ClonePersistentClass(const TPersistent *Source, TComponent *AOwner = nullptr);
 
 // A typed copy of Source for objects without an owner: nullptr for a null Source.
 template<class T>

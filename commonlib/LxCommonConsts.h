@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "TSet.h"
 
 #include <QMetaType>
@@ -8,7 +10,7 @@
 namespace lx {
 
 namespace LxCommonConsts {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(LX_COMMONLIB_EXPORT)
 
 enum TSortOrder { soAscending, soDescending };
 Q_ENUM_NS(TSortOrder)
@@ -74,7 +76,7 @@ enum TConnectionPoint {
 Q_ENUM_NS(TConnectionPoint)
 
 enum TArrowOption { aoStartHead, aoEndHead, aoFillHead, aoCenterHead, aoShowLabel };
-Q_ENUM_NS(TArrowOption)
+LX_COMMONLIB_EXPORT Q_ENUM_NS(TArrowOption)
 
 } // namespace LxCommonConsts
 
@@ -82,7 +84,7 @@ using namespace LxCommonConsts;
 
 using TArrowOptions = TSet<TArrowOption>;
 
-void RegisterCommonConstsTypes();
+LX_COMMONLIB_EXPORT void RegisterCommonConstsTypes();
 
 } // namespace lx
 

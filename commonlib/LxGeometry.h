@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "LxCommonConsts.h"
 
 #include <QPoint>
@@ -9,7 +11,7 @@
 
 namespace lx {
 
-struct TLxPoint
+struct LX_COMMONLIB_EXPORT TLxPoint
 {
     double X = 0;
     double Y = 0;
@@ -17,7 +19,7 @@ struct TLxPoint
 };
 
 // A rectangle of doubles; in value space the smaller vertical value is stored as Top.
-struct TLxRect
+struct LX_COMMONLIB_EXPORT TLxRect
 {
     double Left = 0;
     double Top = 0;
@@ -28,24 +30,24 @@ struct TLxRect
 
 using TLxPoints = std::vector<TLxPoint>;
 
-TLxPoint LxPoint(double X, double Y);
-TLxRect LxRect(double Left, double Top, double Right, double Bottom);
+LX_COMMONLIB_EXPORT TLxPoint LxPoint(double X, double Y);
+LX_COMMONLIB_EXPORT TLxRect LxRect(double Left, double Top, double Right, double Bottom);
 
 // Rounds each coordinate to the nearest integer, halves to even.
-QPoint LxPointToPoint(const TLxPoint &P);
+LX_COMMONLIB_EXPORT QPoint LxPointToPoint(const TLxPoint &P);
 
 // The rectangle with Left <= Right and Top <= Bottom.
-TLxRect FixRect(const TLxRect &R);
-QRect FixRect(const QRect &R);
+LX_COMMONLIB_EXPORT TLxRect FixRect(const TLxRect &R);
+LX_COMMONLIB_EXPORT QRect FixRect(const QRect &R);
 
 // True when P lies inside R, edges included; R need not be normalised.
-bool PtInLxRect(const TLxPoint &P, const TLxRect &R);
+LX_COMMONLIB_EXPORT bool PtInLxRect(const TLxPoint &P, const TLxRect &R);
 
 // True when A and B overlap (touching edges count); Out receives the overlap, or an empty
 // rectangle at the origin when they do not.
-bool IntersectRect(const TLxRect &A, const TLxRect &B, TLxRect &Out);
+LX_COMMONLIB_EXPORT bool IntersectRect(const TLxRect &A, const TLxRect &B, TLxRect &Out);
 
 // The point of R's border that Where names (cpCenter gives the centre).
-QPoint GetPointOnRect(const QRect &R, TConnectionPoint Where);
+LX_COMMONLIB_EXPORT QPoint GetPointOnRect(const QRect &R, TConnectionPoint Where);
 
 } // namespace lx

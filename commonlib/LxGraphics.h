@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 // The drawing routines of the common library. Every routine draws with the canvas's current
 // pen, brush and font and leaves them as it found them.
 
@@ -27,25 +29,25 @@ class TImageList;
 // The blend of A and B: A at Fraction 0, B at 1, each channel rounded halves to even.
 // Fraction is kept within 0 to 1. System colours are resolved to their RGB values first;
 // when one side is clNone the nearer colour is returned unchanged.
-TColor InterpolateColor(TColor A, TColor B, double Fraction);
+LX_COMMONLIB_EXPORT TColor InterpolateColor(TColor A, TColor B, double Fraction);
 
 // Text ------------------------------------------------------------------------------------
 
 // Turns the font so that text runs at Angle degrees, counter-clockwise; the angle is kept
 // within 0 to 359.
-void RotateFont(TFont *Font, int Angle);
+LX_COMMONLIB_EXPORT void RotateFont(TFont *Font, int Angle);
 
 // The size of the box that holds Text drawn with the canvas's font turned by Angle degrees,
 // and in Offset the point, relative to the box's top-left corner, at which TextOut must start
 // the turned text so that it fills the box.
-TSize GetRotatedTextExtent(TCanvas *Canvas, int Angle, const QString &Text, TPoint &Offset);
+LX_COMMONLIB_EXPORT TSize GetRotatedTextExtent(TCanvas *Canvas, int Angle, const QString &Text, TPoint &Offset);
 
 // Text in Rect with the platform's DT_ format flags (DrawTextFlags.h): for example
 // DT_CENTER | DT_NOCLIP (0x101) centres the text on the rectangle without clipping it (a
 // rectangle of zero size centres it horizontally on that point), DT_WORDBREAK |
 // DT_END_ELLIPSIS (0x8010) wraps it and ends what does not fit with an ellipsis; DT_RIGHT,
 // DT_VCENTER and DT_BOTTOM place it. Returns the height of the text drawn.
-int DrawTextLabel(TCanvas *Canvas, const QString &Text, unsigned Format, const TRect &Rect);
+LX_COMMONLIB_EXPORT int DrawTextLabel(TCanvas *Canvas, const QString &Text, unsigned Format, const TRect &Rect);
 
 // Shapes ----------------------------------------------------------------------------------
 
@@ -59,13 +61,13 @@ int DrawTextLabel(TCanvas *Canvas, const QString &Text, unsigned Format, const T
 // the bevel. Raised and the bevel arguments do not change the flat styles.
 //
 // ssImage draws Picture stretched into the rectangle, or a rectangle when there is no picture.
-TRect DrawShape(TCanvas *Canvas, const TRect &Rect, TGraphic *Picture, TLxShapeStyle Style,
+LX_COMMONLIB_EXPORT TRect DrawShape(TCanvas *Canvas, const TRect &Rect, TGraphic *Picture, TLxShapeStyle Style,
                 bool Raised, TColor Highlight, TColor Shadow, int Width);
 
 // The same with the image ImageIndex of Images for the image styles (ssImage,
 // ssRaisedImage), stretched into the rectangle. Without such an image DefaultStyle is drawn
 // instead (a rectangle when it is an image style too), with a bevel when either style has one.
-TRect DrawShape(TCanvas *Canvas, const TRect &Rect, const TImageList *Images, int ImageIndex,
+LX_COMMONLIB_EXPORT TRect DrawShape(TCanvas *Canvas, const TRect &Rect, const TImageList *Images, int ImageIndex,
                 TLxShapeStyle Style, TLxShapeStyle DefaultStyle, bool Raised, TColor Highlight,
                 TColor Shadow, int Width);
 
@@ -73,7 +75,7 @@ TRect DrawShape(TCanvas *Canvas, const TRect &Rect, const TImageList *Images, in
 // degrees, counter-clockwise from three o'clock, outlined with the pen and filled with the
 // brush. A start above the end gives the same sector as the reverse pair; a span of 360
 // degrees or more is the whole ellipse; equal angles draw nothing.
-void DrawPieSlice(TCanvas *Canvas, const TRect &Rect, double StartAngle, double EndAngle,
+LX_COMMONLIB_EXPORT void DrawPieSlice(TCanvas *Canvas, const TRect &Rect, double StartAngle, double EndAngle,
                   double Offset);
 
 // An arrow from (X1, Y1) to (X2, Y2): the shaft is drawn with the pen at Width pixels, heads
@@ -81,13 +83,13 @@ void DrawPieSlice(TCanvas *Canvas, const TRect &Rect, double StartAngle, double 
 // aoStartHead at the start pointing back, aoEndHead at the end, aoCenterHead half-way. With
 // aoShowLabel, Text is drawn centred above the middle of the arrow, without background.
 // A zero-length arrow draws nothing.
-void DrawArrow(TCanvas *Canvas, int X1, int Y1, int X2, int Y2, int HeadSize,
+LX_COMMONLIB_EXPORT void DrawArrow(TCanvas *Canvas, int X1, int Y1, int X2, int Y2, int HeadSize,
                const QString &Text, TArrowOptions Options, int Width);
 
 // The same along a polyline through Points: the start head on the first segment, the end
 // head on the last one, the centre head and the label on segment LabelSegment (-1: the middle
 // segment). Fewer than two points draw nothing.
-void DrawArrow(TCanvas *Canvas, std::span<const TPoint> Points, int HeadSize,
+LX_COMMONLIB_EXPORT void DrawArrow(TCanvas *Canvas, std::span<const TPoint> Points, int HeadSize,
                const QString &Text, TArrowOptions Options, int Width, int LabelSegment);
 
 // Curves ----------------------------------------------------------------------------------
@@ -97,11 +99,11 @@ void DrawArrow(TCanvas *Canvas, std::span<const TPoint> Points, int HeadSize,
 // holds every point, in order and exactly. Approximating: a cubic B-spline shaped by the
 // points, starting at the first and ending at the last. Closed joins the last point back
 // to the first. Step is the greatest distance in pixels between polyline points (at least 1).
-std::vector<TPoint> BezierPolygonPoints(std::span<const TPoint> Points, bool Approximation,
+LX_COMMONLIB_EXPORT std::vector<TPoint> BezierPolygonPoints(std::span<const TPoint> Points, bool Approximation,
                                         bool Closed, int Step);
 
 // Draws BezierPolygonPoints with the pen.
-void DrawBezierPolygon(TCanvas *Canvas, std::span<const TPoint> Points, bool Approximation,
+LX_COMMONLIB_EXPORT void DrawBezierPolygon(TCanvas *Canvas, std::span<const TPoint> Points, bool Approximation,
                        bool Closed, int Step);
 
 // Gradients -------------------------------------------------------------------------------
@@ -110,13 +112,13 @@ void DrawBezierPolygon(TCanvas *Canvas, std::span<const TPoint> Points, bool App
 // band at the start side has StartColor exactly, the band at the far side EndColor.
 // gdCenterOut runs from the centre to the border, the diagonals from the top-left (down) or
 // bottom-left (up) corner to the opposite one. An empty or reversed rectangle draws nothing.
-void DirectionGradient(TCanvas *Canvas, const TRect &Rect, TColor StartColor, TColor EndColor,
+LX_COMMONLIB_EXPORT void DirectionGradient(TCanvas *Canvas, const TRect &Rect, TColor StartColor, TColor EndColor,
                        TGradientDirection Direction, int Coarseness);
 
 // Fills Rect from FromColor at the left (goHorizontalGradient) or top (goVerticalGradient)
 // edge to ToColor at the opposite edge, in bands Coarseness pixels wide. A reversed
 // rectangle is normalised.
-void LineGradient(TCanvas *Canvas, const TRect &Rect, TColor FromColor, TColor ToColor,
+LX_COMMONLIB_EXPORT void LineGradient(TCanvas *Canvas, const TRect &Rect, TColor FromColor, TColor ToColor,
                   int Coarseness, TGradientOrientation Orientation);
 
 } // namespace lx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "TGCollectionItem.h"
 
 #include <QtGlobal>
@@ -18,7 +20,7 @@ namespace lx {
 // them, so that moving an item, or closing the gap of a removed one, costs one step per
 // chunk passed plus the shifts inside the two end chunks: O(ChunkSize + n / ChunkSize)
 // rather than O(distance). Appending and removing either end are O(1).
-class TChunkedItemList
+class LX_COMMONLIB_EXPORT TChunkedItemList
 {
 public:
     static constexpr int ChunkShift = 10;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "Exception.h"
 #include "TCollection.h"
 
@@ -8,7 +10,7 @@ namespace lx {
 // Walks a collection's items in index order: MoveNext steps to the next item and tells
 // whether there is one; GetCurrent is the item at the cursor (EListError before the first
 // MoveNext or after the last).
-class TCollectionEnumerator
+class LX_COMMONLIB_EXPORT TCollectionEnumerator
 {
 public:
     explicit TCollectionEnumerator(const TCollection *Collection);

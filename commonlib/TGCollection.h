@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "IStreamedState.h"
 #include "TChunkedItemList.h"
 #include "TCollection.h"
@@ -28,7 +30,7 @@ namespace lx {
 // left out when there are none; loading clears the collection and makes one item per entry
 // through CreateItem. Items stream their properties unless a subclass writes and reads them
 // in a form of its own (WriteStreamedItems, ReadStreamedItem).
-class TGCollection : public TPersistent, public IStreamedState
+class LX_COMMONLIB_EXPORT TGCollection : public TPersistent, public IStreamedState
 {
     Q_GADGET
     LX_PERSISTENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "TPersistent.h"
 
 #include <QString>
@@ -21,7 +23,7 @@ class TGCollection;
 // registrations live in a table beside the items, holding only items that have some; an item
 // marks itself there with one bit of its ID field, so an item without registrations pays
 // nothing for them, not even a look-up when it is destroyed.
-class TGCollectionItem : public TPersistent
+class LX_COMMONLIB_EXPORT TGCollectionItem : public TPersistent
 {
     Q_GADGET
     LX_PERSISTENT

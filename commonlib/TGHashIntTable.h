@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "TObject.h"
 
 #include <unordered_map>
@@ -7,7 +9,7 @@
 namespace lx {
 
 // A map from integer keys to objects it does not own.
-class TGHashIntTable
+class LX_COMMONLIB_EXPORT TGHashIntTable
 {
 public:
     explicit TGHashIntTable(int Capacity = 16, double LoadFactor = 0.75);

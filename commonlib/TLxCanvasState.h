@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "TBitmap.h" // completes the brush's pattern bitmap for constructing a TBrush
 #include "TBrush.h"
 #include "TFont.h"
@@ -11,7 +13,7 @@ class TCanvas;
 
 // Keeps a canvas's pen, brush and font and gives them back when the scope ends, so that a
 // drawing routine may change them while it draws.
-class TLxCanvasState
+class LX_COMMONLIB_EXPORT TLxCanvasState
 {
 public:
     explicit TLxCanvasState(TCanvas *Canvas);

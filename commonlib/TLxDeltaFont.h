@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "TFont.h"
 
 namespace lx {
@@ -14,7 +16,7 @@ namespace lx {
 // the base whenever the base changes: the font becomes the new base with the recorded
 // differences, in one change notification. The font keeps a copy of the base's settings,
 // not the base itself, so the base may be destroyed first.
-class TLxDeltaFont : public TFont
+class LX_COMMONLIB_EXPORT TLxDeltaFont : public TFont
 {
     Q_GADGET
     LX_PERSISTENT

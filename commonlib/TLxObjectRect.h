@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxCommonlibExport.h"
+
 #include "TPersistent.h"
 #include "TRect.h"
 
@@ -7,7 +9,7 @@ namespace lx {
 
 // A streamable rectangle of four integer sides (margins, for example) that reports every
 // change through OnChange. Side index 0 is Left, 1 Top, 2 Right, 3 Bottom.
-class TLxObjectRect : public TPersistent
+class LX_COMMONLIB_EXPORT TLxObjectRect : public TPersistent
 {
     Q_GADGET
     LX_PERSISTENT

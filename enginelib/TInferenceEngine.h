@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LxEnginelibExport.h"
+
 #include "EIEException.h"
 #include "TDeffacts.h"
 #include "TFactTemplates.h"
@@ -44,7 +46,7 @@ using TIEReadTokenEvent = std::function<bool(TObject *Sender, const QString &Rou
 
 // A CLIPS-compatible inference engine: functions, globals, fact templates, facts, rules and
 // the agenda, driven by knowledge-base text.
-class TInferenceEngine : public QObject, public TObject
+class LX_ENGINELIB_EXPORT TInferenceEngine : public QObject, public TObject
 {
 public:
     explicit TInferenceEngine(QObject *Owner = nullptr);

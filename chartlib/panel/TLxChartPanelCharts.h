@@ -1,0 +1,45 @@
+#pragma once
+
+#include "LxChartlibExport.h"
+
+#include "IStreamableCollection.h"
+#include "TPersistent.h"
+
+namespace lx {
+
+class TLxCustomChart;
+class TLxCustomChartPanel;
+
+// The charts a panel streams: those it owns (made with the panel as their owner) and that
+// draw on it, in the order of its chart list. Charts that another component owns (a form,
+// say) are only drawn by the panel; their owner streams them.
+//
+// Loading clears the panel's own charts and makes new ones of the classes the document
+// names, owned by the panel and attached to it.
+class LX_CHARTLIB_EXPORT TLxChartPanelCharts : public TPersistent, public IStreamableCollection
+{
+    Q_GADGET
+    LX_PERSISTENT
+public:
+    explicit TLxChartPanelCharts(TLxCustomChartPanel *Panel = nullptr) : FPanel(Panel) { }
+
+    TLxCustomChartPanel *Panel() const { return FPanel; }
+    // The panel's own charts in drawing order.
+    TLxCustomChart *Item(int Index) const;
+
+    int StreamItemCount() const override;
+    TPersistent *StreamItem(int Index) const override;
+    QString StreamItemClassName() const override;
+    TPersistent *StreamAddItem(const QString &ClassName) override;
+    std::unique_ptr<TPersistent> StreamPristineItem(const QString &ClassName) const override;
+    void StreamClear() override;
+    void StreamBeginUpdate() override { }
+    void StreamEndUpdate() override { }
+
+private:
+    bool IsOwnChart(const TLxCustomChart *Chart) const;
+
+    TLxCustomChartPanel *FPanel;
+};
+
+} // namespace lx

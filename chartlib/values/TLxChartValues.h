@@ -1,0 +1,260 @@
+#pragma once
+
+#include "LxChartlibExport.h"
+
+#include "LxChartConsts.h"
+#include "LxChartEvents.h"
+#include "LxCommonConsts.h"
+#include "TGCollection.h"
+#include "TLxChartValue.h"
+
+#include <QMetaObject>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <type_traits>
+
+namespace lx {
+
+class ILxChartValuesOwner;
+class TLxChartValuesEnumerator;
+class TStrings;
+
+using LxCommonConsts::TSortOrder;
+using TLxChartValueNotifyEvent =
+    std::function<void(TLxChartValue *Item, TCollectionNotification Action)>;
+
+// A class reference for chart values: its meta-object, its size, and how to make one in a
+// pool slot (the numbers first, the value after them).
+struct LX_CHARTLIB_EXPORT TLxChartValueClass
+{
+    const QMetaObject *MetaObject = nullptr;
+    std::size_t Size = 0;
+    // Constructs the value at At; the slot holds the room for the numbers just before it.
+    TLxChartValue *(*ConstructAt)(void *At) = nullptr;
+
+    // A new value with room for that many numbers (1 ... 63), on its own.
+    TLxChartValue *Create(int NumberCount) const;
+
+    template<class T>
+    static TLxChartValueClass Of()
+    {
+        static_assert(std::is_base_of_v<TLxChartValue, T>);
+        return {&T::staticMetaObject, sizeof(T), [](void *At) -> TLxChartValue * { return ::new (At) T(); }};
+    }
+};
+
+// The values of one chart: an owned collection of TLxChartValue items with per-dimension
+// summaries recomputed lazily, optional ordering by one dimension, an optional length limit
+// that drops the oldest items, and notifications towards the owning chart.
+class LX_CHARTLIB_EXPORT TLxChartValues : public TGCollection
+{
+    Q_GADGET
+    LX_PERSISTENT
+    Q_PROPERTY(int Limit READ Limit WRITE SetLimit)
+    Q_PROPERTY(lx::LxCommonConsts::TSortOrder SortOrder READ SortOrder WRITE SetSortOrder)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+public:
+    // Owner is the chart; when it implements ILxChartValuesOwner the collection reports to it.
+    explicit TLxChartValues(TPersistent *Owner = nullptr,
+                            const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLxChartValue>());
+    ~TLxChartValues() override;
+
+    // The owning chart, or nullptr when the owner is not a chart.
+    ILxChartValuesOwner *Owner() const { return FChart; }
+    const TLxChartValueClass &ItemClass() const { return FItemClass; }
+
+    TLxChartValue *Add(std::span<const double> Values, const QString &Caption = QString(),
+                       TColor Color = TColor(-1))
+    {
+        if (FAddsPlain && !FSorted && Caption.isEmpty() && Color == TColor(-1))
+            return AddPlain(Values);
+        return AddValue(Values, Caption, Color);
+    }
+    TLxChartValue *Add(std::initializer_list<double> Values, const QString &Caption = QString(),
+                       TColor Color = TColor(-1))
+    {
+        return Add(std::span<const double>(Values.begin(), Values.size()), Caption, Color);
+    }
+    TLxChartValue *Add(double Value, const QString &Caption, TColor Color = TColor(-1))
+    {
+        return Add(std::span<const double>(&Value, 1), Caption, Color);
+    }
+    TLxChartValue *Add();
+    TLxChartValue *Insert(int Index);
+    TLxChartValue *FindItemID(int ID) const;
+    // Raises EListError for an index out of range.
+    TLxChartValue *Items(int Index) const { return static_cast<TLxChartValue *>(GetItem(Index)); }
+    TLxChartValue *operator[](int Index) const { return Items(Index); }
+    void SetItem(int Index, const TLxChartValue *Value);
+    void SetCount(int N);
+
+    int Limit() const { return FLimit; }
+    void SetLimit(int N);
+    TSortOrder SortOrder() const { return FSortOrder; }
+    void SetSortOrder(TSortOrder O) { FSortOrder = O; }
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool B) { FSorted = B; }
+    int SortByDimension() const { return GetSortByDimension(); }
+    void SetSortByDimension(int D);
+    int DimensionCount() const { return FNumDimensions; }
+    bool HasCaptions() const { return FHasCaptions; }
+    int SelCount() const { return FSelCount; }
+    // How many items are hidden (Visible false).
+    int HiddenCount() const { return FHiddenCount; }
+    bool IsDateTime() const { return GetIsDateTime(); }
+    quint8 DateTimeAxes() const { return FDateTimeAxes; }
+    void SetDateTimeAxes(quint8 S);
+
+    // Summaries over the finite numbers of a dimension; raise EListError for a dimension
+    // outside 0 .. DimensionCount - 1.
+    double MinValue(int Dim);
+    double MaxValue(int Dim);
+    double Sum(int Dim);
+    double AbsSum(int Dim);
+
+    void Append(const TLxChartValues *Other);
+    std::unique_ptr<TLxChartValues> Clone() const;
+    void Assign(const TPersistent *Source) override;
+    // After the items are copied from a loaded collection: Loaded, unless a chart owns the
+    // collection (the chart's Loaded calls it then).
+    void CopyStreamedState(const TPersistent &Source) override;
+
+    using TGCollection::IndexOf;
+    int IndexOf(double Value, int Dim);
+    int FindClosest(double Value);
+
+    void SelectAll();
+    void SelectNone();
+
+    const TLxChartValueNotifyEvent &OnNotify() const { return FOnNotify; }
+    void SetOnNotify(TLxChartValueNotifyEvent Handler) { FOnNotify = std::move(Handler); }
+
+    TLxChartValuesEnumerator GetEnumerator() const;
+
+    // Virtual operations in slot order.
+    virtual void CalculateMetaData();
+    virtual bool GetIsDateTime() const;
+    virtual void SetIsDateTime(bool B);
+    virtual int GetSortByDimension() const;
+    virtual double GetValueDimMaximum(const TLxChartValue *Item, int Dim) const;
+    virtual double GetValueDimMinimum(const TLxChartValue *Item, int Dim) const;
+    virtual void SetMetaData(TValueMetaData Flags, const TLxChartValue *Item, int Dim);
+    // The virtual constructor: a new, empty collection of this class.
+    virtual std::unique_ptr<TLxChartValues> Create(TPersistent *Owner,
+                                                   const TLxChartValueClass &ItemClass) const;
+    virtual double GetAxisMaximum(int Dim);
+    virtual double GetAxisMinimum(int Dim);
+    virtual void Sort();
+    virtual void CustomSort(TValuesSortCompare Compare);
+
+    virtual void Loaded();
+    virtual void SelectionChanged(TLxChartValue *Item);
+    virtual void ValueChanged(TLxChartValue *Item, int Dim);
+    virtual void VisibleChanged(TLxChartValue *Item);
+
+protected:
+    // To a string list: one line per item, its display name with the item as object.
+    void AssignTo(TPersistent *Dest) const override;
+    // Each value as an object: "Numbers" (all of them; NaN and infinities as the strings
+    // "NaN", "Infinity" and "-Infinity", since JSON has no such numbers), then only where they
+    // are not the default: "Caption", "Color" (when IsColorStored), "Tag", "Visible" (false),
+    // "Selected" (true); then the streamed properties of the value class, as usual.
+    QJsonArray WriteStreamedItems(const QString &Path) const override;
+    void ReadStreamedItem(const QJsonValue &Value, const QString &Path) override;
+    // For the constructors of subclasses, while the collection is empty.
+    void SetDimensionCount(int N);
+    // Items are of ItemClass; a subclass chooses its item class there.
+    std::unique_ptr<TGCollectionItem> CreateItem() final;
+    void Notify(TGCollectionItem *Item, TCollectionNotification Action) override;
+    void Update(TGCollectionItem *Item) override;
+    // The number of an item in the sort dimension (without index checks).
+    double SortNumber(int Index) const;
+
+private:
+    // The summaries must be worked out again, and the numbers changed (see ChangeStamp).
+    void MetaDataOutdated()
+    {
+        FNeedMetaUpdate = true;
+        StampChange();
+    }
+    friend class TLxChartValue;
+
+    TLxChartValue *NewItem();
+    // Add for the common case, inline at the caller's: a value of the plain class, no caption
+    // or own colour, no ordering to keep.
+    TLxChartValue *AddPlain(std::span<const double> Values)
+    {
+        // The room covers DimensionCount numbers (at most 63 for the plain class), so the
+        // value needs no resizing; its constructor cannot throw.
+        auto *item = ::new (TLxChartValue::SlotPlace(*FItemPool, FItemRoom))
+            TLxChartValue(TLxValueNumberRoom{FItemRoom});
+        try {
+            JoinNewItem(item);
+        } catch (...) {
+            delete item;
+            throw;
+        }
+        ++FAddDepth;
+        try {
+            Notify(item, cnAdded);
+            item->StoreNumbers(Values);
+        } catch (...) {
+            FinishAdd();
+            throw;
+        }
+        FNeedMetaUpdate = true;
+        FinishAdd();
+        return item;
+    }
+    TLxChartValue *AddValue(std::span<const double> Values, const QString &Caption, TColor Color);
+    // The end of an Add: one change of the whole collection, as an update bracket would send.
+    void FinishAdd()
+    {
+        --FAddDepth;
+        if (FAddDepth == 0 && UpdateCount() == 0)
+            Update(nullptr);
+    }
+    QJsonObject WriteStreamedValue(const TLxChartValue &Item, const TLxChartValue *Pristine,
+                                   const QString &Path) const;
+    void ReadStreamedNumbers(TLxChartValue &Item, const QJsonValue &Numbers, const QString &Path);
+    void CheckDimension(int Dim) const;
+    void EnsureMetaData();
+    bool OutOfPlace(int Index, double V) const;
+    int SortedPosition(int Skip, double V) const;
+    int NearSortedPosition(int Skip, double V) const;
+    void MoveIntoPlace(TLxChartValue *Item);
+    void QuickSort(TValuesSortCompare Compare, int L, int R);
+
+    TLxChartValueClass FItemClass;
+    // ItemClass is TLxChartValue's own.
+    bool FPlainItems = false;
+    // Plain items whose room holds DimensionCount numbers: Add takes AddPlain.
+    bool FAddsPlain = false;
+    // Where new items come from, and the room for numbers they get (DimensionCount).
+    TLxValuePool *FItemPool = nullptr;
+    int FItemRoom = 1;
+    ILxChartValuesOwner *FChart = nullptr;
+    int FLimit = 0;
+    TSortOrder FSortOrder = LxCommonConsts::soAscending;
+    int FSortByDimension = 0;
+    int FNumDimensions = 1;
+    int FSelCount = 0;
+    int FHiddenCount = 0;
+    quint8 FDateTimeAxes = 0;
+    bool FNeedMetaUpdate = true;
+    bool FDoNotNotify = false;
+    bool FHasCaptions = false;
+    bool FSorted = false;
+    // Depth of Add calls under way: they hold back Update like an update bracket, which
+    // costs less than the collection's own bracket on a path run a million times.
+    int FAddDepth = 0;
+    TLxChartValueNotifyEvent FOnNotify;
+    TLxChartValueTypeArray FMinValue, FMaxValue, FSum, FAbsSum;
+};
+
+} // namespace lx
+
+#include "TLxChartValuesEnumerator.h"

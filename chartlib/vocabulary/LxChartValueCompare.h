@@ -1,0 +1,18 @@
+#pragma once
+
+#include "LxChartlibExport.h"
+
+namespace lx {
+
+class TLxChartValues;
+
+// Compares two numbers as the value collections order them: NaN after every other number
+// and equal to NaN, so that sorting and searching stay within bounds whatever is stored.
+// Returns -1, 0 or 1.
+LX_CHARTLIB_EXPORT int CompareChartNumbers(double A, double B);
+
+// The default sort comparison (a TValuesSortCompare): the numbers of items Index1 and Index2
+// in the collection's sort dimension, equal within 0.0001; NaN as CompareChartNumbers orders it.
+LX_CHARTLIB_EXPORT int CompareChartValues(TLxChartValues *Values, int Index1, int Index2);
+
+} // namespace lx

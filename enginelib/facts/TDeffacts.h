@@ -1,0 +1,28 @@
+#pragma once
+
+#include "LxEnginelibExport.h"
+
+#include "TIEExpression.h"
+
+#include <memory>
+
+namespace lx {
+
+// A deffacts construct: facts asserted on every reset.
+class LX_ENGINELIB_EXPORT TDeffacts
+{
+public:
+    QString Name;
+    QString Comment;
+    TIEExpressionList Facts;   // fact specifications, evaluated on reset
+    QString Text;
+
+    int Count() const { return int(Facts.size()); }
+    // The text of the fact at Index, "(relation ...)".
+    QString GetFact(int Index) const { return Facts[Index]->ToString(); }
+};
+
+using IDeffacts = std::shared_ptr<TDeffacts>;
+using TFactSet = TDeffacts;
+
+} // namespace lx

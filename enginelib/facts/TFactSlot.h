@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LxEnginelibExport.h"
+
+#include "TIEExpression.h"
+
+#include <memory>
+#include <optional>
+
+namespace lx {
+
+// A slot of a fact template with its default and its constraint attributes.
+class LX_ENGINELIB_EXPORT TFactSlot
+{
+public:
+    enum TDefaultKind { dkDerive, dkStatic, dkDynamic, dkNone };
+
+    QString Name;
+    bool Multislot = false;
+    TDefaultKind DefaultKind = dkDerive;
+    TIEExpressionList Default;        // the default expressions (static or dynamic)
+    TIETypeSet Types = 0;             // 0: any type
+    TIEValueList AllowedValues;       // empty: any value
+    TIETypeSet AllowedTypes = 0;      // the types an allowed-* attribute restricts
+    QString AllowedAttribute;         // which allowed-* attribute it was
+    std::optional<double> RangeLow, RangeHigh;
+    bool HasRange = false;
+    int CardinalityLow = 0;
+    int CardinalityHigh = -1;         // -1: no upper bound
+    QString Text;                     // the slot as the template's text writes it
+
+    // The value a fact gets when it does not name the slot.
+    TIEValue DerivedDefault() const;
+    // Empty when Value satisfies the constraints; otherwise the message's kind
+    // ("type", "allowed", "range", "cardinality").
+    QString Violation(const TIEValue &Value) const;
+};
+
+using IFactSlot = std::shared_ptr<TFactSlot>;
+
+} // namespace lx

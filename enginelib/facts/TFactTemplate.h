@@ -1,0 +1,38 @@
+#pragma once
+
+#include "LxEnginelibExport.h"
+
+#include "TFactSlot.h"
+
+#include <vector>
+
+namespace lx {
+
+// A fact template (deftemplate): a named list of slots. Implied templates stand for ordered
+// facts and have a single multislot.
+class LX_ENGINELIB_EXPORT TFactTemplate
+{
+public:
+    explicit TFactTemplate(const QString &Name, bool Implied = false);
+
+    const QString &Name() const { return FName; }
+    bool IsImplied() const { return FImplied; }
+    QString Comment;
+    QString Text;   // the construct as ppdeftemplate prints it
+    int Tag = 0;    // a number kept for the application
+
+    int SlotCount() const { return int(FSlots.size()); }
+    const IFactSlot &Slot(int Index) const { return FSlots[Index]; }
+    int IndexOf(const QString &Slot) const;
+    IFactSlot FindSlot(const QString &Slot) const;
+    void AddSlot(IFactSlot Slot);
+
+private:
+    QString FName;
+    bool FImplied;
+    std::vector<IFactSlot> FSlots;
+};
+
+using IFactTemplate = std::shared_ptr<TFactTemplate>;
+
+} // namespace lx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LxEnginelibExport.h"
+
+#include "TFactSlot.h"
+
+namespace lx {
+
+class TIEParser;
+class TInferenceEngine;
+class TFactTemplate;
+
+// Parses the deftemplate construct: slots, multislots and their attributes.
+class LX_ENGINELIB_EXPORT TFactTemplateParser
+{
+public:
+    explicit TFactTemplateParser(TIEParser &Parser);
+    void ParseDeftemplate();
+
+private:
+    IFactSlot ParseSlot(bool Multislot, const TFactTemplate &Template);
+    void ParseAttribute(TFactSlot &Slot, QStringList &Seen);
+    void ParseType(TFactSlot &Slot);
+    void ParseAllowed(TFactSlot &Slot, const QString &Attribute);
+    void ParseRange(TFactSlot &Slot);
+    void ParseCardinality(TFactSlot &Slot);
+    void ParseDefault(TFactSlot &Slot, bool Dynamic);
+    void CheckSlot(const TFactSlot &Slot);
+
+    TIEParser &FParser;
+    TInferenceEngine &FEngine;
+};
+
+} // namespace lx

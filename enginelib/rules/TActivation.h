@@ -1,0 +1,32 @@
+#pragma once
+
+#include "LxEnginelibExport.h"
+
+#include <QString>
+
+namespace lx {
+
+class TRule;
+class TReteToken;
+
+// A rule ready to fire for one complete match, placed on the agenda by salience and age.
+class LX_ENGINELIB_EXPORT TActivation
+{
+public:
+    TRule *Rule = nullptr;
+    TReteToken *Token = nullptr;
+    int Salience = 0;
+    qint64 Sequence = 0;
+    bool OnAgenda = false;
+    int PendingIndex = -1;   // place among the activations waiting for the agenda
+    // The neighbours on the agenda among the activations of the same salience.
+    TActivation *Previous = nullptr;
+    TActivation *Next = nullptr;
+
+    // The facts of the match as the agenda prints them ("f-1,f-3", "*" for not conditions).
+    QString Basis() const;
+    // "SALIENCE NAME: BASIS".
+    QString ToString() const;
+};
+
+} // namespace lx

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "LxEnginelibExport.h"
+
+#include "TActivation.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace lx {
+
+// The activations waiting to fire, highest salience first; within a salience the strategy
+// decides: depth fires the newest first, breadth the oldest. Each salience keeps its
+// activations in a list in firing order, linked through the activations: a new activation,
+// the newest, goes to one end in constant time, and any can be taken out in constant time.
+class LX_ENGINELIB_EXPORT TAgenda
+{
+public:
+    enum TStrategy { asDepth, asBreadth };
+
+    void Add(TActivation *Activation);
+    void Remove(TActivation *Activation);
+    TActivation *Top() const;
+    // The place of Activation in firing order; -1 when it is not on the agenda.
+    int IndexOf(const TActivation *Activation) const;
+    bool IsEmpty() const { return FCount == 0; }
+    int Count() const { return int(FCount); }
+    // The activations in firing order.
+    std::vector<TActivation *> Items() const;
+    std::vector<TActivation *> Take();
+
+    TStrategy Strategy() const { return FStrategy; }
+    void SetStrategy(TStrategy Strategy);
+    static QString StrategyName(TStrategy Strategy);
+
+private:
+    struct TLevel
+    {
+        TActivation *First = nullptr;
+        TActivation *Last = nullptr;
+    };
+    // Whether A fires before B, both of one salience.
+    bool FiresBefore(const TActivation *A, const TActivation *B) const
+    {
+        return FStrategy == asBreadth ? A->Sequence < B->Sequence : A->Sequence > B->Sequence;
+    }
+
+    TStrategy FStrategy = asDepth;
+    // Levels stay when they empty: a program uses few saliences.
+    std::map<int, TLevel, std::greater<int>> FLevels;
+    size_t FCount = 0;
+};
+
+} // namespace lx

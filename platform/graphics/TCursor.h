@@ -1,0 +1,43 @@
+#pragma once
+
+#include "LxPlatformExport.h"
+
+#include <Qt>
+
+namespace lx {
+
+// A cursor by the host's numbers: 0 and below are the built-in shapes.
+using TCursor = int;
+
+constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSize = -22;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+constexpr TCursor crMultiDrag = -16;
+constexpr TCursor crSQLWait = -17;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
+constexpr TCursor crHelpPoint = -20;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+
+// Qt's shape for Cursor; numbers without a built-in shape (such as an application's own
+// cursors) give the arrow.
+LX_PLATFORM_EXPORT Qt::CursorShape CursorToQt(TCursor Cursor);
+// The cursor number of a Qt shape; shapes without a number give crDefault.
+LX_PLATFORM_EXPORT TCursor QtToCursor(Qt::CursorShape Shape);
+
+} // namespace lx
