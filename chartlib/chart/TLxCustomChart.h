@@ -201,6 +201,14 @@ protected:
     // The value-space rectangle of a pixel rectangle, through the chart's two axes.
     TLxRect PixelsToValues(const TRect &Rect) const;
 
+    // The axis whose zoom decides FirstIndex and LastIndex (the horizontal axis here).
+    virtual TLxChartAxis *IndexAxis() const { return FHorizontalAxis; }
+    // FirstIndex and LastIndex for Count values while IndexAxis is zoomed: here a scan of the
+    // values by the axis's dimension, one value more on each side.
+    virtual void ZoomedIndexRange(const TLxChartAxis *Axis, int Count, int &First, int &Last) const;
+    // FirstIndex and LastIndex are found again when next read.
+    void AxisInfoOutdated() { FAxisInfoStale = true; }
+
 private:
     void PutHorizontalAxis(TLxChartAxis *Axis, bool Temporary);
     void PutVerticalAxis(TLxChartAxis *Axis, bool Temporary);

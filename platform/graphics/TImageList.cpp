@@ -55,14 +55,18 @@ QImage Greyed(const QImage &Image)
 
 } // namespace
 
-TImageList::TImageList() = default;
+TImageList::TImageList(TComponent *AOwner) : TComponent(AOwner) { }
 
-TImageList::TImageList(int Width, int Height)
+TImageList::TImageList(int Width, int Height, TComponent *AOwner) : TComponent(AOwner)
 {
     SetSize(Width, Height);
 }
 
-TImageList::~TImageList() = default;
+// Whoever draws from the list is told while it is still whole.
+TImageList::~TImageList()
+{
+    BeforeDestruction();
+}
 
 void TImageList::Changed()
 {
@@ -162,7 +166,7 @@ void TImageList::Assign(const TPersistent *Source)
         Changed();
         return;
     }
-    TPersistent::Assign(Source);
+    TComponent::Assign(Source);
 }
 
 } // namespace lx

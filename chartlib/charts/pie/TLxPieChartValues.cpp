@@ -1,0 +1,16 @@
+#include "TLxPieChartValues.h"
+
+namespace lx {
+
+TLxPieChartValues::TLxPieChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
+    : TLxChartValues(Owner, ItemClass)
+{
+}
+
+std::unique_ptr<TLxChartValues> TLxPieChartValues::Create(TPersistent *Owner,
+                                                          const TLxChartValueClass &ItemClass) const
+{
+    return std::make_unique<TLxPieChartValues>(Owner, ItemClass);
+}
+
+} // namespace lx
