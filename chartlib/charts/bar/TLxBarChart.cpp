@@ -341,9 +341,9 @@ bool TLxBarChart::ShadowShown() const
 }
 
 // Bars a pixel thick can be painted a pixel line at a time when each would be one filled
-// rectangle: plain rectangles of a solid brush, a thin solid pen or none, no shadow, and no
-// label text between them.
-bool TLxBarChart::CanReduce() const
+// rectangle: plain rectangles of a solid brush, a thin solid pen (not antialiased) or none,
+// no shadow, and no label text between them.
+bool TLxBarChart::CanReduce(const TCanvas *Canvas) const
 {
     if (!FAllowReduced || FBarStyle != bsRectangle || ShadowShown())
         return false;
@@ -352,8 +352,9 @@ bool TLxBarChart::CanReduce() const
     const TPen *pen = Pen();
     if (pen->Mode() != pmCopy)
         return false;
+    // An antialiased outline shades the ends of a line a pixel thin.
     if (pen->Style() != psClear && pen->Color() != clNone
-        && (pen->Style() != psSolid || pen->Width() > 1))
+        && (pen->Style() != psSolid || pen->Width() > 1 || Canvas->Antialiasing()))
         return false;
     if (!Options().Contains(coLabelEachPoint))
         return true;
@@ -377,7 +378,7 @@ void TLxBarChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
     FBarSize = int(Round(FBarSizePct / 100.0 * frame.Step));
     const int first = std::max(FirstIndex(), 0);
     const int last = std::min(LastIndex(), values->Count() - 1);
-    const bool reduce = CanReduce();
+    const bool reduce = CanReduce(Canvas);
     const bool penShown = Pen()->Style() != psClear && Pen()->Color() != clNone;
     const bool colourEach = Options().Contains(coColorEachPoint);
     for (int e = first; e <= last; ++e) {
@@ -389,6 +390,9 @@ void TLxBarChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
             if (!FColumns->Active())
                 FColumns->Begin(Canvas, FOrientation == boVertical);
             const TRect r = bar.Normalized();
+            // The canvas draws no outline for a rectangle of a single pixel.
+            if (penShown && r.Width() == 1 && r.Height() == 1)
+                continue;
             const TColor colour = penShown ? Pen()->Color()
                                   : value->Selected() ? SelectionColor()
                                   : colourEach        ? value->Color()

@@ -9,6 +9,7 @@
 
 namespace lx {
 
+class TCanvas;
 class TLxBarColumns;
 
 // One bar per value, vertical or horizontal, in one of eleven shapes: the bar's place along
@@ -91,7 +92,7 @@ private:
     double GroupTotal(int Index) const;
     bool BarRect(const TBarFrame &Frame, int Index, double X, TRect &Bar) const;
     bool ShadowShown() const;
-    bool CanReduce() const;
+    bool CanReduce(const TCanvas *Canvas) const;
     bool IsThin(const TRect &Bar) const;
     void DrawValue(TCanvas *Canvas, const TBarFrame &Frame, TLxBarChartValue *Value, TRect Bar);
     void DrawValueLabel(TCanvas *Canvas, const TBarFrame &Frame, const TLxBarChartValue *Value,
