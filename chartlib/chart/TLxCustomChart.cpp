@@ -608,6 +608,11 @@ int TLxCustomChart::GetGroupDimension() const
     return 1;
 }
 
+bool TLxCustomChart::ValuesInOrder() const
+{
+    return FValues && FValues->Sorted();
+}
+
 // Axis information ---------------------------------------------------------------------
 
 void TLxCustomChart::UpdateAxisInfo(TLxChartAxis *Axis)

@@ -174,6 +174,10 @@ public:
     virtual void ValueSelectionChanged(TLxChartValue *Value);
     virtual void ValueVisibleChanged(TLxChartValue *Value);
 
+    // Whether the values are in the order of their sort dimension, so that an axis of that
+    // dimension may label them by caption: here when they are kept sorted.
+    virtual bool ValuesInOrder() const;
+
     // Stacking helpers (the chart must be on a panel). ChartClass, when given, restricts the
     // sum to charts of that class or its subclasses.
     double GetCumulativeValue(int Index, int Dim, const QMetaObject *ChartClass = nullptr) const;

@@ -462,6 +462,51 @@ TEST(BarChartDrawing, LabelsSitAboveVerticalBars)
     EXPECT_GT(scene.Chart->Labels[0].Y, bar.Top - 2 * scene.Picture.Canvas()->TextHeight(QStringLiteral("W")));
 }
 
+TEST(BarChartDrawing, LabelsOfHorizontalBarsSitAcrossTheirBars)
+{
+    TBarScene scene;
+    scene.SetRange(0, 100, -0.5, 1.5);
+    scene.Chart->SetOrientation(boHorizontal);
+    scene.Chart->SetOptions(scene.Chart->Options() + coHideShadow);
+    scene.Chart->SetValueLabelStyle(ltsValue);
+    scene.Chart->Values()->Add(50);
+    scene.Chart->Values()->Add(80);
+    scene.Draw();
+    ASSERT_EQ(scene.Chart->Labels.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const TRect bar = scene.Chart->Bars[size_t(i)].Rect.Normalized();
+        EXPECT_GT(scene.Chart->Labels[size_t(i)].Y, bar.Top) << i;
+        EXPECT_LT(scene.Chart->Labels[size_t(i)].Y, bar.Bottom) << i;
+        EXPECT_GT(scene.Chart->Labels[size_t(i)].X, (bar.Left + bar.Right) / 2) << i;
+    }
+}
+
+TEST(BarChartDrawing, ArrowsPointFromTheBaseToTheValue)
+{
+    for (TBarOrientation orientation : {boVertical, boHorizontal}) {
+        TBarScene scene(100, 100);
+        scene.SetRange(-0.5, 0.5, -0.5, 0.5);
+        scene.Chart->SetOrientation(orientation);
+        TLineChartScene<TRecordingBarChart>::FixRange(scene.Chart->ValueAxis(), 0, 10);
+        scene.Chart->SetBarStyle(bsArrow);
+        scene.Plain(Red);
+        scene.Chart->SetOptions(scene.Chart->Options() + coHideShadow);
+        scene.Chart->Values()->Add(10);
+        scene.Draw();
+        // The head, wider than the shaft, is at the value's end: near the top or the right.
+        const bool vertical = orientation == boVertical;
+        auto inkAcross = [&](int At) {
+            int n = 0;
+            for (int i = 0; i < 100; ++i)
+                n += scene.Picture.Pixel(vertical ? i : At, vertical ? At : i) != clWhite;
+            return n;
+        };
+        const int nearValue = vertical ? inkAcross(40) : inkAcross(59);
+        const int nearBase = vertical ? inkAcross(85) : inkAcross(14);
+        EXPECT_GT(nearValue, nearBase) << orientation;
+    }
+}
+
 TEST(BarChartDrawing, RectangleSelectionSelectsNothing)
 {
     TBarScene scene;

@@ -430,6 +430,10 @@ void TLxBarChart::DrawValue(TCanvas *Canvas, const TBarFrame &Frame, TLxBarChart
         DrawValueLabel(Canvas, Frame, Value, Bar);
 }
 
+// Vertical bars: the label just above the bar's top edge. Horizontal bars: the label across
+// the middle of the bar, a letter right of its centre. (Measured from the bar's first edge
+// along the category axis, as for vertical bars, it would fall below the bar, on the next
+// category, the vertical axis running upwards.)
 void TLxBarChart::DrawValueLabel(TCanvas *Canvas, const TBarFrame &Frame,
                                  const TLxBarChartValue *Value, TRect Bar)
 {
@@ -437,13 +441,21 @@ void TLxBarChart::DrawValueLabel(TCanvas *Canvas, const TBarFrame &Frame,
     if (text.isEmpty())
         return;
     const QString w = QStringLiteral("W");
-    Bar.Bottom = Bar.Top + Canvas->TextHeight(text);
-    Bar = Bar.Inflate(ClampedTrunc(Frame.Step / 2.0 - 2), 0);
-    if (FOrientation == boVertical)
-        Bar = Bar.Offset(0, -Canvas->TextHeight(w));
-    else
-        Bar = Bar.Offset(Canvas->TextWidth(w), Canvas->TextHeight(w) / 2);
-    DrawLabel(Canvas, Value, (Bar.Left + Bar.Right) / 2, (Bar.Top + Bar.Bottom) / 2);
+    int x = 0;
+    int y = 0;
+    if (FOrientation == boVertical) {
+        Bar.Bottom = Bar.Top + Canvas->TextHeight(text);
+        Bar = Bar.Inflate(ClampedTrunc(Frame.Step / 2.0 - 2), 0).Offset(0, -Canvas->TextHeight(w));
+        x = (Bar.Left + Bar.Right) / 2;
+        y = (Bar.Top + Bar.Bottom) / 2;
+    } else {
+        x = (Bar.Left + Bar.Right) / 2 + Canvas->TextWidth(w);
+        y = (Bar.Top + Bar.Bottom) / 2;
+    }
+    // The label is written without background, so that it reads over bars and grid alike.
+    Canvas->Brush()->SetStyle(bsClear);
+    DrawLabel(Canvas, Value, x, y);
+    Canvas->Brush()->SetStyle(Brush()->Style());
 }
 
 void TLxBarChart::DrawBar(TCanvas *Canvas, const TRect &Rect, const TLxBarChartValue *Value)

@@ -75,6 +75,8 @@ public:
     void Select(const TRect &Rect, TLxChartSelectionAction Action) override;
     double GetAdjOffsetVertical() const override;
     int GetGroupDimension() const override { return FOrientation; }
+    // Bars are in the order of their categories, whatever their numbers.
+    bool ValuesInOrder() const override { return true; }
     // One bar into Rect with the canvas's brush and pen, in the shape of BarStyle.
     virtual void DrawBar(TCanvas *Canvas, const TRect &Rect, const TLxBarChartValue *Value);
 
