@@ -575,6 +575,32 @@ void TLxCustomChart::SetPreview(bool Value)
 
 void TLxCustomChart::CreatePreviewValues() { }
 
+void TLxCustomChart::FillPreviewValues(const std::function<void()> &Add)
+{
+    if (ComponentState().testFlag(csLoading) || !FValues)
+        return;
+    FValues->BeginUpdate();
+    try {
+        Add();
+    } catch (...) {
+        FValues->EndUpdate();
+        SetPreview(true);
+        throw;
+    }
+    FValues->EndUpdate();
+    SetPreview(true);
+}
+
+const std::array<TLxCustomChart::TSampleValue, 5> &TLxCustomChart::CategorySamples()
+{
+    static const std::array<TSampleValue, 5> samples{{{"Manufacturing", 1000},
+                                                      {"Marketing", 3000},
+                                                      {"Research", 500},
+                                                      {"Development", 4000},
+                                                      {"Purchases", 1500}}};
+    return samples;
+}
+
 void TLxCustomChart::SetSelectionColor(TColor Value)
 {
     if (Value == FSelectionColor)

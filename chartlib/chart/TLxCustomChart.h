@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 namespace lx {
@@ -201,6 +203,17 @@ protected:
     virtual void AxisChanged(TLxChartAxis *Axis);
     virtual void ParentChanged();
     virtual std::unique_ptr<TLxChartValues> CreateChartValues();
+
+    // Runs Add inside an update bracket of the values, unless the chart is being loaded, and
+    // then sets Preview (also when Add raised): the frame of every CreatePreviewValues.
+    void FillPreviewValues(const std::function<void()> &Add);
+    // The sample values of charts whose values hold one number, in their order.
+    struct TSampleValue
+    {
+        const char *Caption;
+        double Value;
+    };
+    static const std::array<TSampleValue, 5> &CategorySamples();
 
     // The value-space rectangle of a pixel rectangle, through the chart's two axes.
     TLxRect PixelsToValues(const TRect &Rect) const;

@@ -87,6 +87,7 @@ public:
         return image;
     }
     bool DrewReduced() const { return FCharts[0]->DrewReduced(); }
+    const std::vector<TLxBarChart *> &Charts() const { return FCharts; }
 
     static constexpr int Width = 740;
     static constexpr int Height = 520;
@@ -124,7 +125,8 @@ TEST(BarChartPicture, ThinBarsPaintedByPixelLineLookAsEveryBarPainted)
         {"stacked to 100", 20000, boHorizontal, false, true, 3, gsStacked100, false, false},
         {"mixed signs, hidden, selected", 50000, boVertical, false, true, 1, gsNone, false, true},
         {"mixed, pen", 50000, boHorizontal, true, true, 1, gsNone, false, true},
-        {"antialiased", 100000, boVertical, false, true, 1, gsNone, true, false},
+        {"antialiased", 100000, boVertical, true, true, 1, gsNone, true, false},
+        {"antialiased, mixed", 30000, boHorizontal, true, true, 1, gsNone, true, true},
         {"antialiased, no pen", 30000, boVertical, false, true, 1, gsNone, true, true},
         {"a thousand", 1000, boVertical, true, true, 1, gsNone, false, false},
     };
@@ -151,10 +153,11 @@ TEST(BarChartPicture, WideBarsOrOtherStylesTakeNoReducedPath)
     TThinBars wide(c);
     wide.Draw(true);
     EXPECT_FALSE(wide.DrewReduced());
-    // An antialiased pen shades the ends of each thin bar: every bar is painted.
-    TThinBars shaded({"antialiased pen", 5000, boVertical, true, true, 1, gsNone, true, false});
-    shaded.Draw(true);
-    EXPECT_FALSE(shaded.DrewReduced());
+    TThinBars wider({"wide pen", 5000, boVertical, true, true, 1, gsNone, false, false});
+    for (TLxBarChart *chart : wider.Charts())
+        chart->Pen()->SetWidth(2);
+    wider.Draw(true);
+    EXPECT_FALSE(wider.DrewReduced());
 }
 
 TEST(BarChartPicture, BarsThinnerThanAPixelStillShow)

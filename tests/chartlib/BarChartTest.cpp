@@ -14,6 +14,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace lx;
 using namespace lx::test;
@@ -91,6 +93,21 @@ TEST(BarChartValues, SortDimensionFollowsTheOrientation)
     EXPECT_EQ(chart->Values()->SortByDimension(), 0);
     chart->SetOrientation(boHorizontal);
     EXPECT_EQ(chart->Values()->SortByDimension(), 1);
+}
+
+TEST(BarChartValues, SortOrdersTheBarsByTheirNumbersInBothOrientations)
+{
+    for (TBarOrientation orientation : {boVertical, boHorizontal}) {
+        auto chart = CreateUnique<TLxBarChart>(nullptr);
+        chart->SetOrientation(orientation);
+        for (double x : {3.0, NaN, 1.0, 2.0})
+            chart->Values()->Add(x);
+        ASSERT_NO_THROW(chart->Values()->Sort());
+        EXPECT_EQ(chart->Values()->Items(0)->GetDefValue(), 1);
+        EXPECT_EQ(chart->Values()->Items(1)->GetDefValue(), 2);
+        EXPECT_EQ(chart->Values()->Items(2)->GetDefValue(), 3);
+        EXPECT_TRUE(std::isnan(chart->Values()->Items(3)->GetDefValue()));
+    }
 }
 
 TEST(BarChartValues, VerticalBarsSpanTheirCategoriesAndIncludeTheOrigin)
@@ -505,6 +522,31 @@ TEST(BarChartDrawing, ArrowsPointFromTheBaseToTheValue)
         const int nearBase = vertical ? inkAcross(85) : inkAcross(14);
         EXPECT_GT(nearValue, nearBase) << orientation;
     }
+}
+
+TEST(BarChartDrawing, DrawingEventsFrameTheBarsAndCanSuppressThem)
+{
+    TBarScene scene;
+    scene.SetRange(-0.5, 0.5, 0, 100);
+    scene.Chart->Values()->Add(50);
+    std::vector<std::string> events;
+    bool draw = true;
+    scene.Chart->SetOnDrawing([&](TObject *Sender, TCanvas *, const TRect &R, bool &DoDraw) {
+        EXPECT_EQ(Sender, scene.Chart);
+        EXPECT_EQ(R, scene.Rect);
+        events.push_back("drawing");
+        DoDraw = draw;
+    });
+    scene.Chart->SetOnDraw([&](TObject *, TCanvas *, const TRect &) { events.push_back("draw"); });
+    scene.Draw();
+    EXPECT_EQ(events, (std::vector<std::string>{"drawing", "draw"}));
+    EXPECT_FALSE(scene.Chart->Bars.empty());
+    scene.Chart->Bars.clear();
+    events.clear();
+    draw = false;
+    EXPECT_TRUE(scene.Draw().AllWhite());
+    EXPECT_EQ(events, (std::vector<std::string>{"drawing"}));
+    EXPECT_TRUE(scene.Chart->Bars.empty());
 }
 
 TEST(BarChartDrawing, RectangleSelectionSelectsNothing)

@@ -185,6 +185,27 @@ TEST(PieChartDrawing, LabelsOnlyWithTheOptionAndOnTopOfAllSlices)
     EXPECT_TRUE(scene.Chart->Options().Contains(coColorEachPoint));
 }
 
+TEST(PieChartDrawing, DrawingEventsFrameThePieAndCanSuppressIt)
+{
+    TPieScene scene({1, 2});
+    int drawing = 0;
+    int drawn = 0;
+    bool draw = true;
+    scene.Chart->SetOnDrawing([&](TObject *, TCanvas *, const TRect &, bool &DoDraw) {
+        ++drawing;
+        DoDraw = draw;
+    });
+    scene.Chart->SetOnDraw([&](TObject *, TCanvas *, const TRect &R) {
+        EXPECT_EQ(R, scene.Rect);
+        ++drawn;
+    });
+    EXPECT_FALSE(scene.Draw().AllWhite());
+    draw = false;
+    EXPECT_TRUE(scene.Draw().AllWhite());
+    EXPECT_EQ(drawing, 2);
+    EXPECT_EQ(drawn, 1);
+}
+
 TEST(PieChartDrawing, EmptyRectangleDrawsNothingWithoutError)
 {
     TPieScene scene({1, 2});

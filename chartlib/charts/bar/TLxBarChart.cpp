@@ -104,23 +104,10 @@ void TLxBarChart::Notification(TComponent *AComponent, TOperation Operation)
 
 void TLxBarChart::CreatePreviewValues()
 {
-    if (ComponentState().testFlag(csLoading))
-        return;
-    TLxBarChartValues *values = Values();
-    values->BeginUpdate();
-    try {
-        values->Add(1000, QStringLiteral("Manufacturing"));
-        values->Add(3000, QStringLiteral("Marketing"));
-        values->Add(500, QStringLiteral("Research"));
-        values->Add(4000, QStringLiteral("Development"));
-        values->Add(1500, QStringLiteral("Purchases"));
-    } catch (...) {
-        values->EndUpdate();
-        SetPreview(true);
-        throw;
-    }
-    values->EndUpdate();
-    SetPreview(true);
+    FillPreviewValues([this] {
+        for (const TSampleValue &sample : CategorySamples())
+            Values()->Add(sample.Value, QString::fromLatin1(sample.Caption));
+    });
 }
 
 void TLxBarChart::Select(const TRect &, TLxChartSelectionAction) { }
@@ -341,9 +328,9 @@ bool TLxBarChart::ShadowShown() const
 }
 
 // Bars a pixel thick can be painted a pixel line at a time when each would be one filled
-// rectangle: plain rectangles of a solid brush, a thin solid pen (not antialiased) or none,
-// no shadow, and no label text between them.
-bool TLxBarChart::CanReduce(const TCanvas *Canvas) const
+// rectangle: plain rectangles of a solid brush, a thin solid pen or none, no shadow, and no
+// label text between them.
+bool TLxBarChart::CanReduce() const
 {
     if (!FAllowReduced || FBarStyle != bsRectangle || ShadowShown())
         return false;
@@ -352,9 +339,8 @@ bool TLxBarChart::CanReduce(const TCanvas *Canvas) const
     const TPen *pen = Pen();
     if (pen->Mode() != pmCopy)
         return false;
-    // An antialiased outline shades the ends of a line a pixel thin.
     if (pen->Style() != psClear && pen->Color() != clNone
-        && (pen->Style() != psSolid || pen->Width() > 1 || Canvas->Antialiasing()))
+        && (pen->Style() != psSolid || pen->Width() > 1))
         return false;
     if (!Options().Contains(coLabelEachPoint))
         return true;
@@ -378,7 +364,7 @@ void TLxBarChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
     FBarSize = int(Round(FBarSizePct / 100.0 * frame.Step));
     const int first = std::max(FirstIndex(), 0);
     const int last = std::min(LastIndex(), values->Count() - 1);
-    const bool reduce = CanReduce(Canvas);
+    const bool reduce = CanReduce();
     const bool penShown = Pen()->Style() != psClear && Pen()->Color() != clNone;
     const bool colourEach = Options().Contains(coColorEachPoint);
     for (int e = first; e <= last; ++e) {
@@ -467,11 +453,28 @@ void TLxBarChart::DrawBar(TCanvas *Canvas, const TRect &Rect, const TLxBarChartV
     case bsArrow:
         DrawArrowBar(Canvas, Rect);
         return;
+    case bsRectangle:
+        DrawRectangleBar(Canvas, Rect);
+        return;
     default:
         DrawShape(Canvas, Rect, FImageList, Value ? Value->ImageIndex() : -1,
                   static_cast<TLxShapeStyle>(FBarStyle), ssRectangle, true, clBtnHighlight,
                   clBtnShadow, 3);
     }
+}
+
+// A rectangle lies on the pixels: antialiasing would only shade the ends of its outline.
+void TLxBarChart::DrawRectangleBar(TCanvas *Canvas, const TRect &Rect)
+{
+    const bool antialiasing = Canvas->Antialiasing();
+    Canvas->SetAntialiasing(false);
+    try {
+        DrawShape(Canvas, Rect, nullptr, ssRectangle, true, clBtnHighlight, clBtnShadow, 3);
+    } catch (...) {
+        Canvas->SetAntialiasing(antialiasing);
+        throw;
+    }
+    Canvas->SetAntialiasing(antialiasing);
 }
 
 // From the panel's colour at the bar's base side (left or top) to the bar's colour.

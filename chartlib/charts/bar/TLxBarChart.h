@@ -94,11 +94,12 @@ private:
     double GroupTotal(int Index) const;
     bool BarRect(const TBarFrame &Frame, int Index, double X, TRect &Bar) const;
     bool ShadowShown() const;
-    bool CanReduce(const TCanvas *Canvas) const;
+    bool CanReduce() const;
     bool IsThin(const TRect &Bar) const;
     void DrawValue(TCanvas *Canvas, const TBarFrame &Frame, TLxBarChartValue *Value, TRect Bar);
     void DrawValueLabel(TCanvas *Canvas, const TBarFrame &Frame, const TLxBarChartValue *Value,
                         TRect Bar);
+    void DrawRectangleBar(TCanvas *Canvas, const TRect &Rect);
     void DrawGradientBar(TCanvas *Canvas, const TRect &Rect);
     void DrawArrowBar(TCanvas *Canvas, const TRect &Rect);
     void ApplyOrientation(TBarOrientation Value);

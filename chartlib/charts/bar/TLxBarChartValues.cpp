@@ -1,10 +1,29 @@
 #include "TLxBarChartValues.h"
 
+#include "LxChartValueCompare.h"
 #include "TLxBarChart.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lx {
+
+namespace {
+
+// As the default comparison, on the bars' one number: the sort dimension of a horizontal
+// chart names the category axis, which the bars have no number for.
+int CompareBarNumbers(TLxChartValues *Values, int Index1, int Index2)
+{
+    const double a = Values->Items(Index1)->GetDefValue();
+    const double b = Values->Items(Index2)->GetDefValue();
+    if (std::isnan(a) || std::isnan(b))
+        return CompareChartNumbers(a, b);
+    if (a < b - 0.0001)
+        return -1;
+    return a > b + 0.0001 ? 1 : 0;
+}
+
+} // namespace
 
 TLxBarChartValues::TLxBarChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
     : TLxChartValues(Owner, ItemClass)
@@ -36,6 +55,11 @@ int TLxBarChartValues::GetSortByDimension() const
     const int dim = TLxChartValues::GetSortByDimension();
     const TLxBarChart *chart = Chart();
     return chart && chart->Orientation() == boHorizontal ? (dim + 1) % 2 : dim;
+}
+
+void TLxBarChartValues::Sort()
+{
+    CustomSort(CompareBarNumbers);
 }
 
 double TLxBarChartValues::GetAxisMaximum(int Dim)

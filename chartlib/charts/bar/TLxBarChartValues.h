@@ -50,6 +50,8 @@ public:
     // Swapped between 0 and 1 on a horizontal chart, so that the axis showing the categories
     // sees itself as the sort dimension.
     int GetSortByDimension() const override;
+    // Orders the bars by their numbers, whichever way the chart lies.
+    void Sort() override;
     double GetAxisMaximum(int Dim) override;
     double GetAxisMinimum(int Dim) override;
     std::unique_ptr<TLxChartValues> Create(TPersistent *Owner,

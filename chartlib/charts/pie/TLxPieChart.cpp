@@ -80,23 +80,10 @@ void TLxPieChart::SetOffset(int Value)
 
 void TLxPieChart::CreatePreviewValues()
 {
-    if (ComponentState().testFlag(csLoading))
-        return;
-    TLxPieChartValues *values = Values();
-    values->BeginUpdate();
-    try {
-        values->Add(1000, QStringLiteral("Manufacturing"));
-        values->Add(3000, QStringLiteral("Marketing"));
-        values->Add(500, QStringLiteral("Research"));
-        values->Add(4000, QStringLiteral("Development"));
-        values->Add(1500, QStringLiteral("Purchases"));
-    } catch (...) {
-        values->EndUpdate();
-        SetPreview(true);
-        throw;
-    }
-    values->EndUpdate();
-    SetPreview(true);
+    FillPreviewValues([this] {
+        for (const TSampleValue &sample : CategorySamples())
+            Values()->Add(sample.Value, QString::fromLatin1(sample.Caption));
+    });
 }
 
 // Drawing --------------------------------------------------------------------------------
