@@ -12,6 +12,7 @@
 #include "TLxChartPanel.h"
 #include "TPen.h"
 
+#include "BenchPanels.h"
 #include "BenchPictures.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@
 #include <vector>
 
 using namespace lx;
+using lxbench::DrawPanel;
+using lxbench::FixAxis;
 using lxbench::RenderShownView;
 
 namespace {
@@ -77,12 +80,6 @@ void Save(const QImage &Image, const char *Who, const benchmark::State &State)
                        .arg(State.range(1)));
 }
 
-void FixAxis(TLxChartAxis *Axis, double Min, double Max)
-{
-    Axis->SetOptions(Axis->Options() - axAutomaticMinimum - axAutomaticMaximum);
-    Axis->SetMaximum(Max);
-    Axis->SetMinimum(Min);
-}
 
 // A default panel of 800 x 600 with one bar chart: one colour, a one-pixel outline, no
 // labels and no shadow (as the peers draw their bars).
@@ -107,17 +104,6 @@ struct TBarScene
     }
 };
 
-void DrawPanel(TLxChartPanel *Panel, QImage &Image, bool Antialiasing)
-{
-    QPainter painter(&Image);
-    TCanvas canvas(&painter);
-    canvas.SetAntialiasing(Antialiasing);
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(Panel->Color());
-    const TRect rect(0, 0, Image.width(), Image.height());
-    canvas.FillRect(rect);
-    Panel->Draw(&canvas, rect);
-}
 
 void BM_BarPanel(benchmark::State &State)
 {
