@@ -1,0 +1,85 @@
+# Builds projects outside this one against the libraries, the way an application does.
+#   MODE installed:    installs the built libraries into STAGE, checks that every library,
+#                      header and package file is there, builds the first-chart example and a
+#                      C++17 consumer against the package, and checks that a version the
+#                      package does not provide is refused.
+#   MODE subdirectory: builds the consumer and the example with the source tree added through
+#                      add_subdirectory.
+# Any error fails. Arguments (-D): MODE, SOURCE_DIR, BUILD_DIR, WORK_DIR, STAGE, GENERATOR,
+# BUILD_TYPE, LAUNCHER, LIBRARIES (file names of the libraries, separated by |).
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Failed (${result}): ${ARGN}\n${out}")
+  endif()
+endfunction()
+
+# configure_and_build(name source [cache settings...]): a build folder of its own under
+# WORK_DIR, reused from the last run so that only what changed is built again.
+function(configure_and_build name source)
+  set(dir ${WORK_DIR}/${name})
+  run(${CMAKE_COMMAND} -S ${source} -B ${dir} -G ${GENERATOR}
+      -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}
+      -DLX_SOURCE_DIR=${SOURCE_DIR} ${ARGN})
+  run(${CMAKE_COMMAND} --build ${dir} -j4 --target ${TARGETS})
+  message(STATUS "Built ${name}")
+endfunction()
+
+function(check_installed)
+  string(REPLACE "|" ";" libraries "${LIBRARIES}")
+  foreach(library ${libraries})
+    if(NOT EXISTS ${STAGE}/lib/${library})
+      message(FATAL_ERROR "The package lacks the library ${library}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/platform/*.h
+       ${SOURCE_DIR}/commonlib/*.h ${SOURCE_DIR}/chartlib/*.h ${SOURCE_DIR}/enginelib/*.h)
+  file(GLOB export_headers ${BUILD_DIR}/include/lx/Lx*Export.h)
+  list(LENGTH export_headers export_count)
+  if(export_count EQUAL 0)
+    message(FATAL_ERROR "No export headers in ${BUILD_DIR}/include/lx")
+  endif()
+  foreach(header ${headers} ${export_headers})
+    get_filename_component(name ${header} NAME)
+    if(NOT EXISTS ${STAGE}/include/lx/${name} OR IS_SYMLINK ${STAGE}/include/lx/${name})
+      message(FATAL_ERROR "The package lacks the header <lx/${name}> (${header})")
+    endif()
+  endforeach()
+  foreach(file LxComponentsConfig.cmake LxComponentsConfigVersion.cmake LxComponentsTargets.cmake)
+    if(NOT EXISTS ${STAGE}/lib/cmake/LxComponents/${file})
+      message(FATAL_ERROR "The package lacks lib/cmake/LxComponents/${file}")
+    endif()
+  endforeach()
+endfunction()
+
+function(check_version_refused)
+  set(dir ${WORK_DIR}/consumer-wrong-version)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/package/consumer -B ${dir}
+                  -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${STAGE} -DLX_SOURCE_DIR=${SOURCE_DIR}
+                  -DLX_CONSUMER_VERSION=0.2
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(result EQUAL 0 OR NOT out MATCHES "LxComponents")
+    message(FATAL_ERROR "find_package(LxComponents 0.2) was not refused:\n${out}")
+  endif()
+  file(REMOVE_RECURSE ${dir})
+endfunction()
+
+if(MODE STREQUAL "installed")
+  file(REMOVE_RECURSE ${STAGE})
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} --config ${BUILD_TYPE})
+  check_installed()
+  set(TARGETS first-chart)
+  configure_and_build(first-chart-installed ${SOURCE_DIR}/examples/first-chart
+                      -DCMAKE_PREFIX_PATH=${STAGE})
+  set(TARGETS consumer first-chart)
+  configure_and_build(consumer-installed ${SOURCE_DIR}/tests/package/consumer
+                      -DCMAKE_PREFIX_PATH=${STAGE})
+  check_version_refused()
+elseif(MODE STREQUAL "subdirectory")
+  set(TARGETS consumer first-chart)
+  configure_and_build(consumer-subdirectory ${SOURCE_DIR}/tests/package/consumer
+                      -DLX_CONSUMER_FROM_SOURCE=ON)
+else()
+  message(FATAL_ERROR "MODE must be installed or subdirectory, not '${MODE}'")
+endif()
