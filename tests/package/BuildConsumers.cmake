@@ -5,8 +5,10 @@
 #                      package does not provide is refused.
 #   MODE subdirectory: builds the consumer and the example with the source tree added through
 #                      add_subdirectory.
-# Any error fails. Arguments (-D): MODE, SOURCE_DIR, BUILD_DIR, WORK_DIR, STAGE, GENERATOR,
-# BUILD_TYPE, LAUNCHER, LIBRARIES (file names of the libraries, separated by |).
+# The consumer is run as well: it makes a panel and a chart and checks a value. Any error
+# fails. Arguments (-D): MODE, SOURCE_DIR, BUILD_DIR, WORK_DIR, STAGE, GENERATOR, BUILD_TYPE,
+# LAUNCHER, SANITIZE (the libraries are built with the sanitizers, so the consumer is too),
+# LIBRARIES (file names of the libraries, separated by |).
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -19,9 +21,14 @@ endfunction()
 # WORK_DIR, reused from the last run so that only what changed is built again.
 function(configure_and_build name source)
   set(dir ${WORK_DIR}/${name})
+  set(sanitize_flags "")
+  if(SANITIZE)
+    set(flags "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+    set(sanitize_flags "-DCMAKE_CXX_FLAGS=${flags}" "-DCMAKE_EXE_LINKER_FLAGS=${flags}")
+  endif()
   run(${CMAKE_COMMAND} -S ${source} -B ${dir} -G ${GENERATOR}
       -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}
-      -DLX_SOURCE_DIR=${SOURCE_DIR} ${ARGN})
+      -DLX_SOURCE_DIR=${SOURCE_DIR} ${sanitize_flags} ${ARGN})
   run(${CMAKE_COMMAND} --build ${dir} -j4 --target ${TARGETS})
   message(STATUS "Built ${name}")
 endfunction()
@@ -75,11 +82,13 @@ if(MODE STREQUAL "installed")
   set(TARGETS consumer first-chart)
   configure_and_build(consumer-installed ${SOURCE_DIR}/tests/package/consumer
                       -DCMAKE_PREFIX_PATH=${STAGE})
+  run(${WORK_DIR}/consumer-installed/consumer)
   check_version_refused()
 elseif(MODE STREQUAL "subdirectory")
   set(TARGETS consumer first-chart)
   configure_and_build(consumer-subdirectory ${SOURCE_DIR}/tests/package/consumer
                       -DLX_CONSUMER_FROM_SOURCE=ON)
+  run(${WORK_DIR}/consumer-subdirectory/consumer)
 else()
   message(FATAL_ERROR "MODE must be installed or subdirectory, not '${MODE}'")
 endif()
