@@ -1,9 +1,10 @@
 # Doxygen input filter: a block of plain // comment lines directly above a declaration becomes
 # a /// block, so the comments the headers already carry are the documentation. A block that
 # stands alone (a blank line follows) or that precedes a preprocessor line, an access
-# specifier or a closing brace stays a plain comment, with one exception: a header named
-# after its class (TLxAxisGrid.h) may describe the class in a block above its namespace, and
-# that block documents the class. Lines are prefixed, never moved, so line numbers stay true.
+# specifier, a namespace or a closing brace stays a plain comment, with one exception: a
+# header named after its class (TLxAxisGrid.h) may describe the class in a block above its
+# namespace, and that block documents the class. Lines are prefixed, never moved, so line
+# numbers stay true.
 
 function is_plain_comment(line) {
     return line ~ /^[ \t]*\/\// && line !~ /^[ \t]*\/\/[\/!]/
@@ -14,6 +15,7 @@ function documents(line) {
     if (line ~ /^[ \t]*#/ && line !~ /^[ \t]*#[ \t]*define/) return 0
     if (line ~ /^[ \t]*(public|protected|private|signals|Q_SIGNALS)[ \t]*(slots)?[ \t]*:/) return 0
     if (line ~ /^[ \t]*}/) return 0
+    if (line ~ /^[ \t]*namespace[ \t]/) return 0
     return 1
 }
 
