@@ -17,9 +17,11 @@ function(run)
   endif()
 endfunction()
 
-# configure_and_build(name source [cache settings...]): a build folder of its own under
-# WORK_DIR, reused from the last run so that only what changed is built again.
+# configure_and_build(name source TARGETS target... [SETTINGS -Dcache=value...]): a build
+# folder of its own under WORK_DIR, reused from the last run so that only what changed is
+# built again.
 function(configure_and_build name source)
+  cmake_parse_arguments(ARG "" "" "TARGETS;SETTINGS" ${ARGN})
   set(dir ${WORK_DIR}/${name})
   set(sanitize_flags "")
   if(SANITIZE)
@@ -28,8 +30,8 @@ function(configure_and_build name source)
   endif()
   run(${CMAKE_COMMAND} -S ${source} -B ${dir} -G ${GENERATOR}
       -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}
-      -DLX_SOURCE_DIR=${SOURCE_DIR} ${sanitize_flags} ${ARGN})
-  run(${CMAKE_COMMAND} --build ${dir} -j4 --target ${TARGETS})
+      -DLX_SOURCE_DIR=${SOURCE_DIR} ${sanitize_flags} ${ARG_SETTINGS})
+  run(${CMAKE_COMMAND} --build ${dir} -j4 --target ${ARG_TARGETS})
   message(STATUS "Built ${name}")
 endfunction()
 
@@ -76,18 +78,15 @@ if(MODE STREQUAL "installed")
   file(REMOVE_RECURSE ${STAGE})
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} --config ${BUILD_TYPE})
   check_installed()
-  set(TARGETS first-chart)
   configure_and_build(first-chart-installed ${SOURCE_DIR}/examples/first-chart
-                      -DCMAKE_PREFIX_PATH=${STAGE})
-  set(TARGETS consumer first-chart)
+                      TARGETS first-chart SETTINGS -DCMAKE_PREFIX_PATH=${STAGE})
   configure_and_build(consumer-installed ${SOURCE_DIR}/tests/package/consumer
-                      -DCMAKE_PREFIX_PATH=${STAGE})
+                      TARGETS consumer first-chart SETTINGS -DCMAKE_PREFIX_PATH=${STAGE})
   run(${WORK_DIR}/consumer-installed/consumer)
   check_version_refused()
 elseif(MODE STREQUAL "subdirectory")
-  set(TARGETS consumer first-chart)
   configure_and_build(consumer-subdirectory ${SOURCE_DIR}/tests/package/consumer
-                      -DLX_CONSUMER_FROM_SOURCE=ON)
+                      TARGETS consumer first-chart SETTINGS -DLX_CONSUMER_FROM_SOURCE=ON)
   run(${WORK_DIR}/consumer-subdirectory/consumer)
 else()
   message(FATAL_ERROR "MODE must be installed or subdirectory, not '${MODE}'")
