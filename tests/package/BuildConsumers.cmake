@@ -8,7 +8,8 @@
 # The consumer is run as well: it makes a panel and a chart and checks a value. Any error
 # fails. Arguments (-D): MODE, SOURCE_DIR, BUILD_DIR, WORK_DIR, STAGE, GENERATOR, BUILD_TYPE,
 # LAUNCHER, SANITIZE (the libraries are built with the sanitizers, so the consumer is too),
-# LIBRARIES (file names of the libraries, separated by |).
+# LIBRARIES (file names of the libraries, separated by |), FOLDERS (the libraries' source
+# folders, separated by |: every header in them is public).
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -42,12 +43,12 @@ function(check_installed)
       message(FATAL_ERROR "The package lacks the library ${library}")
     endif()
   endforeach()
-  file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/platform/*.h
-       ${SOURCE_DIR}/commonlib/*.h ${SOURCE_DIR}/chartlib/*.h ${SOURCE_DIR}/enginelib/*.h)
+  string(REPLACE "|" ";" folders "${FOLDERS}")
+  list(TRANSFORM folders APPEND /*.h OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE headers ${patterns})
   file(GLOB export_headers ${BUILD_DIR}/include/lx/Lx*Export.h)
-  list(LENGTH export_headers export_count)
-  if(export_count EQUAL 0)
-    message(FATAL_ERROR "No export headers in ${BUILD_DIR}/include/lx")
+  if(NOT headers OR NOT export_headers)
+    message(FATAL_ERROR "No headers in ${FOLDERS}, or no export headers in ${BUILD_DIR}")
   endif()
   foreach(header ${headers} ${export_headers})
     get_filename_component(name ${header} NAME)
