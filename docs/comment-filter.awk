@@ -13,7 +13,7 @@ function is_plain_comment(line) {
 function documents(line) {
     if (line ~ /^[ \t]*$/) return 0
     if (line ~ /^[ \t]*#/ && line !~ /^[ \t]*#[ \t]*define/) return 0
-    if (line ~ /^[ \t]*(public|protected|private|signals|Q_SIGNALS)[ \t]*(slots)?[ \t]*:/) return 0
+    if (line ~ /^[ \t]*(public|protected|private|signals|Q_SIGNALS)[ \t]*(slots|Q_SLOTS)?[ \t]*:/) return 0
     if (line ~ /^[ \t]*}/) return 0
     if (line ~ /^[ \t]*namespace[ \t]/) return 0
     return 1
