@@ -14,6 +14,11 @@ install(FILES ${lx_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lx)
 install(EXPORT LxComponentsTargets NAMESPACE Lx:: FILE LxComponentsTargets.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/LxComponents)
 
+set(LX_COMPONENT_NAMES "")
+foreach(library ${lx_libraries})
+  get_target_property(name ${library} EXPORT_NAME)
+  list(APPEND LX_COMPONENT_NAMES ${name})
+endforeach()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/LxComponentsConfig.cmake.in
   ${PROJECT_BINARY_DIR}/LxComponentsConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/LxComponents)

@@ -1,8 +1,8 @@
 # Builds projects outside this one against the libraries, the way an application does.
 #   MODE installed:    installs the built libraries into STAGE, checks that every library,
 #                      header and package file is there, builds the first-chart example and a
-#                      C++17 consumer against the package, and checks that a version the
-#                      package does not provide is refused.
+#                      C++17 consumer against the package, and checks that a version or a
+#                      component the package does not provide is refused.
 #   MODE subdirectory: builds the consumer and the example with the source tree added through
 #                      add_subdirectory.
 # The consumer is run as well: it makes a panel and a chart and checks a value. Any error
@@ -63,16 +63,17 @@ function(check_installed)
   endforeach()
 endfunction()
 
-function(check_version_refused)
-  set(dir ${WORK_DIR}/consumer-wrong-version)
+# refused(name settings...): the consumer's configuration against the package fails with a
+# message about the package.
+function(refused name)
+  set(dir ${WORK_DIR}/consumer-refused)
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/package/consumer -B ${dir}
                   -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${STAGE} -DLX_SOURCE_DIR=${SOURCE_DIR}
-                  -DLX_CONSUMER_VERSION=0.2
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(result EQUAL 0 OR NOT out MATCHES "LxComponents")
-    message(FATAL_ERROR "find_package(LxComponents 0.2) was not refused:\n${out}")
-  endif()
+                  ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   file(REMOVE_RECURSE ${dir})
+  if(result EQUAL 0 OR NOT out MATCHES "LxComponents")
+    message(FATAL_ERROR "The package did not refuse ${name}:\n${out}")
+  endif()
 endfunction()
 
 if(MODE STREQUAL "installed")
@@ -84,7 +85,8 @@ if(MODE STREQUAL "installed")
   configure_and_build(consumer-installed ${SOURCE_DIR}/tests/package/consumer
                       TARGETS consumer first-chart SETTINGS -DCMAKE_PREFIX_PATH=${STAGE})
   run(${WORK_DIR}/consumer-installed/consumer)
-  check_version_refused()
+  refused("version 0.2" -DLX_CONSUMER_VERSION=0.2)
+  refused("a component it lacks" -DLX_CONSUMER_COMPONENTS=nosuchlib)
 elseif(MODE STREQUAL "subdirectory")
   configure_and_build(consumer-subdirectory ${SOURCE_DIR}/tests/package/consumer
                       TARGETS consumer first-chart SETTINGS -DLX_CONSUMER_FROM_SOURCE=ON)
