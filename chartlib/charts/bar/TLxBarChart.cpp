@@ -56,8 +56,8 @@ struct TLxBarChart::TBarFrame
     double Maximum = 0;
 };
 
-TLxBarChart::TLxBarChart(TComponent *AOwner)
-    : TLxChart(AOwner), FColumns(std::make_unique<TLxBarColumns>())
+TLxBarChart::TLxBarChart(TComponent *AOwner, const TConstruction &Construction)
+    : TLxChart(AOwner, Construction), FColumns(std::make_unique<TLxBarColumns>())
 {
 }
 

@@ -29,7 +29,7 @@ class LX_CHARTLIB_EXPORT TLxBarChart : public TLxChart
 public:
     static constexpr int DefaultBarSizePct = 70;
 
-    explicit TLxBarChart(TComponent *AOwner = nullptr);
+    explicit TLxBarChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
     ~TLxBarChart() override;
 
     // Bar thickness in percent of one category step, kept within 1 .. 100.

@@ -25,8 +25,9 @@ int CompareBarNumbers(TLxChartValues *Values, int Index1, int Index2)
 
 } // namespace
 
-TLxBarChartValues::TLxBarChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLxChartValues(Owner, ItemClass)
+TLxBarChartValues::TLxBarChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+                     const TConstruction &Construction)
+    : TLxChartValues(Owner, ItemClass, Construction)
 {
 }
 

@@ -21,7 +21,8 @@ class LX_CHARTLIB_EXPORT TLxBarChartValues : public TLxChartValues
 public:
     explicit TLxBarChartValues(TPersistent *Owner = nullptr,
                                const TLxChartValueClass &ItemClass =
-                                   TLxChartValueClass::Of<TLxBarChartValue>());
+                                   TLxChartValueClass::Of<TLxBarChartValue>(),
+                               const TConstruction &Construction = {});
 
     TLxBarChartValue *Add() { return static_cast<TLxBarChartValue *>(TLxChartValues::Add()); }
     // Inside one update bracket: the number with its caption and colour (-1: none of its

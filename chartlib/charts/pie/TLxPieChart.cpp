@@ -40,7 +40,10 @@ bool OnArc(double Degrees, double From, double To)
 
 } // namespace
 
-TLxPieChart::TLxPieChart(TComponent *AOwner) : TLxChart(AOwner) { }
+TLxPieChart::TLxPieChart(TComponent *AOwner, const TConstruction &Construction)
+    : TLxChart(AOwner, Construction)
+{
+}
 
 std::unique_ptr<TLxChartValues> TLxPieChart::CreateChartValues()
 {

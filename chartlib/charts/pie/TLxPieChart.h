@@ -33,7 +33,7 @@ public:
         TRect Ellipse;
     };
 
-    explicit TLxPieChart(TComponent *AOwner = nullptr);
+    explicit TLxPieChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
 
     // The turn of the whole pie in whole degrees, stored modulo 360 with the sign of the
     // value set (450 stores 90, -400 stores -40).

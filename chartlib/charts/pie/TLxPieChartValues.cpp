@@ -2,8 +2,9 @@
 
 namespace lx {
 
-TLxPieChartValues::TLxPieChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLxChartValues(Owner, ItemClass)
+TLxPieChartValues::TLxPieChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+                     const TConstruction &Construction)
+    : TLxChartValues(Owner, ItemClass, Construction)
 {
 }
 

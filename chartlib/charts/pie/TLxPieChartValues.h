@@ -18,7 +18,8 @@ class LX_CHARTLIB_EXPORT TLxPieChartValues : public TLxChartValues
 public:
     explicit TLxPieChartValues(TPersistent *Owner = nullptr,
                                const TLxChartValueClass &ItemClass =
-                                   TLxChartValueClass::Of<TLxPieChartValue>());
+                                   TLxChartValueClass::Of<TLxPieChartValue>(),
+                               const TConstruction &Construction = {});
 
     TLxPieChartValue *Add() { return static_cast<TLxPieChartValue *>(TLxChartValues::Add()); }
     // Colour -1: no colour of its own (the value keeps its palette colour).
