@@ -601,6 +601,8 @@ TEST(BarChartDrawing, EmptyChartOrRectangleDrawsNothingWithoutError)
     scene.Picture.Image().fill(Qt::white);
     EXPECT_NO_THROW(scene.Chart->Draw(scene.Picture.Canvas(), TRect(0, 0, 0, 0)));
     EXPECT_NO_THROW(scene.Chart->Draw(scene.Picture.Canvas(), TRect(50, 50, 50, 50)));
+    EXPECT_TRUE(scene.Picture.AllWhite());
+    EXPECT_TRUE(scene.Chart->Bars.empty());
 }
 
 // Every style draws inside its bar and nowhere else.

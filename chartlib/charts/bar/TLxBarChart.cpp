@@ -357,43 +357,58 @@ void TLxBarChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
 {
     FDrewReduced = false;
     TLxBarChartValues *values = Values();
-    if (values->Count() == 0 || !CategoryAxis() || !ValueAxis())
+    if (values->Count() == 0 || !CategoryAxis() || !ValueAxis() || Rect.Normalized().IsEmpty())
         return;
     TLxChart::InternalDraw(Canvas, Rect);
+    try {
+        DrawBars(Canvas, Rect);
+    } catch (...) {
+        FColumns->Abandon();
+        throw;
+    }
+}
+
+void TLxBarChart::DrawBars(TCanvas *Canvas, const TRect &Rect)
+{
+    TLxBarChartValues *values = Values();
     const TBarFrame frame = FrameFor(Rect);
     FBarSize = int(Round(FBarSizePct / 100.0 * frame.Step));
     const int first = std::max(FirstIndex(), 0);
     const int last = std::min(LastIndex(), values->Count() - 1);
     const bool reduce = CanReduce();
-    const bool penShown = Pen()->Style() != psClear && Pen()->Color() != clNone;
-    const bool colourEach = Options().Contains(coColorEachPoint);
     for (int e = first; e <= last; ++e) {
         TLxBarChartValue *value = values->Items(e);
         TRect bar;
         if (!BarRect(frame, e, value->GetDefValue(), bar) || !value->Visible())
             continue;
         if (reduce && IsThin(bar)) {
-            if (!FColumns->Active())
-                FColumns->Begin(Canvas, FOrientation == boVertical);
-            const TRect r = bar.Normalized();
-            // The canvas draws no outline for a rectangle of a single pixel.
-            if (penShown && r.Width() == 1 && r.Height() == 1)
-                continue;
-            const TColor colour = penShown ? Pen()->Color()
-                                  : value->Selected() ? SelectionColor()
-                                  : colourEach        ? value->Color()
-                                                      : Brush()->Color();
-            if (FOrientation == boVertical)
-                FColumns->Add(r.Left, r.Top, r.Bottom, colour);
-            else
-                FColumns->Add(r.Top, r.Left, r.Right, colour);
-            FDrewReduced = true;
+            GatherThinBar(Canvas, value, bar.Normalized());
             continue;
         }
         FColumns->End();
         DrawValue(Canvas, frame, value, bar);
     }
     FColumns->End();
+}
+
+// A bar a pixel thin is, with a pen, a line of the pen's colour, else a line of its fill.
+void TLxBarChart::GatherThinBar(TCanvas *Canvas, const TLxBarChartValue *Value, const TRect &Bar)
+{
+    const bool penShown = Pen()->Style() != psClear && Pen()->Color() != clNone;
+    // The canvas draws no outline for a rectangle of a single pixel.
+    if (penShown && Bar.Width() == 1 && Bar.Height() == 1)
+        return;
+    if (!FColumns->Active())
+        FColumns->Begin(Canvas, FOrientation == boVertical);
+    const TColor colour = penShown                                ? Pen()->Color()
+                          : Value->Selected()                     ? SelectionColor()
+                          : Options().Contains(coColorEachPoint) ? Value->Color()
+                                                                  : Brush()->Color();
+    if (FOrientation == boVertical)
+        FColumns->Add(Bar.Left, Bar.Top, Bar.Bottom, colour);
+    else
+        FColumns->Add(Bar.Top, Bar.Left, Bar.Right, colour);
+    FDrewReduced = true;
 }
 
 void TLxBarChart::DrawValue(TCanvas *Canvas, const TBarFrame &Frame, TLxBarChartValue *Value,

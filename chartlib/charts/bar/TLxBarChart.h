@@ -96,6 +96,8 @@ private:
     bool ShadowShown() const;
     bool CanReduce() const;
     bool IsThin(const TRect &Bar) const;
+    void DrawBars(TCanvas *Canvas, const TRect &Rect);
+    void GatherThinBar(TCanvas *Canvas, const TLxBarChartValue *Value, const TRect &Bar);
     void DrawValue(TCanvas *Canvas, const TBarFrame &Frame, TLxBarChartValue *Value, TRect Bar);
     void DrawValueLabel(TCanvas *Canvas, const TBarFrame &Frame, const TLxBarChartValue *Value,
                         TRect Bar);

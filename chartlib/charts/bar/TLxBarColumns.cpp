@@ -37,6 +37,13 @@ void TLxBarColumns::End()
     FCanvas = nullptr;
 }
 
+void TLxBarColumns::Abandon()
+{
+    FPieces.clear();
+    FHasLine = false;
+    FCanvas = nullptr;
+}
+
 // The last bar of the line is on top: walking back, each bar shows only where nothing after
 // it was painted.
 void TLxBarColumns::Flush()

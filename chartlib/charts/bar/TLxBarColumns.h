@@ -21,6 +21,8 @@ public:
     void Add(int Line, int From, int To, TColor Colour);
     // Paints what is waiting; the canvas's brush is as Begin found it.
     void End();
+    // Forgets what is waiting, painting nothing (after an error).
+    void Abandon();
     bool Active() const { return FCanvas != nullptr; }
 
 private:
