@@ -606,6 +606,8 @@ const std::array<TLxCustomChart::TSampleValue, 5> &TLxCustomChart::CategorySampl
 
 void TLxCustomChart::SetSelectionColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TLxCustomChart::SetSelectionColor"))
+        return;
     if (Value == FSelectionColor)
         return;
     FSelectionColor = Value;

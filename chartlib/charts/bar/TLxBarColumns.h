@@ -41,7 +41,7 @@ private:
     bool FVertical = true;
     bool FHasLine = false;
     int FLine = 0;
-    TColor FBrushColour = 0;
+    TColor FBrushColour;
     std::vector<TPiece> FPieces;
     std::vector<std::pair<int, int>> FCovered;
     std::vector<std::pair<int, int>> FMerged;
