@@ -144,6 +144,24 @@ TEST(BarChartValues, ValueRangeReachesTheOriginAndSkipsNumbersThatAreNotFinite)
     }
 }
 
+TEST(BarChartValues, TheCategoryAxisLabelsTheBarsByCaption)
+{
+    for (TBarOrientation orientation : {boVertical, boHorizontal}) {
+        TAutoPanel scene;
+        TRecordingBarChart *chart = scene.Add({});
+        chart->SetOrientation(orientation);
+        for (const char *caption : {"a", "b", "c"})
+            chart->Values()->Add(1, QLatin1String(caption));
+        EXPECT_EQ(chart->CategoryAxis()->GetAxisLabelStyle(), alsCaption) << orientation;
+        EXPECT_EQ(chart->ValueAxis()->GetAxisLabelStyle(), alsValue) << orientation;
+    }
+    // Values that are not kept in order give no captions to an axis.
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *generic = Create<TLxChart>(panel.get());
+    generic->Values()->Add(1, QStringLiteral("a"));
+    EXPECT_EQ(panel->BottomAxis()->GetAxisLabelStyle(), alsValue);
+}
+
 TEST(BarChartValues, StackedToAHundredUsesTheWholeAxis)
 {
     TAutoPanel scene;
