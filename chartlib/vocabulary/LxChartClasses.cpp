@@ -12,6 +12,10 @@
 #include "TLxChartShadow.h"
 #include "TLxAreaChart.h"
 #include "TLxChart.h"
+#include "TLxEQChart.h"
+#include "TLxGuideChart.h"
+#include "TLxGuideChartBrush.h"
+#include "TLxGuideChartPen.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
 #include "TPersistentClass.h"
@@ -36,6 +40,10 @@ void RegisterAll()
     RegisterClass<TLxCustomLineChart>();
     RegisterClass<TLxLineChart>();
     RegisterClass<TLxAreaChart>();
+    RegisterClass<TLxGuideChartPen>();
+    RegisterClass<TLxGuideChartBrush>();
+    RegisterClass<TLxEQChart>();
+    RegisterClass<TLxGuideChart>();
     RegisterClass<TLxChartPanel>();
 }
 
