@@ -399,7 +399,7 @@ TLxEQChart::TSegments TLxEQChart::SegmentsFor(double Value, const TRect &ChartRe
         const double pixels = std::abs(double(ValuePixel(high + s.Offset, ChartRect))
                                        - double(ValuePixel(low + s.Offset, ChartRect)));
         const double pitch = high > low ? pixels * s.Step / (high - low) : 0;
-        s.Fine = pitch < 1 && s.Last - s.First > 2;
+        s.Fine = FAllowFine && pitch < 1 && s.Last - s.First > 2;
     }
     s.Ramp = FEQOptions.Contains(eqoGradient);
     if (s.Ramp) {
@@ -472,12 +472,17 @@ void TLxEQChart::FillFineSegments(TCanvas *Canvas, TRect &R, const TSegments &S,
     PlaceSegment(first, S, S.First, Value, ChartRect);
     PlaceSegment(R, S, S.Last, Value, ChartRect);
     const bool horizontal = FOrientation == boHorizontal;
-    TRect extent = R;
-    if (horizontal)
-        extent.Left = first.Left;
-    else
-        extent.Bottom = first.Bottom;
-    extent = extent.Normalized();
+    // The fills of the segments between cover what lies between those of the first and last.
+    const TRect a = first.Normalized();
+    const TRect b = R.Normalized();
+    TRect extent = a;
+    if (horizontal) {
+        extent.Left = std::min(a.Left, b.Left);
+        extent.Right = std::max(a.Right, b.Right);
+    } else {
+        extent.Top = std::min(a.Top, b.Top);
+        extent.Bottom = std::max(a.Bottom, b.Bottom);
+    }
     TBrush *brush = Canvas->Brush();
     if (!S.Ramp) {
         Canvas->FillRect(extent);

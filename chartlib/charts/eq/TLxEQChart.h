@@ -84,6 +84,10 @@ public:
     // How many segment fills the last drawing made (a bar of segments thinner than a pixel is
     // filled a pixel line at a time).
     long long SegmentFills() const { return FSegmentFills; }
+    // Allows or forbids filling such a bar a pixel line at a time (allowed after creation);
+    // without a colour ramp the picture is the same.
+    bool AllowFine() const { return FAllowFine; }
+    void SetAllowFine(bool Value) { FAllowFine = Value; }
 
     void Assign(const TPersistent *Source) override;
     void InternalDraw(TCanvas *Canvas, const TRect &Rect) override;
@@ -136,6 +140,7 @@ private:
     int FEQSizePct = DefaultEQSizePct;
     TEQOptions FEQOptions = DefaultEQOptions;
     long long FSegmentFills = 0;
+    bool FAllowFine = true;
 };
 
 } // namespace lx
