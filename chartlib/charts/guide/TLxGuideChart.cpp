@@ -1,5 +1,6 @@
 #include "TLxGuideChart.h"
 
+#include "TBrush.h"
 #include "TCanvas.h"
 #include "TLxChartAxis.h"
 #include "TLxCustomChartPanel.h"
@@ -43,6 +44,15 @@ void TLxGuideChart::InitializeChart()
     Pen()->SetStyle(psDashDot);
     Pen()->SetWidth(1);
     Brush()->SetStyle(bsClear);
+}
+
+void TLxGuideChart::SetColor(TColor Value)
+{
+    if (!Brush())
+        return TLxChart::SetColor(Value);
+    const TBrushStyle style = Brush()->Style();
+    TLxChart::SetColor(Value);
+    Brush()->SetStyle(style);
 }
 
 void TLxGuideChart::CreatePreviewValues()

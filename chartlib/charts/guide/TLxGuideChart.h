@@ -38,6 +38,8 @@ public:
     bool IsSelectable(const TRect &Rect) const override;
     void InitializeChart() override;
     void CreatePreviewValues() override;
+    // The brush's colour; the brush keeps its style (a clear brush stays clear).
+    void SetColor(TColor Value) override;
     // One guide line through (X, Y) across Rect.
     virtual void DrawGuide(TCanvas *Canvas, const TRect &Rect, int X, int Y,
                            TLineOrientation Orientation);

@@ -6,8 +6,7 @@
 
 namespace lx {
 
-// The brush of guide charts: clear unless set otherwise (that style is the default and is not
-// streamed).
+// The brush of guide charts: clear unless set otherwise.
 class LX_CHARTLIB_EXPORT TLxGuideChartBrush : public TBrush
 {
     Q_GADGET
@@ -15,6 +14,10 @@ class LX_CHARTLIB_EXPORT TLxGuideChartBrush : public TBrush
 
 public:
     TLxGuideChartBrush() { SetStyle(bsClear); }
+
+    // Loading a colour makes a clear brush solid, so the style is always written (after the
+    // colour) and read back as it was.
+    Q_INVOKABLE bool StyleIsStored() const { return true; }
 };
 
 } // namespace lx
