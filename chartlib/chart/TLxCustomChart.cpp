@@ -575,6 +575,22 @@ void TLxCustomChart::SetPreview(bool Value)
 
 void TLxCustomChart::CreatePreviewValues() { }
 
+void TLxCustomChart::FillPreviewValues(const std::function<void()> &AddValues)
+{
+    if (ComponentState().testFlag(csLoading))
+        return;
+    FValues->BeginUpdate();
+    try {
+        AddValues();
+    } catch (...) {
+        FValues->EndUpdate();
+        SetPreview(true);
+        throw;
+    }
+    FValues->EndUpdate();
+    SetPreview(true);
+}
+
 void TLxCustomChart::SetSelectionColor(TColor Value)
 {
     if (Value == FSelectionColor)

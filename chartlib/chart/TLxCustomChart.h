@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace lx {
@@ -204,6 +205,9 @@ protected:
 
     // The value-space rectangle of a pixel rectangle, through the chart's two axes.
     TLxRect PixelsToValues(const TRect &Rect) const;
+    // For CreatePreviewValues: unless the chart is being loaded, AddValues runs inside one
+    // update bracket of the values, and Preview becomes true (also when AddValues throws).
+    void FillPreviewValues(const std::function<void()> &AddValues);
 
     // The axis whose zoom decides FirstIndex and LastIndex (the horizontal axis here).
     virtual TLxChartAxis *IndexAxis() const { return FHorizontalAxis; }

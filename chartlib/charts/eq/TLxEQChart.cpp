@@ -73,20 +73,10 @@ void TLxEQChart::Assign(const TPersistent *Source)
 
 void TLxEQChart::CreatePreviewValues()
 {
-    if (ComponentState().testFlag(csLoading))
-        return;
-    TLxEQChartValues *values = Values();
-    values->BeginUpdate();
-    try {
+    FillPreviewValues([this] {
         for (int i = 0; i < 7; ++i)
-            values->Add(double(QRandomGenerator::global()->bounded(100)));
-    } catch (...) {
-        values->EndUpdate();
-        SetPreview(true);
-        throw;
-    }
-    values->EndUpdate();
-    SetPreview(true);
+            Values()->Add(double(QRandomGenerator::global()->bounded(100)));
+    });
 }
 
 void TLxEQChart::Select(const TRect &, TLxChartSelectionAction) { }

@@ -57,20 +57,10 @@ void TLxGuideChart::SetColor(TColor Value)
 
 void TLxGuideChart::CreatePreviewValues()
 {
-    if (ComponentState().testFlag(csLoading))
-        return;
-    TLxGuideChartValues *values = Values();
-    values->BeginUpdate();
-    try {
-        values->Add(50, 10, QString(), TColor(-1), {lnHorizontal});
-        values->Add(50, 75, QString(), TColor(-1), {lnHorizontal});
-    } catch (...) {
-        values->EndUpdate();
-        SetPreview(true);
-        throw;
-    }
-    values->EndUpdate();
-    SetPreview(true);
+    FillPreviewValues([this] {
+        Values()->Add(50, 10, QString(), TColor(-1), {lnHorizontal});
+        Values()->Add(50, 75, QString(), TColor(-1), {lnHorizontal});
+    });
 }
 
 void TLxGuideChart::InternalDraw(TCanvas *Canvas, const TRect &Rect)
