@@ -272,3 +272,29 @@ TEST_F(GuidePanel, GuideAtFindsTheGuideNearAPixel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GuideChartScene, ChartRectangleWithoutAreaDrawsNothing)
+{
+    Chart()->Values()->Add(30, 60, QString(), TColor(-1), Both);
+    Scene.Picture.Image().fill(Qt::white);
+    Chart()->Draw(Scene.Picture.Canvas(), TRect(50, 50, 50, 50));
+    EXPECT_TRUE(Scene.Picture.AllWhite());
+}
+
+TEST(GuideChart, CloneCopiesGuidesAndPen)
+{
+    auto chart = CreateUnique<TLxGuideChart>(nullptr);
+    chart->Pen()->SetColor(clGreen);
+    chart->Values()->Add(1, 2, QStringLiteral("a"), TColor(-1), Both);
+    std::unique_ptr<TLxCustomChart> copy(chart->Clone());
+    auto *guides = dynamic_cast<TLxGuideChart *>(copy.get());
+    ASSERT_NE(guides, nullptr);
+    EXPECT_EQ(guides->Pen()->Color(), clGreen);
+    ASSERT_EQ(guides->Values()->Count(), 1);
+    EXPECT_EQ(guides->Values()->Items(0)->Orientation(), Both);
+    EXPECT_EQ(guides->Values()->Items(0)->Caption(), QStringLiteral("a"));
+}
+
+} // namespace
