@@ -32,7 +32,10 @@ struct TLxEQChart::TSegments
     int DR = 0, DG = 0, DB = 0;
 };
 
-TLxEQChart::TLxEQChart(TComponent *AOwner) : TLxChart(AOwner) { }
+TLxEQChart::TLxEQChart(TComponent *AOwner, const TConstruction &Construction)
+    : TLxChart(AOwner, Construction)
+{
+}
 
 std::unique_ptr<TLxChartValues> TLxEQChart::CreateChartValues()
 {
@@ -130,7 +133,7 @@ void TLxEQChart::SetMin(double Value)
 
 void TLxEQChart::SetMaxColor(TColor Value)
 {
-    if (Value == FMaxColor)
+    if (Value == FMaxColor || !AcceptColor(Value, "TLxEQChart::SetMaxColor"))
         return;
     FMaxColor = Value;
     Changed();
@@ -138,7 +141,7 @@ void TLxEQChart::SetMaxColor(TColor Value)
 
 void TLxEQChart::SetMinColor(TColor Value)
 {
-    if (Value == FMinColor)
+    if (Value == FMinColor || !AcceptColor(Value, "TLxEQChart::SetMinColor"))
         return;
     FMinColor = Value;
     Changed();

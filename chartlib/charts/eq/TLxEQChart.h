@@ -34,11 +34,11 @@ public:
     static constexpr int DefaultEQSizePct = 95;
     static constexpr int DefaultSpacing = 10;
     static constexpr int DefaultSubdivisions = 20;
-    static constexpr TColor DefaultMaxColor = 0x00FF00;
-    static constexpr TColor DefaultMinColor = 0x0000FF;
+    static constexpr TColor DefaultMaxColor = TColor(0x00FF00);
+    static constexpr TColor DefaultMinColor = TColor(0x0000FF);
     static constexpr TEQOptions DefaultEQOptions{eqoGradient, eqoDrawHigh};
 
-    explicit TLxEQChart(TComponent *AOwner = nullptr);
+    explicit TLxEQChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
 
     // Bar thickness in percent of one category step, kept within 1 .. 100.
     int EQSizePct() const { return FEQSizePct; }

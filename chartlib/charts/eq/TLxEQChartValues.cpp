@@ -4,8 +4,9 @@
 
 namespace lx {
 
-TLxEQChartValues::TLxEQChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLxChartValues(Owner, ItemClass)
+TLxEQChartValues::TLxEQChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+                                   const TConstruction &Construction)
+    : TLxChartValues(Owner, ItemClass, Construction)
 {
     SetDimensionCount(2);
 }

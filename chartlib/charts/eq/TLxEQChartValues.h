@@ -19,7 +19,8 @@ class LX_CHARTLIB_EXPORT TLxEQChartValues : public TLxChartValues
     LX_PERSISTENT
 public:
     explicit TLxEQChartValues(TPersistent *Owner = nullptr,
-                              const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLxEQChartValue>());
+                              const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLxEQChartValue>(),
+                              const TConstruction &Construction = {});
 
     static constexpr int ValueDim = 0;
     static constexpr int HighDim = 1;

@@ -21,7 +21,10 @@ TRect Widened(const TRect &Rect, int By)
 
 } // namespace
 
-TLxGuideChart::TLxGuideChart(TComponent *AOwner) : TLxChart(AOwner) { }
+TLxGuideChart::TLxGuideChart(TComponent *AOwner, const TConstruction &Construction)
+    : TLxChart(AOwner, Construction)
+{
+}
 
 std::unique_ptr<TBrush> TLxGuideChart::CreateBrush()
 {

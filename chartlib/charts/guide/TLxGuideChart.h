@@ -23,7 +23,7 @@ public:
     // Pixels around the mouse within which a guide counts as under it.
     static constexpr int HoverTolerance = 3;
 
-    explicit TLxGuideChart(TComponent *AOwner = nullptr);
+    explicit TLxGuideChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
 
     TLxGuideChartValues *Values() const { return static_cast<TLxGuideChartValues *>(TLxChart::Values()); }
     void SetValues(const TLxChartValues *Value) { TLxChart::SetValues(Value); }

@@ -13,7 +13,10 @@ class LX_CHARTLIB_EXPORT TLxGuideChartBrush : public TBrush
     LX_PERSISTENT
 
 public:
-    TLxGuideChartBrush() { SetStyle(bsClear); }
+    explicit TLxGuideChartBrush(const TConstruction &Construction = {}) : TBrush(Construction)
+    {
+        SetStyle(bsClear);
+    }
 
     // Loading a colour makes a clear brush solid, so the style is always written (after the
     // colour) and read back as it was.

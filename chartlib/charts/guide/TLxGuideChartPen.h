@@ -14,7 +14,10 @@ class LX_CHARTLIB_EXPORT TLxGuideChartPen : public TPen
     LX_PERSISTENT
 
 public:
-    TLxGuideChartPen() { SetStyle(psDashDot); }
+    explicit TLxGuideChartPen(const TConstruction &Construction = {}) : TPen(Construction)
+    {
+        SetStyle(psDashDot);
+    }
 };
 
 } // namespace lx

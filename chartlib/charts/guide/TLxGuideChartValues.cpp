@@ -2,8 +2,9 @@
 
 namespace lx {
 
-TLxGuideChartValues::TLxGuideChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLx2DChartValues(Owner, ItemClass)
+TLxGuideChartValues::TLxGuideChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+                                         const TConstruction &Construction)
+    : TLx2DChartValues(Owner, ItemClass, Construction)
 {
 }
 

@@ -17,7 +17,8 @@ class LX_CHARTLIB_EXPORT TLxGuideChartValues : public TLx2DChartValues
 public:
     explicit TLxGuideChartValues(TPersistent *Owner = nullptr,
                                  const TLxChartValueClass &ItemClass =
-                                     TLxChartValueClass::Of<TLxGuideChartValue>());
+                                     TLxChartValueClass::Of<TLxGuideChartValue>(),
+                                 const TConstruction &Construction = {});
 
     TLxGuideChartValue *Add() { return static_cast<TLxGuideChartValue *>(TLx2DChartValues::Add()); }
     // Inside one update bracket: the point, then its orientation.
