@@ -40,7 +40,7 @@ public:
         FPanel = Create<TLxChartPanel>(nullptr, content);
         FPanel->Header()->SetText(QStringLiteral("Step response with limits and markers"));
         FPanel->Footer()->SetVisible(false);
-        FPanel->Legend()->SetAlign(laBottom);
+        FPanel->Legend()->SetAlign(laRight);
         FPanel->Gradient()->SetStartColor(RGB(236, 242, 250));
         FPanel->Gradient()->SetEndColor(RGB(255, 255, 255));
         FPanel->SetUserActions({cuaZoom, cuaPan, cuaSelection});
