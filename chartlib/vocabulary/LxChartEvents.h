@@ -23,6 +23,8 @@ class TLx3DChartValue;
 class TLx2DImageChartValue;
 class TLxBarChartValue;
 class TLxPieChartValue;
+class TLxEQChartValue;
+class TLxGuideChartValue;
 
 using TLxChartEvent = std::function<void(TObject *Sender, TLxCustomChart *Chart)>;
 // Raised before a part is drawn; a handler that clears DoDraw suppresses the part's drawing
@@ -39,6 +41,8 @@ using TLx2DImageChartValueEvent =
     std::function<void(TObject *Sender, TLx2DImageChartValue *Value)>;
 using TLxBarChartValueEvent = std::function<void(TObject *Sender, TLxBarChartValue *Value)>;
 using TLxPieChartValueEvent = std::function<void(TObject *Sender, TLxPieChartValue *Value)>;
+using TLxEQChartValueEvent = std::function<void(TObject *Sender, TLxEQChartValue *Value)>;
+using TLxGuideChartValueEvent = std::function<void(TObject *Sender, TLxGuideChartValue *Value)>;
 using TLxChartAxisEvent = std::function<void(TObject *Sender, TLxChartAxis *Axis)>;
 using TLxChartAxisUpdateEvent =
     std::function<void(TObject *Sender, TLxChartAxis *Axis, bool &Handled)>;
