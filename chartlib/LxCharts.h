@@ -29,6 +29,7 @@
 #include "TLxGuideChartValues.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
+#include "LxGraphCharts.h"
 #include "TLxPieChart.h"
 #include "TLxPieChartValue.h"
 #include "TLxPieChartValues.h"

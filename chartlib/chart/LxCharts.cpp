@@ -16,15 +16,16 @@ struct TChartKind
 };
 
 // The kinds this library provides, in the order of their identifiers.
-const std::array<TChartKind, 6> &ChartKinds()
+const std::array<TChartKind, 7> &ChartKinds()
 {
-    static const std::array<TChartKind, 6> kinds{{
+    static const std::array<TChartKind, 7> kinds{{
         {ctAreaChart, TPersistentClass::Of<TLxAreaChart>()},
         {ctBarChart, TPersistentClass::Of<TLxBarChart>()},
         {ctLineChart, TPersistentClass::Of<TLxLineChart>()},
         {ctPieChart, TPersistentClass::Of<TLxPieChart>()},
         {ctEQChart, TPersistentClass::Of<TLxEQChart>()},
         {ctGuideChart, TPersistentClass::Of<TLxGuideChart>()},
+        {ctGraphChart, TPersistentClass::Of<TLxGraphChart>()},
     }};
     return kinds;
 }

@@ -17,6 +17,7 @@
 #include "TLxEQChart.h"
 #include "TLxGuideChart.h"
 #include "TLxGuideChartBrush.h"
+#include "TLxGraphChart.h"
 #include "TLxGuideChartPen.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
@@ -48,6 +49,7 @@ void RegisterAll()
     RegisterClass<TLxGuideChartBrush>();
     RegisterClass<TLxEQChart>();
     RegisterClass<TLxGuideChart>();
+    RegisterClass<TLxGraphChart>();
     RegisterClass<TLxChartPanel>();
 }
 
