@@ -18,7 +18,8 @@ namespace lx {
 
 namespace {
 
-// The options every link's arrow is drawn with: a head at the target.
+// The options every link's arrow is drawn with: a head at the target. The caption goes to
+// the arrow as its text, which these options leave undrawn.
 const TArrowOptions LinkArrowOptions{aoEndHead};
 constexpr int LinkWidth = 1;
 
@@ -305,9 +306,7 @@ void TLxGraphChart::DrawLink(TCanvas *Canvas, const TRect &Rect, TLxGraphChartLi
     Canvas->SetFont(Font());
     const TPoint start = ConnectionPointOf(from, Link->ConnectionPoint());
     const TPoint end = ConnectionPointOf(to, Link->ValueConnectionPoint());
-    TArrowOptions options = LinkArrowOptions;
-    if (!Link->Caption().isEmpty())
-        options.Include(aoShowLabel);
+    const TArrowOptions options = LinkArrowOptions;
     if (Link->LinePoints().empty()) {
         DrawArrow(Canvas, start.X, start.Y, end.X, end.Y, ArrowHeadSize, Link->Caption(), options,
                   LinkWidth);

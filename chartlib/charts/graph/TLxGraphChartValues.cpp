@@ -2,7 +2,10 @@
 
 #include "TLxGraphChart.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace lx {
 
@@ -51,13 +54,21 @@ std::unique_ptr<TLxChartValues> TLxGraphChartValues::Create(TPersistent *Owner,
     return std::make_unique<TLxGraphChartValues>(Owner, ItemClass);
 }
 
-double TLxGraphChartValues::GetValueDimMaximum(const TLxChartValue *Item, int Dim) const
+double TLxGraphChartValues::GetAxisMaximum(int Dim)
 {
-    if (Dim == TLxGraphChartValue::XDim)
-        return Item->GetValue(Dim) + Item->GetValue(TLxGraphChartValue::WidthDim);
-    if (Dim == TLxGraphChartValue::YDim)
-        return Item->GetValue(Dim) + Item->GetValue(TLxGraphChartValue::HeightDim);
-    return TLxChartValues::GetValueDimMaximum(Item, Dim);
+    if (Dim != TLxGraphChartValue::XDim && Dim != TLxGraphChartValue::YDim)
+        return TLxChartValues::GetAxisMaximum(Dim);
+    const int sizeDim = Dim == TLxGraphChartValue::XDim ? TLxGraphChartValue::WidthDim
+                                                        : TLxGraphChartValue::HeightDim;
+    double maximum = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < Count(); ++i) {
+        const TLxChartValue *node = Items(i);
+        const double start = node->GetValue(Dim);
+        const double far = start + node->GetValue(sizeDim);
+        if (std::isfinite(start) && std::isfinite(far))
+            maximum = std::max({maximum, start, far});
+    }
+    return std::isfinite(maximum) ? maximum : TLxChartValues::GetAxisMaximum(Dim);
 }
 
 void TLxGraphChartValues::Assign(const TPersistent *Source)

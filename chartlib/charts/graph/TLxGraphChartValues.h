@@ -50,8 +50,8 @@ public:
 
     std::unique_ptr<TLxChartValues> Create(TPersistent *Owner,
                                            const TLxChartValueClass &ItemClass) const override;
-    // Dimensions 0 and 1 reach to the far side of each node's rectangle.
-    double GetValueDimMaximum(const TLxChartValue *Item, int Dim) const override;
+    // For dimensions 0 and 1 the far side of the nodes' rectangles (finite ones only).
+    double GetAxisMaximum(int Dim) override;
 
     // The nodes of Source; links to Source's nodes then point to the copies of these nodes.
     void Assign(const TPersistent *Source) override;
