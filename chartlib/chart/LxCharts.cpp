@@ -16,9 +16,9 @@ struct TChartKind
 };
 
 // The kinds this library provides, in the order of their identifiers.
-const std::array<TChartKind, 7> &ChartKinds()
+const std::array<TChartKind, 8> &ChartKinds()
 {
-    static const std::array<TChartKind, 7> kinds{{
+    static const std::array<TChartKind, 8> kinds{{
         {ctAreaChart, TPersistentClass::Of<TLxAreaChart>()},
         {ctBarChart, TPersistentClass::Of<TLxBarChart>()},
         {ctLineChart, TPersistentClass::Of<TLxLineChart>()},
@@ -26,6 +26,7 @@ const std::array<TChartKind, 7> &ChartKinds()
         {ctEQChart, TPersistentClass::Of<TLxEQChart>()},
         {ctGuideChart, TPersistentClass::Of<TLxGuideChart>()},
         {ctGraphChart, TPersistentClass::Of<TLxGraphChart>()},
+        {ctChartInChart, TPersistentClass::Of<TLxChartInChart>()},
     }};
     return kinds;
 }

@@ -17,6 +17,7 @@
 #include "TLxEQChart.h"
 #include "TLxGuideChart.h"
 #include "TLxGuideChartBrush.h"
+#include "TLxChartInChart.h"
 #include "TLxGraphChart.h"
 #include "TLxGuideChartPen.h"
 #include "TLxLineChart.h"
@@ -50,6 +51,7 @@ void RegisterAll()
     RegisterClass<TLxEQChart>();
     RegisterClass<TLxGuideChart>();
     RegisterClass<TLxGraphChart>();
+    RegisterClass<TLxChartInChart>();
     RegisterClass<TLxChartPanel>();
 }
 
