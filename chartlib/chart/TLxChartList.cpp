@@ -86,6 +86,14 @@ TLxCustomChart *TLxChartList::FindGroupPrevious(const TLxCustomChart *Chart) con
     return nullptr;
 }
 
+void TLxChartList::RecountVisible()
+{
+    FNumVisible = 0;
+    for (TComponent *item : *this)
+        FNumVisible += static_cast<TLxCustomChart *>(item)->Visible() ? 1 : 0;
+    RecountActive();
+}
+
 void TLxChartList::VisibleChanged(TLxCustomChart *Chart)
 {
     FNumVisible += Chart->Visible() ? 1 : -1;
@@ -116,10 +124,12 @@ void TLxChartList::Notify(TComponent *AComponent, TListNotification Action)
             }
             break;
         case lnExtracted:
+            // The chart may have been the active one. One that is being destroyed can no
+            // longer say whether it was visible: the others are counted.
             if (destroyed) {
-                FNumVisible = 0;
-                for (TComponent *item : *this)
-                    FNumVisible += static_cast<TLxCustomChart *>(item)->Visible() ? 1 : 0;
+                RecountVisible();
+            } else if (chart->Visible()) {
+                --FNumVisible;
                 RecountActive();
             }
             break;

@@ -60,6 +60,7 @@ protected:
 
 private:
     void RecountActive() { FActiveChart = FindVisible(); }
+    void RecountVisible();
 
     TLxCustomChartPanel *FOwner = nullptr;
     int FNumVisible = 0;

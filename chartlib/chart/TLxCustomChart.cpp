@@ -59,24 +59,16 @@ TLxCustomChart::~TLxCustomChart()
 {
     FUpdateCount = 1;
     SetParent(nullptr);
-    FreeUnsharedAxes();
+    LeaveAxes();
     BeforeDestruction();
 }
 
-// Axes given to a chart without a panel belong to the chart, unless an owner holds them or
-// another chart still uses them.
-void TLxCustomChart::FreeUnsharedAxes()
+// A chart creates no axis: the axes it was given belong to whoever made them, and it only
+// leaves their chart lists.
+void TLxCustomChart::LeaveAxes()
 {
-    TLxChartAxis *axes[] = {FHorizontalAxis, FVerticalAxis};
     PutHorizontalAxis(nullptr, false);
     PutVerticalAxis(nullptr, false);
-    for (int i = 0; i < 2; ++i) {
-        TLxChartAxis *axis = axes[i];
-        if (!axis || (i == 1 && axis == axes[0]))
-            continue;
-        if (!axis->Owner() && !TLxAxisCharts::Find(axis))
-            delete axis;
-    }
 }
 
 void TLxCustomChart::AfterConstruction()

@@ -542,6 +542,34 @@ TEST_F(ChartOnPanel, ChartListCountsVisibleChartsAndAddsOnce)
     charts->SetOnNotify(nullptr);
 }
 
+// Extracting takes the chart out of the list without destroying it: the count and the active
+// chart follow, so that nothing reads the chart once its owner frees it.
+TEST_F(ChartOnPanel, ExtractingTheActiveChartRecountsAndPicksTheNext)
+{
+    TTestChart *a = NewChart();
+    TTestChart *b = NewChart();
+    TTestChart *hidden = NewChart();
+    hidden->SetVisible(false);
+    TLxChartList *charts = Panel->Charts();
+    ASSERT_EQ(charts->ActiveChart(), a);
+    ASSERT_EQ(charts->NumVisible(), 2);
+
+    EXPECT_EQ(charts->Extract(a), a);
+    EXPECT_EQ(charts->NumVisible(), 1);
+    EXPECT_EQ(charts->ActiveChart(), b);
+    delete a;
+    EXPECT_EQ(charts->ActiveChart(), b);
+
+    EXPECT_EQ(charts->Extract(hidden), hidden);
+    EXPECT_EQ(charts->NumVisible(), 1);
+    EXPECT_EQ(charts->Extract(b), b);
+    EXPECT_EQ(charts->NumVisible(), 0);
+    EXPECT_EQ(charts->ActiveChart(), nullptr);
+    delete b;
+    delete hidden;
+    EXPECT_EQ(charts->Count(), 0);
+}
+
 TEST_F(ChartOnPanel, AssignAndCloneCopyTheSettingsButNotSelectionColourOrEvents)
 {
     TTestChart *source = NewChart();
@@ -784,21 +812,48 @@ TEST(ChartOwnership, FormThatOwnsPanelAndChartsInEitherOrder)
     SUCCEED();
 }
 
-TEST(ChartOwnership, AxesGivenWithoutAPanelGoWithTheLastChartUsingThem)
+// An axis that reports its own end, so that a test can tell who freed it.
+class TWatchedAxis : public TLxChartAxis
 {
-    auto *shared = Create<TLxChartAxis>(nullptr);
-    auto *own = Create<TLxChartAxis>(nullptr);
+public:
+    explicit TWatchedAxis(bool *Freed) : FFreed(Freed) { }
+    ~TWatchedAxis() override { *FFreed = true; }
+
+private:
+    bool *FFreed;
+};
+
+// Axes given to charts without a panel stay with whoever made them: the charts only leave
+// their chart lists.
+TEST(ChartOwnership, AxesGivenWithoutAPanelStayWithTheirMaker)
+{
+    bool sharedFreed = false;
+    bool ownFreed = false;
+    auto shared = CreateUnique<TWatchedAxis>(&sharedFreed);
+    auto own = CreateUnique<TWatchedAxis>(&ownFreed);
     auto first = CreateUnique<TTestChart>(nullptr);
     auto second = CreateUnique<TTestChart>(nullptr);
-    first->SetHorizontalAxis(shared);
-    first->SetVerticalAxis(own);
-    second->SetHorizontalAxis(shared);
+    first->SetHorizontalAxis(shared.get());
+    first->SetVerticalAxis(own.get());
+    second->SetHorizontalAxis(shared.get());
     EXPECT_TRUE(first->IsVisible());
     first.reset();
-    ASSERT_NE(TLxAxisCharts::Find(shared), nullptr);
-    EXPECT_EQ(TLxAxisCharts::Find(shared)->Count(), 1);
+    ASSERT_NE(TLxAxisCharts::Find(shared.get()), nullptr);
+    EXPECT_EQ(TLxAxisCharts::Find(shared.get())->Count(), 1);
+    EXPECT_FALSE(ownFreed);
+    EXPECT_EQ(TLxAxisCharts::Find(own.get()), nullptr);
     second.reset();
-    EXPECT_EQ(TLxAxisCharts::Find(shared), nullptr);
+    EXPECT_FALSE(sharedFreed);
+    EXPECT_EQ(TLxAxisCharts::Find(shared.get()), nullptr);
+    // Freed by a chart, the axis must not be freed again here.
+    if (sharedFreed)
+        (void)shared.release();
+    if (ownFreed)
+        (void)own.release();
+    shared.reset();
+    own.reset();
+    EXPECT_TRUE(sharedFreed);
+    EXPECT_TRUE(ownFreed);
 
     // An axis with an owner stays with its owner.
     auto panel = CreateUnique<TLxChartPanel>(nullptr);
