@@ -135,6 +135,8 @@ void TLxChartList::Notify(TComponent *AComponent, TListNotification Action)
             break;
         }
     }
+    if (FOwner)
+        FOwner->ChartListChanged();
     if (FOnNotify)
         FOnNotify(this, chart, Action);
 }

@@ -425,7 +425,12 @@ void TLxCustomChart::VisibleChanged()
         FVerticalAxis->VisibleChanged(this);
 }
 
-void TLxCustomChart::SelectionColorChanged() { }
+// The panel's selection colour changed: a chart that takes its colour from the panel follows.
+void TLxCustomChart::SelectionColorChanged()
+{
+    if (FParentSelectionColor && FParent)
+        FSelectionColor = FParent->SelectionColor();
+}
 
 TColor TLxCustomChart::NextValueColor()
 {

@@ -371,6 +371,14 @@ void TLxCustomChartPanel::SelectionColorChanged()
 {
     for (TLxCustomChart *chart : FCharts->GetEnumerator())
         chart->SelectionColorChanged();
+    Invalidate();
+}
+
+void TLxCustomChartPanel::ChartListChanged()
+{
+    if (FLegend)
+        FLegend->SetNeedsUpdate(true);
+    Invalidate();
 }
 
 void TLxCustomChartPanel::SetBevelOuter(TBevelCut Value)
