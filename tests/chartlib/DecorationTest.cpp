@@ -9,6 +9,7 @@
 #include "AxisFakeOwner.h"
 #include "TLxChartAxis.h"
 #include "TLxChartShadow.h"
+#include "TSvgGraphic.h"
 
 #include <gtest/gtest.h>
 
@@ -220,16 +221,35 @@ TEST(ChartLayer, AProportionalFitOfATallPictureKeepsTheHeight)
     EXPECT_EQ(Extent(image, clRed), TRect(35, 0, 65, 90));
 }
 
-TEST(ChartLayer, APictureOtherThanABitmapIsABitmapAfterTheFirstPaint)
+TEST(ChartLayer, APictureKeepsItsKindWhenDrawn)
 {
     auto layer = CreateUnique<TLxChartLayer>();
     const TSolidGraphic vector(clBlue, 30, 20);
     layer->Image()->SetGraphic(&vector);
-    ASSERT_EQ(dynamic_cast<TBitmap *>(layer->Image()->Graphic()), nullptr);
     TPixelImage image;
     layer->Draw(image.Canvas(), TRect(0, 0, 100, 100));
-    EXPECT_NE(dynamic_cast<TBitmap *>(layer->Image()->Graphic()), nullptr);
+    EXPECT_EQ(dynamic_cast<TBitmap *>(layer->Image()->Graphic()), nullptr);
+    EXPECT_NE(dynamic_cast<TSolidGraphic *>(layer->Image()->Graphic()), nullptr);
     EXPECT_EQ(Extent(image, clBlue), TRect(35, 40, 65, 60));
+}
+
+// An SVG that declares a huge size is drawn as vectors at the size it takes on the canvas, in
+// every placement: nothing is rasterised at the declared size.
+TEST(ChartLayer, AnSvgOfAHugeDeclaredSizeStaysAVectorPicture)
+{
+    const char svg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="1000000" viewBox="0 0 10 10"><rect width="10" height="10" fill="#0000ff"/></svg>)";
+    for (TImageMode mode : {imCenter, imStretch, imTile, imProportionalCenter}) {
+        auto layer = CreateUnique<TLxChartLayer>();
+        layer->SetImageMode(mode);
+        TSvgGraphic vector;
+        vector.SetData(QByteArray(svg));
+        layer->Image()->SetGraphic(&vector);
+        TPixelImage image;
+        layer->Draw(image.Canvas(), TRect(0, 0, 100, 100));
+        EXPECT_NE(dynamic_cast<TSvgGraphic *>(layer->Image()->Graphic()), nullptr) << mode;
+        EXPECT_EQ(layer->Image()->Width(), 1000000) << mode;
+        EXPECT_EQ(image.CountColor(clBlue, 0, 0, 100, 100), 100 * 100) << mode;
+    }
 }
 
 TEST(ChartLayer, EmptyAndInvertedRectanglesDrawNothing)
