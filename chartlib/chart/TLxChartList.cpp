@@ -39,15 +39,34 @@ TLxCustomChart *TLxChartList::Extract(TLxCustomChart *Chart)
     return static_cast<TLxCustomChart *>(TComponentList::Extract(Chart));
 }
 
+// A chart is listed once. Charts mostly leave in the reverse order of their coming (an owner
+// frees its components last first): the search runs from the end.
 int TLxChartList::Remove(TLxCustomChart *Chart)
 {
-    return TComponentList::Remove(Chart);
+    for (int i = Count() - 1; i >= 0; --i)
+        if (Items(i) == Chart) {
+            Delete(i);
+            return i;
+        }
+    return -1;
 }
 
 int TLxChartList::AddOne(TLxCustomChart *Chart)
 {
     const int index = IndexOf(Chart);
     return index >= 0 ? index : Add(Chart);
+}
+
+void TLxChartList::Move(int CurIndex, int NewIndex)
+{
+    ++FChangeStamp;
+    TComponentList::Move(CurIndex, NewIndex);
+}
+
+void TLxChartList::Exchange(int Index1, int Index2)
+{
+    ++FChangeStamp;
+    TComponentList::Exchange(Index1, Index2);
 }
 
 int TLxChartList::NumVisible() const
@@ -102,6 +121,7 @@ void TLxChartList::VisibleChanged(TLxCustomChart *Chart)
 
 void TLxChartList::Notify(TComponent *AComponent, TListNotification Action)
 {
+    ++FChangeStamp;
     TComponentList::Notify(AComponent, Action);
     // A chart that is being destroyed while still listed is no longer a chart: only its
     // component part remains, so it is neither read nor passed on.

@@ -308,11 +308,16 @@ void TLxCustomChart::SetVerticalAxis(TLxChartAxis *Axis)
 void TLxCustomChart::AxisChanged(TLxChartAxis *Axis)
 {
     if (Axis) {
+        // The last other chart of the group in list order gives its style.
         if (Axis == FVerticalAxis)
             if (const TLxChartList *charts = TLxAxisCharts::Find(Axis))
-                for (TLxCustomChart *other : charts->GetEnumerator())
-                    if (other != this && other->FGroup == FGroup)
+                for (int i = charts->Count() - 1; i >= 0; --i) {
+                    const TLxCustomChart *other = charts->Items(i);
+                    if (other != this && other->FGroup == FGroup) {
                         FGroupStyle = other->FGroupStyle;
+                        break;
+                    }
+                }
         Axis->ValueChanged(this);
     }
     Changed();
