@@ -140,11 +140,12 @@ void TComponent::Insert(TComponent *AComponent)
         AComponent->SetDesigning(true);
 }
 
+// From the end: an owner frees its components last first.
 void TComponent::Remove(TComponent *AComponent)
 {
-    auto found = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (found != FComponents.end())
-        FComponents.erase(found);
+    auto found = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+    if (found != FComponents.rend())
+        FComponents.erase(std::next(found).base());
     AComponent->FOwner = nullptr;
 }
 
@@ -178,8 +179,9 @@ void TComponent::RemoveFreeNotification(TComponent *AComponent)
 {
     if (!AComponent)
         return;
-    RemoveFreeNotify(AComponent);
-    AComponent->RemoveFreeNotify(this);
+    // The links exist on both sides or on neither.
+    if (RemoveFreeNotify(AComponent))
+        AComponent->RemoveFreeNotify(this);
 }
 
 void TComponent::AddFreeNotify(TComponent *AComponent)
