@@ -57,6 +57,8 @@ QString TLxChartPanelCharts::StreamItemClassName() const
 
 TPersistent *TLxChartPanelCharts::StreamAddItem(const QString &ClassName)
 {
+    if (ClassName.isEmpty())
+        throw Exception(QStringLiteral("a chart names its class, for example \"Class\": \"TLxLineChart\""));
     const TPersistentClass *registered = FindPersistentClass(ClassName);
     if (!registered)
         throw Exception(QStringLiteral("Class %1 is not registered").arg(ClassName));
