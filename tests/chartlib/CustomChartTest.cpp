@@ -1,4 +1,8 @@
+#include "LxChartEvents.h"
 #include "LxChartPalette.h"
+#include "TLx2DChartValue.h"
+#include "TLx2DChartValues.h"
+#include "TLxChartLayer.h"
 #include "TBrush.h"
 #include "TCanvas.h"
 #include "TFont.h"
@@ -18,6 +22,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 using namespace lx;
@@ -874,6 +879,89 @@ TEST(ChartOwnership, AChartGivenAPanelAxisLetsItGoWithThePanel)
     EXPECT_EQ(chart->HorizontalAxis(), nullptr);
     EXPECT_EQ(chart->VerticalAxis(), nullptr);
     chart.reset();
+}
+
+namespace {
+
+// A chart that records the state it selects in.
+class TSelectingChart : public TTestChart
+{
+public:
+    using TTestChart::TTestChart;
+    std::vector<TLxChartState> StatesWhileSelecting;
+
+    void InternalSelect(const TRect &Rect, TLxChartSelectionAction Action) override
+    {
+        StatesWhileSelecting.push_back(State());
+        TTestChart::InternalSelect(Rect, Action);
+    }
+};
+
+} // namespace
+
+// A selection runs in the state of its action (the action's ordinal + 2) and ends in csNone.
+TEST_F(ChartOnPanel, SelectionRunsInTheStateOfItsAction)
+{
+    auto *chart = Create<TSelectingChart>(Panel.get());
+    AddNumbers(chart, {1, 2, 3});
+    LayOut();
+    const struct
+    {
+        TLxChartSelectionAction Action;
+        TLxChartState State;
+    } rows[] = {{csaSelect, csSelecting}, {csaDeselect, csDeselecting}, {csaToggle, csToggleSelection}};
+    for (const auto &row : rows) {
+        chart->StatesWhileSelecting.clear();
+        chart->Select(Panel->ChartRect(), row.Action);
+        ASSERT_EQ(chart->StatesWhileSelecting.size(), 1u);
+        EXPECT_EQ(chart->StatesWhileSelecting.front(), row.State) << row.Action;
+        EXPECT_EQ(int(row.State), int(row.Action) + 2);
+        EXPECT_EQ(chart->State(), csNone);
+    }
+}
+
+// Class references make complete objects of a class chosen at run time, as their base.
+TEST(ChartClassReferences, MakeObjectsOfTheClassTheyName)
+{
+    RegisterClass<TTestChart>();
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    const TLxCustomChartClass chartClass = TLxCustomChartClass::Of<TOtherChart>();
+    TLxCustomChart *chart = chartClass.Create(panel.get());
+    ASSERT_NE(dynamic_cast<TOtherChart *>(chart), nullptr);
+    EXPECT_EQ(chart->Parent(), panel.get());
+    EXPECT_EQ(chart->HorizontalAxis(), panel->BottomAxis());
+    EXPECT_EQ(chartClass.MetaObject(), &TOtherChart::staticMetaObject);
+    EXPECT_FALSE(chartClass == TLxCustomChartClass::Of<TTestChart>());
+
+    std::unique_ptr<TLxChartAxis> axis(TLxChartAxisClass::Of<TLxChartAxis>().Create());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->EndPosition(), 100);
+    std::unique_ptr<TLxChartValues> values(TLxChartValuesClass::Of<TLxChartValues>().Create());
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->DimensionCount(), 1);
+    std::unique_ptr<TLxChartGraphic> layer(TLxChartGraphicClass::Of<TLxChartLayer>().Create());
+    EXPECT_NE(dynamic_cast<TLxChartLayer *>(layer.get()), nullptr);
+    EXPECT_EQ(TLxCustomChartClass().Create(panel.get()), nullptr);
+}
+
+// Each value class has a callback of its own: (Sender, that value).
+TEST(ChartClassReferences, EachValueClassHasItsEventType)
+{
+    static_assert(std::is_same_v<TLx2DChartValueEvent, std::function<void(TObject *, TLx2DChartValue *)>>);
+    static_assert(std::is_same_v<TLxArrowChartValueEvent, std::function<void(TObject *, TLxArrowChartValue *)>>);
+    static_assert(std::is_same_v<TLxBarChartValueEvent, std::function<void(TObject *, TLxBarChartValue *)>>);
+    static_assert(std::is_same_v<TLxChartInChartValueEvent, std::function<void(TObject *, TLxChartInChartValue *)>>);
+    static_assert(std::is_same_v<TLxEQChartValueEvent, std::function<void(TObject *, TLxEQChartValue *)>>);
+    static_assert(std::is_same_v<TLxGuideChartValueEvent, std::function<void(TObject *, TLxGuideChartValue *)>>);
+    static_assert(std::is_same_v<TLxPieChartValueEvent, std::function<void(TObject *, TLxPieChartValue *)>>);
+    static_assert(std::is_same_v<TLxShapeChartValueEvent, std::function<void(TObject *, TLxShapeChartValue *)>>);
+    static_assert(std::is_same_v<TLxGraphChartValueEvent, std::function<void(TObject *, TLxGraphChartValue *)>>);
+    TLx2DChartValues values;
+    TLx2DChartValue *value = values.Add(1, 2);
+    TLx2DChartValue *seen = nullptr;
+    TLx2DChartValueEvent handler = [&](TObject *, TLx2DChartValue *Value) { seen = Value; };
+    handler(nullptr, value);
+    EXPECT_EQ(seen, value);
 }
 
 TEST(ChartOwnership, AnAxisShowsWhileItHasVisibleCharts)
