@@ -397,6 +397,34 @@ TEST_F(ChartValues, AxisRange)
     EXPECT_EQ(Values.GetAxisMinimum(0), 0);
 }
 
+// Stacked to 100 %, the value axis spans 0 to 100 whatever the values' own range.
+TEST_F(ChartValues, AStackedTo100ChartSpansZeroToAHundred)
+{
+    Fill(Values, {5, 7, 9});
+    EXPECT_EQ(Values.GetAxisMinimum(0), 5);
+    EXPECT_EQ(Values.GetAxisMaximum(0), 9);
+    Chart.GroupStyle = gsStacked100;
+    EXPECT_EQ(Values.GetAxisMinimum(0), 0);
+    EXPECT_EQ(Values.GetAxisMaximum(0), 100);
+    Chart.GroupStyle = gsStacked;
+    EXPECT_EQ(Values.GetAxisMinimum(0), 5);
+}
+
+// Sorting compares numbers within 0.0001 as equal; NaN sorts after every number.
+TEST(ChartValuesSort, TheComparisonHasATolerance)
+{
+    TLxChartValues values;
+    Fill(values, {1, 1.00005, 0.99995, 1.0002, NaN, 0.9998});
+    const struct
+    {
+        int A, B, Expected;
+    } rows[] = {{0, 1, 0}, {1, 0, 0}, {0, 2, 0}, {1, 2, 0}, {0, 3, -1}, {3, 0, 1},
+                {0, 5, 1}, {5, 0, -1}, {0, 4, -1}, {4, 0, 1}, {4, 4, 0}};
+    for (const auto &row : rows) {
+        EXPECT_EQ(CompareChartValues(&values, row.A, row.B), row.Expected) << row.A << " " << row.B;
+    }
+}
+
 TEST(ChartValuesSort, SortOrdersWithToleranceAndRespectsSortedFlag)
 {
     TLxChartValues values;

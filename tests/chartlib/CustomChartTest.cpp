@@ -464,6 +464,27 @@ TEST_F(ChartOnPanel, DrawAxesLeavesTenPixelsWhereNoAxisTakesItsBand)
     EXPECT_GT(Panel->BottomAxis()->Height(), 10);
 }
 
+// A right axis takes its band on the right, a top axis on the top; the other sides keep 10.
+TEST_F(ChartOnPanel, DrawAxesGivesARightAndATopAxisTheirOwnBands)
+{
+    TTestChart *chart = NewChart();
+    chart->SetHorizAxis(haTopAxis);
+    chart->SetVertAxis(vaRightAxis);
+    QImage image(300, 200, QImage::Format_ARGB32);
+    TCanvas canvas(&image);
+    TLxChartAxis *right = Panel->RightAxis();
+    TLxChartAxis *top = Panel->TopAxis();
+    ASSERT_TRUE(right->Visible());
+    ASSERT_TRUE(top->Visible());
+    const TRect r(5, 5, 305, 205);
+    const TRect inside = chart->DrawAxes(&canvas, r, right, top);
+    right->CalculateBounds(&canvas, r);
+    top->CalculateBounds(&canvas, r);
+    EXPECT_GT(right->Width(), 10);
+    EXPECT_GT(top->Height(), 10);
+    EXPECT_EQ(inside, TRect(15, 5 + top->Height(), 305 - right->Width(), 195));
+}
+
 TEST_F(ChartOnPanel, DrawLabelCentresTheTextOnThePoint)
 {
     TTestChart *chart = NewChart();
