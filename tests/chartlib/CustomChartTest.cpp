@@ -845,7 +845,10 @@ TEST(ChartOwnership, FormThatOwnsPanelAndChartsInEitherOrder)
 class TWatchedAxis : public TLxChartAxis
 {
 public:
-    explicit TWatchedAxis(bool *Freed) : FFreed(Freed) { }
+    explicit TWatchedAxis(bool *Freed, const lx::TConstruction &Construction = {})
+        : TLxChartAxis(nullptr, Construction), FFreed(Freed)
+    {
+    }
     ~TWatchedAxis() override { *FFreed = true; }
 
 private:
