@@ -28,9 +28,11 @@ void DrawAll(TLxCustomChartPanel &Panel)
 }
 
 // Two panels; two charts of a form on the first, one of them on the second panel's bottom
-// axis; an axis of no owner shared by both charts as their vertical axis.
+// axis; an axis of no owner shared by both charts as their vertical axis, which the scene
+// holds (charts free no axis they were given) and frees last.
 struct TScene
 {
+    std::unique_ptr<TLxChartAxis> Shared{new TLxChartAxis(nullptr)};
     TComponent Form;
     TLxChartPanel *First = new TLxChartPanel(nullptr);
     TLxChartPanel *Second = new TLxChartPanel(nullptr);
@@ -39,7 +41,7 @@ struct TScene
 
     TScene()
     {
-        auto *shared = new TLxChartAxis(nullptr);
+        TLxChartAxis *shared = Shared.get();
         for (TLxCustomChart *chart : {static_cast<TLxCustomChart *>(Left), static_cast<TLxCustomChart *>(Right)}) {
             chart->SetParent(First);
             chart->Values()->Add({0.0, 1.0});
