@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <memory>
 
@@ -18,16 +20,30 @@ using namespace lx;
 
 namespace {
 
-// A panel of Count line charts of three values each, as a document.
+// A document of a panel of Count line charts of three values each, as a panel saves it (a
+// chart saved once, its caption and numbers varied), written without making the charts.
 QByteArray ManyChartsDocument(int Count)
 {
     auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *chart = Create<TLxLineChart>(panel.get());
+    for (int j = 0; j < 3; ++j)
+        chart->Values()->Add({double(j), double(j)});
+    QJsonObject document = SaveToJsonObject(*panel);
+    const QJsonObject model = document.value(QStringLiteral("Charts")).toArray().at(0).toObject();
+    QJsonArray charts;
     for (int i = 0; i < Count; ++i) {
-        auto *chart = Create<TLxLineChart>(panel.get());
+        QJsonObject one = model;
+        one.insert(QStringLiteral("Caption"), QStringLiteral("Chart %1").arg(i));
+        QJsonArray items;
         for (int j = 0; j < 3; ++j)
-            chart->Values()->Add({double(j), double(i + j)});
+            items.append(QJsonObject{{QStringLiteral("Numbers"), QJsonArray{j, i + j}}});
+        QJsonObject values = one.value(QStringLiteral("Values")).toObject();
+        values.insert(QStringLiteral("Items"), items);
+        one.insert(QStringLiteral("Values"), values);
+        charts.append(one);
     }
-    return SaveToJson(*panel);
+    document.insert(QStringLiteral("Charts"), charts);
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
 void BM_LoadAndFreeManyCharts(benchmark::State &state)

@@ -2,49 +2,51 @@
 
 #include "EReadError.h"
 
-#include <QSet>
-
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace lx {
 
 namespace {
 
-// An open object or array of the document, with the path the reader gives its values.
+// An open object or array of the document. The keys are views into the document: an object
+// has few of them, so a look along them costs less than a set would.
 struct TOpenValue
 {
     bool Object = false;
-    QString Path;
-    QSet<QByteArray> Keys;
-    QByteArray LastKey;
+    std::vector<std::string_view> Keys;
     int Index = 0;
     bool ExpectsKey = true;
 };
 
-QString MemberPath(const QString &Path, const QByteArray &Key)
+// The path the reader gives the value Open.back() holds at its current key or index, made
+// only for a message.
+QString PathOf(const std::vector<TOpenValue> &Open)
 {
-    const QString name = QString::fromUtf8(Key);
-    return Path.isEmpty() ? name : Path + QLatin1Char('.') + name;
+    QString path;
+    for (const TOpenValue &value : Open) {
+        if (!value.Object) {
+            path += QStringLiteral("[%1]").arg(value.Index);
+            continue;
+        }
+        if (value.Keys.empty())
+            continue;
+        const std::string_view key = value.Keys.back();
+        if (!path.isEmpty())
+            path += QLatin1Char('.');
+        path += QString::fromUtf8(key.data(), qsizetype(key.size()));
+    }
+    return path;
 }
 
-// The path of the value that starts now, inside Open (the document itself when none).
-QString PathOfNextValue(const std::vector<TOpenValue> &Open)
-{
-    if (Open.empty())
-        return QString();
-    const TOpenValue &parent = Open.back();
-    if (parent.Object)
-        return MemberPath(parent.Path, parent.LastKey);
-    return parent.Path + QStringLiteral("[%1]").arg(parent.Index);
-}
-
-// The raw text of the string that starts at Json[At] (a quote); At moves past its end.
-QByteArray ReadString(const QByteArray &Json, qsizetype &At)
+// The raw text of the string that starts at Json[At] (a quote); At moves to its closing quote.
+std::string_view ReadString(const QByteArray &Json, qsizetype &At)
 {
     const qsizetype start = ++At;
     while (At < Json.size() && Json[At] != '"')
         At += Json[At] == '\\' ? 2 : 1;
-    return Json.mid(start, At - start);
+    return std::string_view(Json.constData() + start, size_t(At - start));
 }
 
 } // namespace
@@ -65,40 +67,47 @@ QString TJsonKeyCheck::PlaceOf(const QByteArray &Json, qsizetype Offset)
 void TJsonKeyCheck::CheckUniqueKeys(const QByteArray &Json)
 {
     std::vector<TOpenValue> open;
+    // Frames are kept when closed, so that their key lists keep their room for the next.
+    size_t depth = 0;
     for (qsizetype at = 0; at < Json.size(); ++at) {
         const char c = Json[at];
         switch (c) {
         case '{':
         case '[': {
-            TOpenValue value;
+            if (depth == open.size())
+                open.emplace_back();
+            TOpenValue &value = open[depth++];
             value.Object = c == '{';
-            value.Path = PathOfNextValue(open);
-            open.push_back(std::move(value));
+            value.Keys.clear();
+            value.Index = 0;
+            value.ExpectsKey = true;
             break;
         }
         case '}':
         case ']':
-            if (!open.empty())
-                open.pop_back();
+            if (depth > 0)
+                --depth;
             break;
         case ',':
-            if (!open.empty()) {
-                open.back().ExpectsKey = true;
-                ++open.back().Index;
+            if (depth > 0) {
+                open[depth - 1].ExpectsKey = true;
+                ++open[depth - 1].Index;
             }
             break;
         case '"': {
             const qsizetype start = at;
-            const QByteArray text = ReadString(Json, at);
-            if (open.empty() || !open.back().Object || !open.back().ExpectsKey)
+            const std::string_view text = ReadString(Json, at);
+            if (depth == 0 || !open[depth - 1].Object || !open[depth - 1].ExpectsKey)
                 break;
-            TOpenValue &object = open.back();
-            if (object.Keys.contains(text))
-                throw EReadError(MemberPath(object.Path, text),
-                                 QStringLiteral("the key is given twice (%1)").arg(PlaceOf(Json, start)));
-            object.Keys.insert(text);
-            object.LastKey = text;
+            TOpenValue &object = open[depth - 1];
+            const bool repeated = std::find(object.Keys.begin(), object.Keys.end(), text) != object.Keys.end();
+            object.Keys.push_back(text);
             object.ExpectsKey = false;
+            if (repeated) {
+                open.resize(depth);
+                throw EReadError(PathOf(open), QStringLiteral("the key is given twice (%1)")
+                                                   .arg(PlaceOf(Json, start)));
+            }
             break;
         }
         default:
