@@ -206,8 +206,12 @@ void TLxCustomChart::SetParent(TLxCustomChartPanel *Panel)
         return;
     if (TLxCustomChartPanel *old = FParent) {
         FParent = nullptr;
-        SetHorizontalAxis(nullptr);
-        SetVerticalAxis(nullptr);
+        // The old panel's axes go with it; a custom axis stays with the chart.
+        const ILxChartAxisOwner *oldAxes = old;
+        if (FHorizontalAxis && FHorizontalAxis->Owner() == oldAxes)
+            SetHorizontalAxis(nullptr);
+        if (FVerticalAxis && FVerticalAxis->Owner() == oldAxes)
+            SetVerticalAxis(nullptr);
         if (old->Charts())
             old->Charts()->Remove(this);
         RemoveFreeNotification(old);
@@ -223,8 +227,10 @@ void TLxCustomChart::SetParent(TLxCustomChartPanel *Panel)
 
 void TLxCustomChart::ParentChanged()
 {
-    SetHorizontalAxis(FParent->GetAxis(FHorizAxis));
-    SetVerticalAxis(FParent->GetAxis(FVertAxis));
+    if (FHorizAxis != haCustomAxis)
+        SetHorizontalAxis(FParent->GetAxis(FHorizAxis));
+    if (FVertAxis != vaCustomAxis)
+        SetVerticalAxis(FParent->GetAxis(FVertAxis));
     if (FParentFont && FFont)
         FFont->Assign(FParent->Font());
     if (FParentSelectionColor)
@@ -582,6 +588,8 @@ void TLxCustomChart::CreatePreviewValues() { }
 
 void TLxCustomChart::SetSelectionColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TLxCustomChart::SetSelectionColor"))
+        return;
     if (Value == FSelectionColor)
         return;
     FSelectionColor = Value;

@@ -41,13 +41,12 @@ struct TScene
 
     TScene()
     {
-        TLxChartAxis *shared = Shared.get();
         for (TLxCustomChart *chart : {static_cast<TLxCustomChart *>(Left), static_cast<TLxCustomChart *>(Right)}) {
             chart->SetParent(First);
             chart->Values()->Add({0.0, 1.0});
             chart->Values()->Add({1.0, 3.0});
             chart->SetVertAxis(vaCustomAxis);
-            chart->SetVerticalAxis(shared);
+            chart->SetVerticalAxis(Shared.get());
         }
         Right->SetHorizontalAxis(Second->BottomAxis());
     }
@@ -82,6 +81,7 @@ struct TScene
         for (TLxCustomChart *chart : {static_cast<TLxCustomChart *>(Left), static_cast<TLxCustomChart *>(Right)})
             if (chart) {
                 chart->Values()->Add({2.0, 2.0});
+                EXPECT_EQ(chart->VerticalAxis(), Shared.get());
                 if (!First)
                     EXPECT_EQ(chart->Parent(), nullptr);
             }
