@@ -5,6 +5,7 @@
 #include "TIECommandLibrary.h"
 #include "TIEIOLibrary.h"
 #include "TIEMathLibrary.h"
+#include "TIETrigLibrary.h"
 #include "TIEMultifieldLibrary.h"
 #include "TIEParser.h"
 #include "TIEPredicateLibrary.h"
@@ -54,6 +55,7 @@ TInferenceEngine::~TInferenceEngine()
 void TInferenceEngine::RegisterLibraries()
 {
     TIEMathLibrary::Register(*this);
+    TIETrigLibrary::Register(*this);
     TIEPredicateLibrary::Register(*this);
     TIEStringLibrary::Register(*this);
     TIEMultifieldLibrary::Register(*this);
@@ -320,6 +322,7 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
             for (int i = 0; i < int(FTopLevelNames.size()) && Transcript; ++i)
                 if (run.LocalName(i).isEmpty())
                     run.SetLocal(i, FTopLevelNames[i], run.Local(i));
+            FNetwork->TakeMatchError();
             try {
                 TIEValue value = command->Evaluate(run);
                 if (Transcript && !value.IsVoid())

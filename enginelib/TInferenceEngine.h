@@ -97,6 +97,9 @@ public:
     TIEValue GlobalValue(const QString &Name);
     void SetGlobal(const QString &Name, const TIEValue &Value);
     bool ResetGlobals = true;
+    // With sequence operators recognized, the fields of a $? variable passed to a function
+    // become separate arguments (set-sequence-operator-recognition).
+    bool SequenceOperatorRecognition = false;
 
     // --- Templates and facts ---------------------------------------------------------------
     TFactTemplates &FactTemplates() { return FTemplates; }

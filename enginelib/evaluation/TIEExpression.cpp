@@ -119,8 +119,15 @@ TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
     }
     TIEValueList values;
     values.reserve(FArgs.size());
-    for (const TIEExpressionPtr &arg : FArgs)
-        arg->EvaluateInto(Context, values);
+    // A $? variable is one multifield argument; its fields become arguments of their own
+    // only while sequence operators are recognized.
+    if (engine.SequenceOperatorRecognition) {
+        for (const TIEExpressionPtr &arg : FArgs)
+            arg->EvaluateInto(Context, values);
+    } else {
+        for (const TIEExpressionPtr &arg : FArgs)
+            values.push_back(arg->Evaluate(Context));
+    }
     QString countError = FFunction->CountError(int(values.size()));
     if (!countError.isEmpty())
         engine.Fail(QStringLiteral("ARGACCES4"), countError);

@@ -13,9 +13,16 @@ TIEValue TUserFunction::Call(TIEContext &Caller, const TIEValueList &Arguments) 
     int i = 0;
     for (; i < int(Parameters.size()); ++i)
         context.SetLocal(i, Parameters[i], Arguments[i]);
-    if (!Wildcard.isEmpty())
-        context.SetLocal(i, Wildcard,
-                         TIEValue::List(TIEValueList(Arguments.begin() + Parameters.size(), Arguments.end())));
+    if (!Wildcard.isEmpty()) {
+        TIEValueList rest;
+        for (auto it = Arguments.begin() + Parameters.size(); it != Arguments.end(); ++it) {
+            if (it->Type() == ietList)
+                rest.insert(rest.end(), it->Items().begin(), it->Items().end());
+            else
+                rest.push_back(*it);
+        }
+        context.SetLocal(i, Wildcard, TIEValue::List(std::move(rest)));
+    }
     TIEValue result = TIEValue::Symbol(QStringLiteral("FALSE"));
     struct TRunning {
         int &Count;

@@ -54,6 +54,8 @@ QString TIEParser::AssignmentText(const QString &Name, const TIEValue &Value)
 TIEStreamToken TIEParser::Next()
 {
     TIEStreamToken token = FReader.Next();
+    if (token.Overflow)
+        FEngine.PrintError(QStringLiteral("SCANNER1"), QStringLiteral("WARNING: Over or underflow of long long integer."));
     if (token.Kind == tkLeftParen)
         ++FBalance;
     else if (token.Kind == tkRightParen)
@@ -270,7 +272,7 @@ void TIEParser::CheckCall(TIEFunction *Function, const TIEExpressionList &Args)
 {
     bool countKnown = true;
     for (const TIEExpressionPtr &arg : Args)
-        if (arg->IsMultifield())
+        if (arg->IsMultifield() && FEngine.SequenceOperatorRecognition)
             countKnown = false;
     if (countKnown) {
         QString message = Function->CountError(int(Args.size()));

@@ -26,7 +26,8 @@ public:
 
     static bool IsDelimiter(QChar c);
     // The value a bare word stands for: an integer, a float or a symbol.
-    static TIEValue ParseAtom(const QString &Word, TIETokenKind *Kind = nullptr);
+    // An integer beyond 64 bits is clamped to the nearest limit, with Overflow set.
+    static TIEValue ParseAtom(const QString &Word, TIETokenKind *Kind = nullptr, bool *Overflow = nullptr);
 
 private:
     QChar Current() const;

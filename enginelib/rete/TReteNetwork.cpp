@@ -273,17 +273,19 @@ void TReteNetwork::RecycleToken(TReteToken *Token)
 
 // --- Matching ------------------------------------------------------------------------------
 
-void TReteNetwork::MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
+void TReteNetwork::MatchFact(const TReteNode &Node, TFact &Fact, const std::vector<TIEValue> &Bindings,
                              TMatchResults &Results)
 {
     try {
-        Pattern.Match(*FContext, Fact, Bindings, Results);
+        Node.Pattern->Match(*FContext, Fact, Bindings, Results);
     } catch (const EIEEvaluationError &) {
-        // The message is printed; a condition that cannot be evaluated does not match.
+        // The message is printed; a condition that cannot be evaluated does not match, and
+        // the command that changed the facts fails once matching is over.
+        ReportMatchError(Node, &Fact);
     }
 }
 
-bool TReteNetwork::TestHolds(const TIEExpression &Test, const std::vector<TIEValue> &Bindings)
+bool TReteNetwork::TestHolds(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
 {
     std::vector<TIEValue> &locals = FContext->Locals();
     std::vector<TIEValue> saved;
@@ -291,11 +293,47 @@ bool TReteNetwork::TestHolds(const TIEExpression &Test, const std::vector<TIEVal
     locals = Bindings;
     bool holds = false;
     try {
-        holds = Test.Evaluate(*FContext).IsTrue();
+        holds = Node.Test->Evaluate(*FContext).IsTrue();
     } catch (const EIEEvaluationError &) {
+        ReportMatchError(Node, nullptr);
     }
     locals.swap(saved);
     return holds;
+}
+
+void TReteNetwork::ReportMatchError(const TReteNode &Node, const TFact *Fact)
+{
+    FMatchError = true;
+    if (!Node.Rule)
+        return;
+    const std::vector<IReteNode> &chain = Node.Rule->Chains[Node.ChainIndex];
+    int pattern = 0;
+    bool first = true;
+    for (int p = 0; p < int(chain.size()) && p <= Node.Position; ++p) {
+        const TReteNode &node = *chain[p];
+        if (node.Pattern && !node.Pattern->Implicit) {
+            first = pattern == 0 && p == Node.Position;
+            ++pattern;
+        }
+    }
+    QString text;
+    if (Fact && first) {
+        text = QStringLiteral("\n[FACTMCH1] This error occurred in the fact pattern network\n"
+                              "   Currently active fact: %1\n   Problem resides in field #%2\n")
+                   .arg(Fact->ToString()).arg(Node.Pattern->PredicateField());
+    } else {
+        text = QStringLiteral("\n[DRIVE1] This error occurred in the join network\n"
+                              "   Problem resides in associated join\n");
+    }
+    text += QStringLiteral("      Of pattern #%1 in rule %2\n\n").arg(qMax(pattern, 1)).arg(Node.Rule->Name);
+    FEngine.Print(QStringLiteral("werror"), text);
+}
+
+bool TReteNetwork::TakeMatchError()
+{
+    bool error = FMatchError;
+    FMatchError = false;
+    return error;
 }
 
 int TReteNetwork::GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
@@ -307,7 +345,7 @@ int TReteNetwork::GateCount(const TReteNode &Node, const std::vector<TIEValue> &
     TMatchResults &results = *lease;
     for (const auto &entry : Candidates(Node, Bindings)) {
         results.Clear();
-        MatchFact(*Node.Pattern, *entry.second, Bindings, results);
+        MatchFact(Node, *entry.second, Bindings, results);
         count += int(results.Count());
     }
     return count;
@@ -323,14 +361,14 @@ int TReteNetwork::CountChain(const std::vector<IReteNode> &Chain, size_t Positio
         TResultsLease lease(*this);
         TMatchResults &results = *lease;
         for (const auto &entry : Candidates(node, Bindings))
-            MatchFact(*node.Pattern, *entry.second, Bindings, results);
+            MatchFact(node, *entry.second, Bindings, results);
         for (size_t i = 0; i < results.Count(); ++i)
             if (CountChain(Chain, Position + 1, results[i]))
                 return 1;
         return 0;
     }
     case TReteNode::nkTest:
-        return TestHolds(*node.Test, Bindings) ? CountChain(Chain, Position + 1, Bindings) : 0;
+        return TestHolds(node, Bindings) ? CountChain(Chain, Position + 1, Bindings) : 0;
     default:
         return node.Passes(GateCount(node, Bindings)) ? CountChain(Chain, Position + 1, Bindings) : 0;
     }
@@ -366,14 +404,14 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
         TMatchResults &results = *lease;
         for (TFact *fact : *facts) {
             results.Clear();
-            MatchFact(*node.Pattern, *fact, *Token->Bindings, results);
+            MatchFact(node, *fact, *Token->Bindings, results);
             for (size_t i = 0; i < results.Count(); ++i)
                 Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, &results[i]));
         }
         break;
     }
     case TReteNode::nkTest:
-        if (TestHolds(*node.Test, *Token->Bindings))
+        if (TestHolds(node, *Token->Bindings))
             Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, nullptr));
         break;
     default: {
@@ -539,7 +577,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                     LeftTokens(*rule, c, p, Fact, left);
                     for (TReteToken *token : left) {
                         results.Clear();
-                        MatchFact(*node.Pattern, Fact, *token->Bindings, results);
+                        MatchFact(node, Fact, *token->Bindings, results);
                         for (size_t i = 0; i < results.Count(); ++i)
                             Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, &results[i]));
                     }
@@ -548,7 +586,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
                     for (TReteToken *gate : left) {
                         if (node.Subchain.empty()) {
                             results.Clear();
-                            MatchFact(*node.Pattern, Fact, *gate->Bindings, results);
+                            MatchFact(node, Fact, *gate->Bindings, results);
                             if (!results.IsEmpty())
                                 UpdateGate(gate, gate->Count + int(results.Count()));
                         } else {
@@ -590,7 +628,7 @@ void TReteNetwork::FactRetracted(TFact &Fact)
                 for (TReteToken *gate : gates) {
                     if (node->Subchain.empty()) {
                         results.Clear();
-                        MatchFact(*node->Pattern, Fact, *gate->Bindings, results);
+                        MatchFact(*node, Fact, *gate->Bindings, results);
                         if (!results.IsEmpty())
                             UpdateGate(gate, gate->Count - int(results.Count()));
                     } else {

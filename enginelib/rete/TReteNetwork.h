@@ -50,6 +50,8 @@ public:
 
     TAgenda &Agenda() { return FAgenda; }
     const TAgenda &Agenda() const { return FAgenda; }
+    // Whether a condition failed to evaluate since the last call.
+    bool TakeMatchError();
     // Takes the next activation off the agenda; the caller owns it.
     TActivation *PopActivation();
 
@@ -81,9 +83,12 @@ private:
     void UpdateGate(TReteToken *Gate, int Count);
     int GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
     int CountChain(const std::vector<IReteNode> &Chain, size_t Position, const std::vector<TIEValue> &Bindings);
-    void MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
+    void MatchFact(const TReteNode &Node, TFact &Fact, const std::vector<TIEValue> &Bindings,
                    TMatchResults &Results);
-    bool TestHolds(const TIEExpression &Test, const std::vector<TIEValue> &Bindings);
+    bool TestHolds(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
+    // Prints where a condition failed to evaluate (Fact: the fact being matched, null in a
+    // join) and remembers that it happened.
+    void ReportMatchError(const TReteNode &Node, const TFact *Fact);
     // The active tokens before the node at Position that Fact may join with.
     void LeftTokens(TRule &Rule, int ChainIndex, int Position, const TFact &Fact, std::vector<TReteToken *> &Tokens) const;
     // The gate tokens of Node whose count Fact may change.
@@ -116,6 +121,7 @@ private:
     TInferenceEngine &FEngine;
     std::unique_ptr<TIEContext> FContext;
     bool FEnabled = true;
+    bool FMatchError = false;
     std::vector<TRule *> FRules;
     std::unordered_map<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
     // Node-based maps: nodes keep pointers to their entries.

@@ -194,4 +194,18 @@ bool TRulePattern::MatchSequence(TIEContext &Context, const TFact &Fact, size_t 
     return true;
 }
 
+int TRulePattern::PredicateField() const
+{
+    int field = 0;
+    for (const TSlot &slot : Slots)
+        for (const TField &constraint : slot.Fields) {
+            ++field;
+            for (const std::vector<TTerm> &terms : constraint.Alternatives)
+                for (const TTerm &term : terms)
+                    if (term.Kind == TTerm::tkPredicate || term.Kind == TTerm::tkReturnValue)
+                        return field;
+        }
+    return 1;
+}
+
 } // namespace lx

@@ -56,6 +56,9 @@ public:
     void Match(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
                TMatchResults &Results) const;
 
+    // The number (from 1) of the first field with a predicate or return-value term.
+    int PredicateField() const;
+
 private:
     // Matches a pattern of single slots only, which fits a fact in one way at most.
     void MatchSingleSlots(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
