@@ -273,6 +273,7 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
 {
     bool ok = true;
     QStringList topLocals;
+    int echoFrom = Reader.Position();
     while (!Reader.AtEnd() && !FExitRequested) {
         std::unique_ptr<TIEParser> created = CreateParser(Reader);
         TIEParser &parser = *created;
@@ -281,7 +282,28 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
         else
             parser.SetTopLevelLocals(&topLocals);
         topLocals.clear();
-        int start = Reader.Peek().Offset;
+        // A transcript shows each command after a prompt as it was read: from the end of the
+        // line of the command before (comments and blank lines too) to the end of its own
+        // line. The rest of that line is passed over, as the reference engine does.
+        struct TEchoedLine {
+            TIEReader &Reader;
+            int &EchoFrom;
+            int LineEnd = -1;
+            ~TEchoedLine()
+            {
+                if (LineEnd < 0)
+                    return;
+                Reader.SkipTo(LineEnd + 1);
+                EchoFrom = LineEnd + 1;
+            }
+        } echoed{Reader, echoFrom};
+        if (Transcript && FEchoCommands) {
+            const QString &text = Reader.Text();
+            int lineEnd = int(text.indexOf(QLatin1Char('\n'), Reader.NextFormEnd()));
+            echoed.LineEnd = lineEnd < 0 ? int(text.size()) : lineEnd;
+            Print(QStringLiteral("stdout"), QStringLiteral("CLIPS> ") + text.mid(echoFrom, echoed.LineEnd - echoFrom)
+                                                + QLatin1Char('\n'));
+        }
         try {
             TIEStreamToken first = parser.Next();
             TIEExpressionPtr command;
@@ -290,9 +312,6 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
                 if (keyword.Kind == tkSymbol && TIEParser::IsConstructKeyword(keyword.Text)) {
                     QString name = parser.Next().Text;
                     parser.ParseConstruct(name);
-                    if (Transcript)
-                        Print(QStringLiteral("stdout"), QStringLiteral("CLIPS> ")
-                                  + Reader.Text().mid(start, Reader.Position() - start) + QLatin1Char('\n'));
                     continue;
                 }
                 if (ConstructsOnly) {
@@ -312,9 +331,6 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
                 valueParser.SetTopLevelLocals(Transcript ? &FTopLevelNames : &topLocals);
                 command = valueParser.ParseArgument();
             }
-            if (Transcript)
-                Print(QStringLiteral("stdout"), QStringLiteral("CLIPS> ")
-                          + Reader.Text().mid(start, Reader.Position() - start) + QLatin1Char('\n'));
             TIEContext context(*this);
             TIEContext &run = Transcript ? TopContext() : context;
             run.ReturnFlag = run.BreakFlag = false;
@@ -329,6 +345,9 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
                     Print(QStringLiteral("stdout"), value.ToString() + QLatin1Char('\n'));
             } catch (const EIEEvaluationError &) {
                 ok = false;
+                // An unbound variable typed at the prompt still gives a value.
+                if (Transcript && command->Kind() != TIEExpression::ekCall && command->Kind() != TIEExpression::ekConstant)
+                    Print(QStringLiteral("stdout"), QStringLiteral("FALSE\n"));
             }
         } catch (const EIEParseException &error) {
             ok = false;
@@ -352,6 +371,15 @@ bool TInferenceEngine::ExecuteCommand(const QString &Text, bool Transcript, cons
     FTranscript = Transcript;
     bool ok = RunForms(reader, Transcript, false, false);
     FTranscript = previous;
+    return ok;
+}
+
+bool TInferenceEngine::ExecutePromptCommand(const QString &Text)
+{
+    bool echo = FEchoCommands;
+    FEchoCommands = false;
+    bool ok = ExecuteCommand(Text, true);
+    FEchoCommands = echo;
     return ok;
 }
 

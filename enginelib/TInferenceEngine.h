@@ -188,6 +188,9 @@ public:
     // printed; the rest of the text still runs. With Transcript each command is echoed after
     // a prompt and its value printed. Returns false when some form failed.
     bool ExecuteCommand(const QString &Text, bool Transcript = false, const QString &FileName = QString());
+    // Runs a command typed at the prompt: as in a transcript its value is printed and its
+    // local variables stay for the next command, but it is not echoed.
+    bool ExecutePromptCommand(const QString &Text);
     // Loads constructs only (the load command); raises EIEParseException on the first error
     // after printing it, when RaiseOnError.
     bool LoadFromText(const QString &Text, const QString &FileName = QString(), bool RaiseOnError = false);
@@ -303,6 +306,7 @@ private:
     std::vector<IUserFunction> FRetiredUserFunctions;
     bool FExitRequested = false;
     bool FTranscript = false;
+    bool FEchoCommands = true;
     quint64 FSteps = 0;
     bool FInterrupted = false;
 };

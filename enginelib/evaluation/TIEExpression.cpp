@@ -4,12 +4,14 @@
 #include "TIEContext.h"
 #include "TIEFunction.h"
 #include "TInferenceEngine.h"
+#include "TStackExtender.h"
 
 namespace lx {
 
 namespace {
-// Deep enough for recursive programs, shallow enough for the thread's stack.
-constexpr int MaxEvaluationDepth = 1500;
+// Deep enough for recursive programs (their calls continue on new stack segments), and a
+// bound on the memory a runaway recursion takes.
+constexpr int MaxEvaluationDepth = 250000;
 
 struct TDepthGuard
 {
@@ -111,6 +113,11 @@ TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
         engine.Fail(QStringLiteral("EVALUATN3"),
                     QStringLiteral("Maximum nesting depth of %1 calls exceeded in function %2.")
                         .arg(MaxEvaluationDepth).arg(FName));
+    if (TStackExtender::NearLimit()) {
+        TIEValue result;
+        TStackExtender::RunOnNewSegment([&] { result = EvaluateCall(Context); });
+        return result;
+    }
     engine.CountStep();
     TDepthGuard guard(Context);
     if (FFunction->RawArgs) {

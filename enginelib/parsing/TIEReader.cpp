@@ -250,4 +250,31 @@ QString TIEReader::ReadLine()
     return line;
 }
 
+int TIEReader::NextFormEnd() const
+{
+    TIEReader scan(*this);
+    int balance = 0;
+    do {
+        TIEStreamToken token = scan.Next();
+        if (token.Kind == tkEndOfInput)
+            return int(FText.size());
+        if (token.Kind == tkLeftParen)
+            ++balance;
+        else if (token.Kind == tkRightParen)
+            --balance;
+    } while (balance > 0);
+    return scan.FPosition;
+}
+
+void TIEReader::SkipTo(int Offset)
+{
+    if (FHasPeek) {
+        if (FPeek.Offset >= Offset)
+            return;   // the token looked at lies beyond Offset already
+        FHasPeek = false;
+    }
+    while (FPosition < Offset && FPosition < FText.size())
+        Advance();
+}
+
 } // namespace lx

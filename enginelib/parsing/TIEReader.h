@@ -19,6 +19,11 @@ public:
     // Reads the rest of the current line (for readline); the newline is consumed, not returned.
     QString ReadLine();
     int Position() const { return FPosition; }
+    // The offset just past the next complete form (a token, or a parenthesised list),
+    // found without consuming it; the end of the text when the form is not closed.
+    int NextFormEnd() const;
+    // Moves forward to Offset, forgetting a token looked at with Peek.
+    void SkipTo(int Offset);
     const QString &Text() const { return FText; }
     const QString &FileName() const { return FFileName; }
     int Line() const { return FLine; }
