@@ -1017,7 +1017,10 @@ QString TInferenceEngine::RegisterJoins(const TRule &Rule, bool Register)
     for (const std::vector<IReteNode> &chain : Rule.Chains) {
         if (!report.isEmpty())
             report += QLatin1Char('\n');
-        for (const QString &key : JoinKeys(chain)) {
+        for (const QString &text : JoinKeys(chain)) {
+            // The joins are counted by a hash of their text: the texts of thousands of rules
+            // would cost more than the rules' own conditions.
+            const size_t key = qHash(text);
             int &uses = FJoinKeys[key];
             report += uses > 0 ? QStringLiteral("=j") : QStringLiteral("+j");
             uses += Register ? 1 : -1;

@@ -287,7 +287,7 @@ private:
     int FExecutionDepth = 0;
     QStringList FFiringRules;
     bool FVerboseLoad = false;
-    QHash<QString, int> FJoinKeys;
+    QHash<size_t, int> FJoinKeys;
     TIEParserFactory FParserFactory;
     QHash<QString, TIEFunction *> FFunctions;
     TIEFunction *FFactSpecFunction = nullptr;

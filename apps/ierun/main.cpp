@@ -158,7 +158,9 @@ int main(int argc, char *argv[])
                 status = 1;
                 continue;
             }
-            engine.ExecuteCommand(QString::fromUtf8(text.data(), qsizetype(text.size())), transcript, name);
+            const QString program = QString::fromUtf8(text.data(), qsizetype(text.size()));
+            std::string().swap(text);
+            engine.ExecuteCommand(program, transcript, name);
         }
         if (engine.ExitRequested())
             break;

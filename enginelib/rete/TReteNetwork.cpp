@@ -77,8 +77,21 @@ TReteNetwork::TTemplateData &TReteNetwork::TemplateData(const TFact &Fact)
         data.Indexes = indexes == FSlotIndexes.end() ? nullptr : &indexes->second;
         auto rules = FRulesByTemplate.find(name);
         data.Rules = rules == FRulesByTemplate.end() ? nullptr : &rules->second;
+        auto index = FRuleIndexes.find(name);
+        data.RuleIndex = index == FRuleIndexes.end() ? nullptr : &index->second;
     }
     return data;
+}
+
+void TReteNetwork::InterestedRules(const TFact &Fact, std::vector<TRule *> &Rules)
+{
+    const TTemplateData &data = TemplateData(Fact);
+    if (data.RuleIndex)
+        data.RuleIndex->Candidates(Fact, Rules);
+    else if (data.Rules)
+        Rules.assign(data.Rules->rbegin(), data.Rules->rend());
+    else
+        Rules.clear();
 }
 
 bool TReteNetwork::Reads(const TReteNode &Node, const QString &Name)
@@ -495,15 +508,19 @@ void TReteNetwork::AddRule(TRule &Rule)
             node.Position = p;
             node.Next = p + 1 < int(Rule.Chains[c].size()) ? Rule.Chains[c][p + 1].get() : nullptr;
             node.CollectTemplates();
-            Rule.Templates.unite(node.Templates);
+            for (const QString &name : node.Templates)
+                if (!Rule.Templates.contains(name))
+                    Rule.Templates << name;
         }
         TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
         RegisterIndexes(Rule.Chains[c]);
         ++FGeneration;
         for (const QString &name : Rule.Templates) {
             std::vector<TRule *> &rules = FRulesByTemplate[name];
-            if (std::find(rules.begin(), rules.end(), &Rule) == rules.end())
+            if (std::find(rules.begin(), rules.end(), &Rule) == rules.end()) {
                 rules.push_back(&Rule);
+                FRuleIndexes[name].Add(Rule, name);
+            }
         }
         if (FEnabled)
             StartChain(Rule, c);
@@ -526,6 +543,12 @@ void TReteNetwork::RemoveRule(TRule &Rule)
         rules->second.erase(std::remove(rules->second.begin(), rules->second.end(), &Rule), rules->second.end());
         if (rules->second.empty())
             FRulesByTemplate.erase(rules);
+        auto index = FRuleIndexes.find(name);
+        if (index != FRuleIndexes.end()) {
+            index->second.Remove(Rule);
+            if (index->second.IsEmpty())
+                FRuleIndexes.erase(index);
+        }
     }
 }
 
@@ -545,7 +568,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
         return;
     TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
     std::vector<TRule *> &rules = *rulesLease;
-    rules.assign(interested->rbegin(), interested->rend());
+    InterestedRules(Fact, rules);
     if (Fact.Name() == QLatin1String("initial-fact")) {
         // The reference engine reaches the rules waiting for the initial fact by the shape
         // of what follows it: a test first, then nothing, then not or exists.
@@ -618,7 +641,8 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     std::vector<TReteToken *> &gates = *gatesLease;
     TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
     std::vector<TRule *> &rules = *rulesLease;
-    rules.assign(interested->begin(), interested->end());
+    InterestedRules(Fact, rules);
+    std::reverse(rules.begin(), rules.end());   // oldest first
     for (TRule *rule : rules) {
         for (const std::vector<IReteNode> &chain : rule->Chains)
             for (const IReteNode &node : chain) {

@@ -3,6 +3,7 @@
 #include "LxEnginelibExport.h"
 
 #include "TAgenda.h"
+#include "TAlphaIndex.h"
 #include "TMatchResults.h"
 #include "TReteToken.h"
 #include "TRule.h"
@@ -107,6 +108,7 @@ private:
         TFactsByID *Alpha = nullptr;
         std::map<std::vector<int>, TFactIndex> *Indexes = nullptr;   // null when none
         const std::vector<TRule *> *Rules = nullptr;                 // null when none
+        const TAlphaIndex *RuleIndex = nullptr;                       // null when none
     };
     TTemplateData &TemplateData(const TFact &Fact);
     // Whether Node's condition reads facts of the template named Name.
@@ -124,6 +126,9 @@ private:
     bool FMatchError = false;
     std::vector<TRule *> FRules;
     std::unordered_map<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
+    std::unordered_map<QString, TAlphaIndex> FRuleIndexes;               // the same rules by constant tests
+    // The rules a change of Fact may concern, latest first.
+    void InterestedRules(const TFact &Fact, std::vector<TRule *> &Rules);
     // Node-based maps: nodes keep pointers to their entries.
     std::unordered_map<QString, TFactsByID> FAlpha;
     std::unordered_map<QString, std::map<std::vector<int>, TFactIndex>> FSlotIndexes;

@@ -6,10 +6,12 @@ void TReteNode::CollectTemplates()
 {
     Templates.clear();
     if (Pattern)
-        Templates.insert(Pattern->TemplateName);
+        Templates << Pattern->TemplateName;
     for (const IReteNode &node : Subchain) {
         node->CollectTemplates();
-        Templates.unite(node->Templates);
+        for (const QString &name : node->Templates)
+            if (!Templates.contains(name))
+                Templates << name;
     }
 }
 

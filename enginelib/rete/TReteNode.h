@@ -41,7 +41,7 @@ public:
     std::vector<std::shared_ptr<TReteNode>> Subchain;   // not/exists over several conditions
     TIEExpressionPtr Test;
     std::vector<TReteToken *> Memory;
-    QSet<QString> Templates;
+    QStringList Templates;   // each once; a list, as most conditions read one template
     // The slot whose value selects the candidate facts (a variable bound by earlier
     // conditions, or a literal); -1 when every fact of the template is a candidate.
     int IndexSlot = -1;

@@ -26,7 +26,7 @@ public:
     QString Text;
     QStringList ConditionTexts;        // each conditional element as written
     QStringList ActionTexts;           // each action as written
-    QSet<QString> Templates;
+    QStringList Templates;             // the templates its conditions read, each once
     int Order = 0;                     // definition order, for activations made together
 
     void SetSalienceInteger(int Value) { Salience = Value; }
