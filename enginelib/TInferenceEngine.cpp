@@ -6,6 +6,8 @@
 #include "TIEIOLibrary.h"
 #include "TIEMathLibrary.h"
 #include "TIETrigLibrary.h"
+#include "TIEUtilityLibrary.h"
+#include "TIEConstructLibrary.h"
 #include "TIEMultifieldLibrary.h"
 #include "TIEParser.h"
 #include "TIEPredicateLibrary.h"
@@ -64,6 +66,8 @@ void TInferenceEngine::RegisterLibraries()
     TIECommandLibrary::Register(*this);
     TIEFactLibrary::Register(*this);
     TIERuleLibrary::Register(*this);
+    TIEUtilityLibrary::Register(*this);
+    TIEConstructLibrary::Register(*this);
 }
 
 // --- Functions -----------------------------------------------------------------------------

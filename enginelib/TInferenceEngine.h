@@ -84,6 +84,8 @@ public:
 
     // --- Functions -------------------------------------------------------------------------
     TIEFunction *FindFunction(const QString &Name) const;
+    // The names of every function the language knows (system functions and deffunctions).
+    QStringList FunctionNames() const { return FFunctions.keys(); }
     // Defines (or redefines in place) a function of the language.
     TIEFunction *DefineFunction(const QString &Name, int MinArgs, int MaxArgs, const QString &ArgTypes,
                                 TIEFunctionHandler Handler, QChar ReturnType = QLatin1Char('u'));

@@ -103,6 +103,14 @@ void TIEExpression::EvaluateInto(TIEContext &Context, TIEValueList &Values) cons
     }
 }
 
+void TIEExpression::AppendFields(const TIEValue &Value, TIEValueList &Values)
+{
+    if (Value.Type() == ietList)
+        Values.insert(Values.end(), Value.Items().begin(), Value.Items().end());
+    else
+        Values.push_back(Value);
+}
+
 TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
 {
     TInferenceEngine &engine = Context.Engine();
@@ -132,8 +140,12 @@ TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
         for (const TIEExpressionPtr &arg : FArgs)
             arg->EvaluateInto(Context, values);
     } else {
-        for (const TIEExpressionPtr &arg : FArgs)
-            values.push_back(arg->Evaluate(Context));
+        for (const TIEExpressionPtr &arg : FArgs) {
+            if (arg->FKind == ekCall && arg->FFunction && arg->FFunction->SplicesResult)
+                AppendFields(arg->Evaluate(Context), values);
+            else
+                values.push_back(arg->Evaluate(Context));
+        }
     }
     QString countError = FFunction->CountError(int(values.size()));
     if (!countError.isEmpty())

@@ -29,6 +29,7 @@ public:
     QChar ReturnType = QLatin1Char('u');
     TIEFunctionHandler Handler;
     bool RawArgs = false;           // the handler evaluates its own arguments
+    bool SplicesResult = false;     // as an argument its fields become arguments (expand$)
     bool IsUserFunction = false;    // a deffunction (defined, or declared while it is parsed)
     TUserFunction *UserFunction = nullptr;
 

@@ -272,7 +272,8 @@ void TIEParser::CheckCall(TIEFunction *Function, const TIEExpressionList &Args)
 {
     bool countKnown = true;
     for (const TIEExpressionPtr &arg : Args)
-        if (arg->IsMultifield() && FEngine.SequenceOperatorRecognition)
+        if ((arg->IsMultifield() && FEngine.SequenceOperatorRecognition)
+            || (arg->Kind() == TIEExpression::ekCall && arg->Function() && arg->Function()->SplicesResult))
             countKnown = false;
     if (countKnown) {
         QString message = Function->CountError(int(Args.size()));
