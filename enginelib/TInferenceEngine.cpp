@@ -751,21 +751,47 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
 {
     if (!Fact || Fact->IsAsserted())
         return nullptr;
-    if (!FFactDuplication && FFacts.Find(*Fact))
-        return nullptr;
+    if (!FFactDuplication) {
+        if (IFact existing = FFacts.Find(*Fact)) {
+            // The fact is there already: it gains the support of this assertion.
+            TLogicalSupport &logical = FNetwork->LogicalSupport();
+            if (logical.Current())
+                logical.AddSupport(existing, logical.Current());
+            else if (!logical.CurrentLost())
+                logical.MakeUnconditional(*existing);
+            return nullptr;
+        }
+    }
     if (FMatching)
         Fail(QStringLiteral("FACTMNGR1"), QStringLiteral("Facts may not be asserted during pattern-matching."));
+    // A rule whose logical support went while it fired asserts nothing more.
+    if (FNetwork->LogicalSupport().CurrentLost())
+        return nullptr;
     if (FTypeChecks)
         CheckConstraints(*Fact);
     Fact->SetID(FNextFactID++);
     Fact->SetAsserted(true);
     FFacts.Add(Fact);
     if (WatchFacts)
-        Print(QStringLiteral("wtrace"), QStringLiteral("==> f-%1     %2\n").arg(Fact->ID()).arg(Fact->ToString()));
+        Print(QStringLiteral("wtrace"), QStringLiteral("==> %1\n").arg(Fact->ToStringWithID()));
     if (OnFactAsserted)
         OnFactAsserted(this, Fact);
     MatchAsserted(Fact);
+    if (FNetwork->LogicalSupport().Current() || FNetwork->LogicalSupport().CurrentLost())
+        FNetwork->LogicalSupport().Asserted(Fact);
+    RetractUnsupported();
     return Fact;
+}
+
+void TInferenceEngine::RetractUnsupported()
+{
+    if (FRetractingUnsupported)
+        return;   // the outer call goes on with what this one found
+    TBusyFlag busy(FRetractingUnsupported);
+    while (FNetwork->LogicalSupport().HasUnsupported())
+        for (const IFact &fact : FNetwork->LogicalSupport().TakeUnsupported())
+            if (fact->IsAsserted())
+                Retract(fact);
 }
 
 bool TInferenceEngine::Retract(const IFact &Fact)
@@ -776,10 +802,12 @@ bool TInferenceEngine::Retract(const IFact &Fact)
         return false;
     Fact->SetAsserted(false);
     if (WatchFacts)
-        Print(QStringLiteral("wtrace"), QStringLiteral("<== f-%1     %2\n").arg(Fact->ID()).arg(Fact->ToString()));
+        Print(QStringLiteral("wtrace"), QStringLiteral("<== %1\n").arg(Fact->ToStringWithID()));
     MatchRetracted(Fact);
+    FNetwork->LogicalSupport().FactGone(*Fact);
     if (OnFactRetracted)
         OnFactRetracted(this, Fact);
+    RetractUnsupported();
     return true;
 }
 
@@ -1102,6 +1130,7 @@ int TInferenceEngine::Run(int Limit)
             OnActivationRemoved(this, 0, *activation);
         TIEContext context(*this);
         context.Locals() = *activation->Token->Bindings;
+        FNetwork->LogicalSupport().SetCurrent(LogicalMatch(*activation));
         context.Reserve(int(rule.Variables.size()));
         activation.reset();
         FFiringRules << rule.Name;
@@ -1110,6 +1139,10 @@ int TInferenceEngine::Run(int Limit)
             TInferenceEngine &Engine;
             ~TFiring() { --Engine.FExecutionDepth; Engine.FFiringRules.removeLast(); }
         } firing{*this};
+        struct TLogicalScope {
+            TLogicalSupport &Logical;
+            ~TLogicalScope() { Logical.SetCurrent(nullptr); }
+        } logicalScope{FNetwork->LogicalSupport()};
         try {
             RunActions(context, rule.Actions);
         } catch (const EIEEvaluationError &) {
@@ -1122,6 +1155,21 @@ int TInferenceEngine::Run(int Limit)
     }
     FHalted = false;
     return fired;
+}
+
+TReteToken *TInferenceEngine::LogicalMatch(const TActivation &Activation) const
+{
+    TReteToken *token = Activation.Token;
+    if (!token || !token->Node)
+        return nullptr;
+    const TRule &rule = *Activation.Rule;
+    const int chain = token->Node->ChainIndex;
+    const int depth = chain < int(rule.LogicalDepths.size()) ? rule.LogicalDepths[chain] : 0;
+    if (depth == 0)
+        return nullptr;
+    while (token->Node && token->Node->Position >= depth)
+        token = token->Parent;
+    return token;
 }
 
 QString TInferenceEngine::GetActivation(int Index) const

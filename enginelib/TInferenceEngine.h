@@ -263,6 +263,10 @@ private:
     TIEContext &TopContext();
 
     void RemoveAllFacts();
+    // Retracts the facts that lost their last logical support.
+    void RetractUnsupported();
+    // The part of an activation's match inside its rule's logical conditions; null when none.
+    TReteToken *LogicalMatch(const TActivation &Activation) const;
     void CheckConstraints(const TFact &Fact);
     void RetireUserFunction(const IUserFunction &Function);
     // The joins a rule's chains need, each named by the conditions leading to it; rules
@@ -280,6 +284,7 @@ private:
     TRules FRules;
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
+    bool FRetractingUnsupported = false;
     bool FRunning = false;
     // Pattern matching and reset are under way: the facts, rules and constructs they walk
     // must not change under them.

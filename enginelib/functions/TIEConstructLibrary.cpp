@@ -295,6 +295,45 @@ TIEValue CheckSyntax(TIEArguments &Args)
     return TIEValue::List({TIEValue::String(messages), TIEValue::Boolean(false)});
 }
 
+// --- Truth maintenance ----------------------------------------------------------------------
+
+IFact ArgumentFact(TIEArguments &Args)
+{
+    const TIEValue &which = Args.Value(0);
+    IFact fact = which.Type() == ietFactAddress ? which.Fact() : Args.Engine().Facts().GetFactByID(which.AsInteger());
+    if (!fact || !fact->IsAsserted())
+        Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"),
+                                 QStringLiteral("Unable to find fact f-%1.").arg(fact ? fact->ID() : which.AsInteger()));
+    return fact && fact->IsAsserted() ? fact : nullptr;
+}
+
+void PrintLines(TIEArguments &Args, const QStringList &Lines)
+{
+    Args.Engine().Print(QStringLiteral("t"), Lines.isEmpty() ? QStringLiteral("None\n") : Lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void RegisterLogical(TInferenceEngine &Engine)
+{
+    Engine.DefineFunction(QStringLiteral("dependencies"), 1, 1, QStringLiteral("f"), [](TIEArguments &Args) {
+        if (IFact fact = ArgumentFact(Args)) {
+            QStringList lines;
+            for (const TReteToken *match : Args.Engine().ReteNetwork().LogicalSupport().Supports(*fact))
+                lines << TActivation::TokenBasis(match);
+            PrintLines(Args, lines);
+        }
+        return TIEValue();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("dependents"), 1, 1, QStringLiteral("f"), [](TIEArguments &Args) {
+        if (IFact fact = ArgumentFact(Args)) {
+            QStringList ids;
+            for (const IFact &dependent : Args.Engine().ReteNetwork().LogicalSupport().Dependents(*fact))
+                ids << QStringLiteral("f-%1").arg(dependent->ID());
+            PrintLines(Args, ids.isEmpty() ? QStringList() : QStringList{ids.join(QLatin1Char(','))});
+        }
+        return TIEValue();
+    }, QLatin1Char('v'));
+}
+
 void RegisterSettings(TInferenceEngine &Engine)
 {
     Engine.DefineFunction(QStringLiteral("ppfact"), 1, 3, QStringLiteral("fku"), PrettyPrintFact, QLatin1Char('v'));
@@ -335,6 +374,7 @@ void TIEConstructLibrary::Register(TInferenceEngine &Engine)
     RegisterLists(Engine);
     RegisterSlotQueries(Engine);
     RegisterSettings(Engine);
+    RegisterLogical(Engine);
 }
 
 } // namespace lx

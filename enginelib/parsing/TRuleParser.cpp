@@ -40,6 +40,7 @@ void TRuleParser::ParseDefrule()
     FParser.BeginScope(QStringLiteral("RHS of defrule"), false);
     std::vector<TCondition> conditions;
     bool first = true;
+    bool logicalMisplaced = false;   // reported once the whole rule is read
     for (;;) {
         FParser.NewLine();
         const TIEStreamToken &next = FParser.Peek();
@@ -60,6 +61,8 @@ void TRuleParser::ParseDefrule()
             rule->ConditionTexts.removeLast(); // the declaration
             continue;
         }
+        if (condition.Logical && !conditions.empty() && !conditions.back().Logical)
+            logicalMisplaced = true;
         conditions.push_back(std::move(condition));
     }
     rule->ConditionVariableCount = FParser.LocalCount();
@@ -75,6 +78,8 @@ void TRuleParser::ParseDefrule()
         rule->ActionTexts << FParser.Text().mid(start).trimmed();
     }
     FParser.Next();
+    if (logicalMisplaced)
+        FParser.Error(QStringLiteral("RULEPSR1"), QStringLiteral("Logical CEs must be placed first in a rule"));
     if (!FDuplicateAddress.isEmpty())
         FParser.Error(QStringLiteral("ANALYSIS1"), FDuplicateAddress);
     FParser.CheckUndefinedVariables();
@@ -98,6 +103,11 @@ void TRuleParser::ParseDefrule()
         }
         for (const IReteNode &node : chain)
             copy.push_back(node->Clone());
+        int logicalDepth = 0;
+        for (int p = 0; p < int(copy.size()); ++p)
+            if (copy[p]->Logical)
+                logicalDepth = p + 1;
+        rule->LogicalDepths.push_back(logicalDepth);
         rule->Chains.push_back(std::move(copy));
     }
     FEngine.DefineRule(rule);
@@ -192,7 +202,8 @@ TRuleParser::TCondition TRuleParser::ParseGroup(const QString &Keyword, int Colu
         group.Kind = TCondition::ckOr;
     else
         group.Kind = TCondition::ckAnd;
-    bool eachOnNewLine = group.Kind == TCondition::ckExists || group.Kind == TCondition::ckForall;
+    group.Logical = Keyword == QLatin1String("logical");
+    bool eachOnNewLine = group.Kind == TCondition::ckExists || group.Kind == TCondition::ckForall || group.Logical;
     int indent = Column + 5;
     while (FParser.Peek().Kind != tkRightParen) {
         if (FParser.Peek().Kind == tkEndOfInput) {
@@ -413,8 +424,14 @@ TRuleParser::TChains TRuleParser::ExpandOne(const TCondition &Condition)
         node->Test = Condition.Test;
         return {{node}};
     }
-    case TCondition::ckAnd:
-        return Expand(Condition.Children);
+    case TCondition::ckAnd: {
+        TChains chains = Expand(Condition.Children);
+        if (Condition.Logical)
+            for (const std::vector<IReteNode> &chain : chains)
+                for (const IReteNode &node : chain)
+                    node->Logical = true;
+        return chains;
+    }
     case TCondition::ckOr: {
         TChains chains;
         for (const TCondition &child : Condition.Children) {

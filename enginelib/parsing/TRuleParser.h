@@ -26,6 +26,7 @@ private:
         std::shared_ptr<TRulePattern> Pattern;
         TIEExpressionPtr Test;
         std::vector<TCondition> Children;
+        bool Logical = false;   // inside (logical ...)
     };
     using TChains = std::vector<std::vector<IReteNode>>;
 

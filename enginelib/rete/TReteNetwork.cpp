@@ -240,6 +240,7 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
 {
     DeleteChildren(Token);
     DropActivation(Token);
+    FLogical.MatchGone(Token);
     if (Token->Parent) {
         (Token->PreviousSibling ? Token->PreviousSibling->NextSibling : Token->Parent->FirstChild) = Token->NextSibling;
         if (Token->NextSibling)
@@ -447,6 +448,7 @@ void TReteNetwork::UpdateGate(TReteToken *Gate, int Count)
     if (was && !Gate->Active) {
         DeleteChildren(Gate);
         DropActivation(Gate);
+        FLogical.MatchGone(Gate);
     }
     else if (!was && Gate->Active)
         Propagate(*node.Rule, node.ChainIndex, node.Position + 1, Gate);
@@ -470,9 +472,10 @@ void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const T
                 Tokens.push_back(token);
         return;
     }
-    for (TReteToken *token : Rule.Chains[ChainIndex][Position - 1]->Memory)
-        if (token->Active)
-            Tokens.push_back(token);
+    const std::vector<TReteToken *> &memory = Rule.Chains[ChainIndex][Position - 1]->Memory;
+    for (auto token = memory.rbegin(); token != memory.rend(); ++token)
+        if ((*token)->Active)
+            Tokens.push_back(*token);
 }
 
 void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vector<TReteToken *> &Tokens) const
@@ -665,6 +668,8 @@ void TReteNetwork::FactRetracted(TFact &Fact)
 
 void TReteNetwork::Rebuild()
 {
+    // Starting again drops every match; the facts they supported stay as they are.
+    FLogical.Clear();
     for (TRule *rule : FRules)
         for (TReteToken *&root : rule->Roots)
             if (root) {

@@ -4,6 +4,7 @@
 
 #include "TAgenda.h"
 #include "TAlphaIndex.h"
+#include "TLogicalSupport.h"
 #include "TMatchResults.h"
 #include "TReteToken.h"
 #include "TRule.h"
@@ -49,6 +50,8 @@ public:
     // Moves the activations made since the last call onto the agenda.
     void Flush();
 
+    TLogicalSupport &LogicalSupport() { return FLogical; }
+    const TLogicalSupport &LogicalSupport() const { return FLogical; }
     TAgenda &Agenda() { return FAgenda; }
     const TAgenda &Agenda() const { return FAgenda; }
     // Whether a condition failed to evaluate since the last call.
@@ -144,6 +147,7 @@ private:
     TScratchLists<TRule *> FRuleLists;
     TScratchLists<TActivation *> FActivationLists;
     TAgenda FAgenda;
+    TLogicalSupport FLogical;
     qint64 FSequence = 0;
 };
 

@@ -19,6 +19,7 @@ std::shared_ptr<TReteNode> TReteNode::Clone() const
 {
     auto copy = std::make_shared<TReteNode>();
     copy->Kind = Kind;
+    copy->Logical = Logical;
     copy->Pattern = Pattern;
     copy->Test = Test;
     copy->IndexSlot = IndexSlot;

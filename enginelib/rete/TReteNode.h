@@ -37,6 +37,7 @@ public:
     enum TKind { nkPattern, nkNot, nkExists, nkTest };
 
     TKind Kind = nkPattern;
+    bool Logical = false;   // a condition inside (logical ...)
     std::shared_ptr<TRulePattern> Pattern;              // pattern, or the single pattern of not/exists
     std::vector<std::shared_ptr<TReteNode>> Subchain;   // not/exists over several conditions
     TIEExpressionPtr Test;

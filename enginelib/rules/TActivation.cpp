@@ -10,8 +10,13 @@ namespace lx {
 
 QString TActivation::Basis() const
 {
+    return TokenBasis(Token);
+}
+
+QString TActivation::TokenBasis(const TReteToken *Match)
+{
     QStringList parts;
-    for (const TReteToken *token = Token; token && token->Node; token = token->Parent) {
+    for (const TReteToken *token = Match; token && token->Node; token = token->Parent) {
         if (token->Fact && token->Node->Pattern && token->Node->Pattern->Implicit)
             continue;
         if (token->Fact)

@@ -25,6 +25,8 @@ public:
 
     // The facts of the match as the agenda prints them ("f-1,f-3", "*" for not conditions).
     QString Basis() const;
+    // The same for any partial match.
+    static QString TokenBasis(const TReteToken *Match);
     // "SALIENCE NAME: BASIS".
     QString ToString() const;
 };

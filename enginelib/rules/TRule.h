@@ -20,6 +20,9 @@ public:
     int Salience = 0;
     std::vector<std::vector<IReteNode>> Chains;
     std::vector<TReteToken *> Roots;   // the empty token each chain starts from
+    // Per chain, the number of leading conditions inside (logical ...): the part of a match
+    // that supports the facts the actions assert.
+    std::vector<int> LogicalDepths;
     TIEExpressionList Actions;
     QStringList Variables;             // the local variables: condition variables first
     int ConditionVariableCount = 0;
