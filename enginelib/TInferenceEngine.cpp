@@ -8,6 +8,7 @@
 #include "TIETrigLibrary.h"
 #include "TIEUtilityLibrary.h"
 #include "TIEConstructLibrary.h"
+#include "TIEWatchLibrary.h"
 #include "TIEMultifieldLibrary.h"
 #include "TIEParser.h"
 #include "TIEPredicateLibrary.h"
@@ -26,6 +27,34 @@ namespace lx {
 
 namespace {
 // Sets a flag of the engine for as long as it lives.
+// The figures a run collects for the statistics watch item: at each firing, the facts and
+// the activations there are.
+struct TRunStatistics
+{
+    qint64 FactSum = 0, ActivationSum = 0;
+    int MostFacts = 0, MostActivations = 0;
+
+    void Count(int Facts, int Activations)
+    {
+        FactSum += Facts;
+        ActivationSum += Activations;
+        MostFacts = qMax(MostFacts, Facts);
+        MostActivations = qMax(MostActivations, Activations);
+    }
+    QString Text(int Fired, int Facts, int Activations) const
+    {
+        const qint64 meanFacts = Fired ? FactSum / Fired : Facts;
+        const qint64 meanActivations = Fired ? ActivationSum / Fired : Activations;
+        return QStringLiteral("%1 rules fired\n%2 mean number of facts (%3 maximum).\n"
+                              // The reference engine counts its initial object, which every
+                              // program without objects has.
+                              "1 mean number of instances (1 maximum).\n"
+                              "%4 mean number of activations (%5 maximum).\n")
+            .arg(Fired).arg(meanFacts).arg(Fired ? MostFacts : Facts).arg(meanActivations)
+            .arg(Fired ? MostActivations : Activations);
+    }
+};
+
 struct TBusyFlag
 {
     explicit TBusyFlag(bool &Flag) : FFlag(Flag), FPrevious(Flag) { FFlag = true; }
@@ -68,6 +97,7 @@ void TInferenceEngine::RegisterLibraries()
     TIERuleLibrary::Register(*this);
     TIEUtilityLibrary::Register(*this);
     TIEConstructLibrary::Register(*this);
+    TIEWatchLibrary::Register(*this);
 }
 
 // --- Functions -----------------------------------------------------------------------------
@@ -173,7 +203,27 @@ void TInferenceEngine::SetGlobal(const QString &Name, const TIEValue &Value)
 {
     if (!FGlobals.Contains(Name))
         Fail(QStringLiteral("GLOBLDEF1"), QStringLiteral("Global variable ?*%1* is unbound.").arg(Name));
+    if (WatchGlobals)
+        Print(QStringLiteral("wtrace"), QStringLiteral(":== ?*%1* ==> %2 <== %3\n")
+                                            .arg(Name, Value.ToString(), FGlobals.GetItem(Name).ToString()));
     FGlobals.Put(Name, Value);
+}
+
+void TInferenceEngine::PushFocus()
+{
+    ++FFocusDepth;
+    if (WatchFocus)
+        Print(QStringLiteral("wtrace"), QStringLiteral("==> Focus MAIN\n"));
+}
+
+bool TInferenceEngine::PopFocus()
+{
+    if (FFocusDepth == 0)
+        return false;
+    --FFocusDepth;
+    if (WatchFocus)
+        Print(QStringLiteral("wtrace"), QStringLiteral("<== Focus MAIN\n"));
+    return true;
 }
 
 void TInferenceEngine::DefineGlobal(const QString &Name, TIEExpressionPtr Initial)
@@ -471,9 +521,16 @@ void TInferenceEngine::Reset()
     if (ResetGlobals) {
         TIEContext context(*this);
         for (const QString &name : FGlobals.Names())
-            if (TIEExpressionPtr initial = FGlobals.Initial(name))
-                FGlobals.Put(name, initial->Evaluate(context));
+            if (TIEExpressionPtr initial = FGlobals.Initial(name)) {
+                TIEValue value = initial->Evaluate(context);
+                if (WatchGlobals && value != FGlobals.GetItem(name))
+                    SetGlobal(name, value);
+                else
+                    FGlobals.Put(name, value);
+            }
     }
+    FFocusDepth = 0;
+    PushFocus();
     AssertInitialFacts();
     FNetwork->Flush();
 }
@@ -1066,7 +1123,7 @@ QString TInferenceEngine::RegisterJoins(const TRule &Rule, bool Register)
 
 void TInferenceEngine::ReportConstruct(const QString &Kind, const QString &Name, bool Done)
 {
-    if (!FVerboseLoad)
+    if (!FVerboseLoad || !WatchCompilations)
         return;
     if (!Done)
         Print(QStringLiteral("t"), QStringLiteral("Defining %1: %2%3")
@@ -1079,7 +1136,7 @@ void TInferenceEngine::DefineRule(IRule Rule)
 {
     RemoveRule(Rule->Name);
     QString joins = RegisterJoins(*Rule, true);
-    if (FVerboseLoad)
+    if (FVerboseLoad && WatchCompilations)
         Print(QStringLiteral("t"), joins);
     FRules.Add(Rule);
     TBusyFlag matching(FMatching);
@@ -1117,14 +1174,20 @@ int TInferenceEngine::Run(int Limit)
     } runningFlag{FRunning};
     FHalted = false;
     int fired = 0;
+    if (FFocusDepth == 0)
+        PushFocus();
+    TRunStatistics statistics;
     while (!FHalted && (Limit < 0 || fired < Limit)) {
+        if (FNetwork->Agenda().IsEmpty())
+            break;
+        statistics.Count(FFacts.Count(), FNetwork->Agenda().Count());
         std::unique_ptr<TActivation> activation(FNetwork->PopActivation());
         if (!activation)
             break;
         TRule &rule = *activation->Rule;
         IRule keep = FRules.GetItem(rule.Name);
         ++fired;
-        if (WatchRules)
+        if (WatchRules || rule.WatchFirings)
             Print(QStringLiteral("wtrace"), QStringLiteral("FIRE %1 %2: %3\n").arg(fired, 4).arg(rule.Name, activation->Basis()));
         if (OnActivationRemoved)
             OnActivationRemoved(this, 0, *activation);
@@ -1153,6 +1216,12 @@ int TInferenceEngine::Run(int Limit)
         if (FExitRequested)
             break;
     }
+    // The module whose agenda ran empty leaves the focus stack.
+    if (FNetwork->Agenda().IsEmpty() && !FExitRequested)
+        while (PopFocus()) {
+        }
+    if (WatchStatistics)
+        Print(QStringLiteral("wtrace"), statistics.Text(fired, FFacts.Count(), FNetwork->Agenda().Count()));
     FHalted = false;
     return fired;
 }

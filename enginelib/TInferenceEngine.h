@@ -142,6 +142,16 @@ public:
     bool WatchFacts = false;
     bool WatchRules = false;
     bool WatchActivations = false;
+    bool WatchGlobals = false;        // changes of globals
+    bool WatchDeffunctions = false;   // calls of deffunctions
+    bool WatchStatistics = false;     // figures after each run
+    bool WatchFocus = false;          // changes of the focus stack
+    bool WatchCompilations = true;    // the constructs a load defines
+    // The focus stack; the knowledge base has the MAIN module only, so the stack is a depth.
+    int FocusDepth() const { return FFocusDepth; }
+    void PushFocus();
+    // Takes the module on top off the stack; false when the stack is empty.
+    bool PopFocus();
 
     TIEFactEvent OnFactAsserted;
     TIEFactEvent OnFactRetracted;
@@ -254,6 +264,8 @@ public:
     bool Clear();
     void EnterExecution() { ++FExecutionDepth; }
     void LeaveExecution() { --FExecutionDepth; }
+    // The rules and deffunctions running, one inside the other.
+    int ExecutionDepth() const { return FExecutionDepth; }
     bool IsRuleFiring(const QString &Name) const { return FFiringRules.contains(Name); }
 
 private:
@@ -285,6 +297,7 @@ private:
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
     bool FRetractingUnsupported = false;
+    int FFocusDepth = 0;
     bool FRunning = false;
     // Pattern matching and reset are under way: the facts, rules and constructs they walk
     // must not change under them.

@@ -30,6 +30,24 @@ TIEValue TUserFunction::Call(TIEContext &Caller, const TIEValueList &Arguments) 
         TRunning(int &C, TInferenceEngine &E) : Count(C), Engine(E) { ++Count; Engine.EnterExecution(); }
         ~TRunning() { --Count; Engine.LeaveExecution(); }
     } running(Executing, Caller.Engine());
+    TInferenceEngine &engine = Caller.Engine();
+    QString trace;
+    if (engine.WatchDeffunctions) {
+        QStringList shown;
+        for (const TIEValue &argument : Arguments)
+            shown << argument.ToString();
+        trace = QStringLiteral(" %1 ED:%2 (%3)\n").arg(Name).arg(engine.ExecutionDepth()).arg(shown.join(QLatin1Char(' ')));
+        engine.Print(QStringLiteral("wtrace"), QStringLiteral("DFN >>") + trace);
+    }
+    struct TTraceEnd {
+        TInferenceEngine &Engine;
+        const QString &Trace;
+        ~TTraceEnd()
+        {
+            if (!Trace.isEmpty())
+                Engine.Print(QStringLiteral("wtrace"), QStringLiteral("DFN <<") + Trace);
+        }
+    } traceEnd{engine, trace};
     try {
         for (const TIEExpressionPtr &action : Body) {
             result = action->Evaluate(context);

@@ -78,11 +78,8 @@ void RegisterLists(TInferenceEngine &Engine)
     DefineList(Engine, QStringLiteral("get-defglobal-list"), [](TInferenceEngine &E) { return E.Globals().Names(); });
     Engine.DefineFunction(QStringLiteral("get-defmodule-list"), 0, 0, QString(),
                           [](TIEArguments &) { return TIEValue::List({Main()}); }, QLatin1Char('m'));
-    for (const char *name : {"get-current-module", "get-focus"})
-        Engine.DefineFunction(QLatin1String(name), 0, 0, QString(), [](TIEArguments &) { return Main(); },
-                              QLatin1Char('y'));
-    Engine.DefineFunction(QStringLiteral("get-focus-stack"), 0, 0, QString(),
-                          [](TIEArguments &) { return TIEValue::List({Main()}); }, QLatin1Char('m'));
+    Engine.DefineFunction(QStringLiteral("get-current-module"), 0, 0, QString(), [](TIEArguments &) { return Main(); },
+                          QLatin1Char('y'));
 }
 
 // --- deftemplate-slot-* -------------------------------------------------------------------

@@ -220,7 +220,7 @@ void TReteNetwork::DropActivation(TReteToken *Token)
     if (activation->OnAgenda) {
         int index = FEngine.OnActivationRemoved ? FAgenda.IndexOf(activation) : -1;
         FAgenda.Remove(activation);
-        if (FEngine.WatchActivations)
+        if (FEngine.WatchActivations || activation->Rule->WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("<== Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationRemoved)
             FEngine.OnActivationRemoved(&FEngine, index, *activation);
@@ -502,6 +502,10 @@ void TReteNetwork::StartChain(TRule &Rule, int ChainIndex)
 void TReteNetwork::AddRule(TRule &Rule)
 {
     FRules.push_back(&Rule);
+    std::vector<bool> bound;
+    Rule.Complexity = Rule.Chains.empty() ? 0 : TReteNode::ChainComplexity(Rule.Chains.front(), bound);
+    RegisterJoins(Rule, true);
+    Rule.TerminalOrder = ++FNextJoinOrder;
     Rule.Roots.assign(Rule.Chains.size(), nullptr);
     for (int c = 0; c < int(Rule.Chains.size()); ++c) {
         for (int p = 0; p < int(Rule.Chains[c].size()); ++p) {
@@ -532,6 +536,7 @@ void TReteNetwork::AddRule(TRule &Rule)
 
 void TReteNetwork::RemoveRule(TRule &Rule)
 {
+    RegisterJoins(Rule, false);
     for (TReteToken *&root : Rule.Roots)
         if (root) {
             DeleteToken(root);
@@ -551,6 +556,26 @@ void TReteNetwork::RemoveRule(TRule &Rule)
             index->second.Remove(Rule);
             if (index->second.IsEmpty())
                 FRuleIndexes.erase(index);
+        }
+    }
+}
+
+void TReteNetwork::RegisterJoins(TRule &Rule, bool Add)
+{
+    for (const std::vector<IReteNode> &chain : Rule.Chains) {
+        QString prefix;
+        for (const IReteNode &node : chain) {
+            prefix += node->JoinText() + QLatin1Char('|');
+            const size_t key = qHash(prefix);
+            auto found = FJoinOrders.find(key);
+            if (Add) {
+                if (found == FJoinOrders.end())
+                    found = FJoinOrders.emplace(key, std::make_pair(++FNextJoinOrder, 0)).first;
+                ++found->second.second;
+                node->JoinOrder = found->second.first;
+            } else if (found != FJoinOrders.end() && --found->second.second <= 0) {
+                FJoinOrders.erase(found);
+            }
         }
     }
 }
@@ -591,35 +616,87 @@ void TReteNetwork::FactAsserted(TFact &Fact)
         };
         std::stable_sort(rules.begin(), rules.end(), [&](const TRule *A, const TRule *B) { return group(A) < group(B); });
     }
-    for (TRule *rule : rules) {
-        for (int c = 0; c < int(rule->Chains.size()); ++c) {
-            const std::vector<IReteNode> &chain = rule->Chains[c];
-            // Deepest first, so that a fact matching two conditions joins with itself once.
-            for (int p = int(chain.size()) - 1; p >= 0; --p) {
-                TReteNode &node = *chain[p];
-                if (!Reads(node, Fact.Name()))
-                    continue;
-                if (node.Kind == TReteNode::nkPattern) {
-                    LeftTokens(*rule, c, p, Fact, left);
-                    for (TReteToken *token : left) {
-                        results.Clear();
-                        MatchFact(node, Fact, *token->Bindings, results);
-                        for (size_t i = 0; i < results.Count(); ++i)
-                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, &results[i]));
-                    }
-                } else if (node.IsGate()) {
-                    GateTokens(node, Fact, left);
-                    for (TReteToken *gate : left) {
-                        if (node.Subchain.empty()) {
-                            results.Clear();
-                            MatchFact(node, Fact, *gate->Bindings, results);
-                            if (!results.IsEmpty())
-                                UpdateGate(gate, gate->Count + int(results.Count()));
-                        } else {
-                            UpdateGate(gate, GateCount(node, *gate->Bindings));
-                        }
-                    }
-                }
+    if (Fact.Name() == QLatin1String("initial-fact")) {
+        for (TRule *rule : rules)
+            for (int c = 0; c < int(rule->Chains.size()); ++c)
+                // Deepest first, so that a fact matching two conditions joins with itself once.
+                for (int p = int(rule->Chains[c].size()) - 1; p >= 0; --p)
+                    if (Reads(*rule->Chains[c][p], Fact.Name()))
+                        EnterNode(*rule, c, p, Fact, left, results);
+        return;
+    }
+    // The conditions the fact enters, in the order the reference engine reaches its joins:
+    // the join made last first; where rules share the join, the partial match goes on to
+    // the joins after it newest first, down to the rules themselves. A rule's deeper joins
+    // are younger than its shallower ones, so a fact matching two conditions of a rule
+    // joins with itself once.
+    struct TEntry
+    {
+        TRule *Rule;
+        int Chain;
+        int Position;
+    };
+    std::vector<TEntry> entries;
+    for (TRule *rule : rules)
+        for (int c = 0; c < int(rule->Chains.size()); ++c)
+            for (int p = int(rule->Chains[c].size()) - 1; p >= 0; --p)
+                if (Reads(*rule->Chains[c][p], Fact.Name()))
+                    entries.push_back({rule, c, p});
+    std::stable_sort(entries.begin(), entries.end(), [](const TEntry &A, const TEntry &B) {
+        return JoinPathBefore(*A.Rule, A.Chain, A.Position, *B.Rule, B.Chain, B.Position);
+    });
+    for (const TEntry &entry : entries)
+        EnterNode(*entry.Rule, entry.Chain, entry.Position, Fact, left, results);
+}
+
+quint64 TReteNetwork::JoinOrderAt(const TRule &Rule, int ChainIndex, int &Position)
+{
+    // A test belongs to the join of the condition before it.
+    const std::vector<IReteNode> &chain = Rule.Chains[ChainIndex];
+    while (Position + 1 < int(chain.size()) && chain[Position + 1]->Kind == TReteNode::nkTest)
+        ++Position;
+    return chain[Position]->JoinOrder;
+}
+
+bool TReteNetwork::JoinPathBefore(const TRule &A, int ChainA, int PositionA, const TRule &B, int ChainB, int PositionB)
+{
+    int a = PositionA, b = PositionB;
+    for (;;) {
+        const bool endA = a >= int(A.Chains[ChainA].size());
+        const bool endB = b >= int(B.Chains[ChainB].size());
+        const quint64 orderA = endA ? A.TerminalOrder : JoinOrderAt(A, ChainA, a);
+        const quint64 orderB = endB ? B.TerminalOrder : JoinOrderAt(B, ChainB, b);
+        if (orderA != orderB)
+            return orderA > orderB;
+        if (endA || endB)
+            return false;
+        ++a;
+        ++b;
+    }
+}
+
+void TReteNetwork::EnterNode(TRule &Rule, int ChainIndex, int Position, TFact &Fact, std::vector<TReteToken *> &Left,
+                             TMatchResults &Results)
+{
+    TReteNode &node = *Rule.Chains[ChainIndex][Position];
+    if (node.Kind == TReteNode::nkPattern) {
+        LeftTokens(Rule, ChainIndex, Position, Fact, Left);
+        for (TReteToken *token : Left) {
+            Results.Clear();
+            MatchFact(node, Fact, *token->Bindings, Results);
+            for (size_t i = 0; i < Results.Count(); ++i)
+                Propagate(Rule, ChainIndex, Position + 1, NewToken(token, &node, &Fact, &Results[i]));
+        }
+    } else if (node.IsGate()) {
+        GateTokens(node, Fact, Left);
+        for (TReteToken *gate : Left) {
+            if (node.Subchain.empty()) {
+                Results.Clear();
+                MatchFact(node, Fact, *gate->Bindings, Results);
+                if (!Results.IsEmpty())
+                    UpdateGate(gate, gate->Count + int(Results.Count()));
+            } else {
+                UpdateGate(gate, GateCount(node, *gate->Bindings));
             }
         }
     }
@@ -729,8 +806,11 @@ void TReteNetwork::Flush()
         if (!activation)
             continue;
         activation->Sequence = ++FSequence;
+        activation->RandomKey = quint32(FRandom());
+        if (TAgenda::UsesTimeTags(FAgenda.Strategy()))
+            activation->CollectTimeTags();
         FAgenda.Add(activation);
-        if (FEngine.WatchActivations)
+        if (FEngine.WatchActivations || activation->Rule->WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("==> Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationAdded)
             FEngine.OnActivationAdded(&FEngine, FAgenda.IndexOf(activation), *activation);

@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <map>
+#include <random>
 #include <memory>
 #include <unordered_map>
 
@@ -87,6 +88,18 @@ private:
     void UpdateGate(TReteToken *Gate, int Count);
     int GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
     int CountChain(const std::vector<IReteNode> &Chain, size_t Position, const std::vector<TIEValue> &Bindings);
+    // An asserted fact entering the condition at Position of a rule's chain.
+    void EnterNode(TRule &Rule, int ChainIndex, int Position, TFact &Fact, std::vector<TReteToken *> &Left,
+                   TMatchResults &Results);
+    // Numbers the joins of a rule's chains by when the first rule with the same leading
+    // conditions came (Add), or forgets the rule's use of them.
+    void RegisterJoins(TRule &Rule, bool Add);
+    // The order of the join that the condition at Position belongs to (moving Position
+    // past the tests that join there).
+    static quint64 JoinOrderAt(const TRule &Rule, int ChainIndex, int &Position);
+    // Whether a partial match entering A's chain at PositionA reaches A before one entering
+    // B's chain reaches B.
+    static bool JoinPathBefore(const TRule &A, int ChainA, int PositionA, const TRule &B, int ChainB, int PositionB);
     void MatchFact(const TReteNode &Node, TFact &Fact, const std::vector<TIEValue> &Bindings,
                    TMatchResults &Results);
     bool TestHolds(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
@@ -149,6 +162,10 @@ private:
     TAgenda FAgenda;
     TLogicalSupport FLogical;
     qint64 FSequence = 0;
+    std::unordered_map<size_t, std::pair<quint64, int>> FJoinOrders;   // order and uses by leading conditions
+    quint64 FNextJoinOrder = 0;
+
+    std::minstd_rand FRandom{1};   // the keys of the random strategy
 };
 
 } // namespace lx

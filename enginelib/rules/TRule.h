@@ -31,6 +31,10 @@ public:
     QStringList ActionTexts;           // each action as written
     QStringList Templates;             // the templates its conditions read, each once
     int Order = 0;                     // definition order, for activations made together
+    int Complexity = 0;                // the comparisons its conditions make
+    quint64 TerminalOrder = 0;         // when the rule joined the matcher, among its joins
+    bool WatchFirings = false;         // watched by name: (watch rules NAME)
+    bool WatchActivations = false;     // (watch activations NAME)
 
     void SetSalienceInteger(int Value) { Salience = Value; }
     int GetBindingCount() const { return ConditionVariableCount; }
