@@ -19,6 +19,7 @@
 #include "TFactTemplateParser.h"
 #include "TIERuleLibrary.h"
 #include "TRuleParser.h"
+#include "TModuleParser.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -207,6 +208,30 @@ void TInferenceEngine::SetGlobal(const QString &Name, const TIEValue &Value)
         Print(QStringLiteral("wtrace"), QStringLiteral(":== ?*%1* ==> %2 <== %3\n")
                                             .arg(Name, Value.ToString(), FGlobals.GetItem(Name).ToString()));
     FGlobals.Put(Name, Value);
+}
+
+int TInferenceEngine::ActivationSalience(const TRule &Rule)
+{
+    if (SalienceEvaluation == seWhenDefined || !Rule.SalienceExpression)
+        return Rule.Salience;
+    try {
+        TIEContext context(*this);
+        TIEValue value = Rule.SalienceExpression->Evaluate(context);
+        if (value.Type() == ietInteger && value.AsInteger() >= -10000 && value.AsInteger() <= 10000)
+            return int(value.AsInteger());
+        PrintError(QStringLiteral("PRNTUTIL9"), QStringLiteral("Salience value out of range -10000 to 10000."));
+    } catch (const EIEEvaluationError &) {
+    }
+    PrintError(QStringLiteral("PRNTUTIL8"),
+               QStringLiteral("This error occurred while evaluating the salience for defrule %1.").arg(Rule.Name));
+    return Rule.Salience;
+}
+
+void TInferenceEngine::RefreshAgenda()
+{
+    if (SalienceEvaluation == seWhenDefined)
+        return;
+    FNetwork->Agenda().Reorder([this](TActivation &Activation) { Activation.Salience = ActivationSalience(*Activation.Rule); });
 }
 
 void TInferenceEngine::PushFocus()
@@ -573,6 +598,7 @@ bool TInferenceEngine::Clear()
         return false;
     }
     RemoveAllFacts();
+    FMainModuleText.clear();
     while (FRules.Count())
         RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
     if (OnRulesCleared)
@@ -1013,6 +1039,8 @@ void TInferenceEngine::ParseOtherConstruct(TIEParser &Parser, const QString &Key
         TFactParser(Parser).ParseDeffacts();
     else if (Keyword == QLatin1String("defrule"))
         ParseRule(Parser);
+    else if (Keyword == QLatin1String("defmodule"))
+        TModuleParser(Parser).ParseDefmodule();
     else
         Parser.SyntaxError(Keyword);
 }
@@ -1180,6 +1208,8 @@ int TInferenceEngine::Run(int Limit)
     while (!FHalted && (Limit < 0 || fired < Limit)) {
         if (FNetwork->Agenda().IsEmpty())
             break;
+        if (SalienceEvaluation == seEveryCycle)
+            RefreshAgenda();
         statistics.Count(FFacts.Count(), FNetwork->Agenda().Count());
         std::unique_ptr<TActivation> activation(FNetwork->PopActivation());
         if (!activation)

@@ -147,6 +147,18 @@ public:
     bool WatchStatistics = false;     // figures after each run
     bool WatchFocus = false;          // changes of the focus stack
     bool WatchCompilations = true;    // the constructs a load defines
+    // When salience expressions are evaluated: when a rule is defined, also when each of its
+    // activations is made, or also before every rule firing.
+    enum TSalienceEvaluation { seWhenDefined, seWhenActivated, seEveryCycle };
+    TSalienceEvaluation SalienceEvaluation = seWhenDefined;
+    // The salience of a new activation of Rule.
+    int ActivationSalience(const TRule &Rule);
+    // Evaluates the salience of every activation again (when salience is dynamic) and
+    // orders the agenda by it.
+    void RefreshAgenda();
+    // The text of the MAIN module's definition; empty while it has the one it starts with.
+    const QString &MainModuleText() const { return FMainModuleText; }
+    void SetMainModuleText(const QString &Text) { FMainModuleText = Text; }
     // The focus stack; the knowledge base has the MAIN module only, so the stack is a depth.
     int FocusDepth() const { return FFocusDepth; }
     void PushFocus();
@@ -298,6 +310,7 @@ private:
     bool FHalted = false;
     bool FRetractingUnsupported = false;
     int FFocusDepth = 0;
+    QString FMainModuleText;
     bool FRunning = false;
     // Pattern matching and reset are under way: the facts, rules and constructs they walk
     // must not change under them.

@@ -335,18 +335,24 @@ void RegisterSettings(TInferenceEngine &Engine)
 {
     Engine.DefineFunction(QStringLiteral("ppfact"), 1, 3, QStringLiteral("fku"), PrettyPrintFact, QLatin1Char('v'));
     Engine.DefineFunction(QStringLiteral("check-syntax"), 1, 1, QStringLiteral("s"), CheckSyntax, QLatin1Char('u'));
-    Engine.DefineFunction(QStringLiteral("get-salience-evaluation"), 0, 0, QString(),
-                          [](TIEArguments &) { return Symbol(QStringLiteral("when-defined")); }, QLatin1Char('y'));
-    // Salience is evaluated when a rule is defined; the other modes are refused.
-    Engine.DefineFunction(QStringLiteral("set-salience-evaluation"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
-        const QString &mode = Args.Text(0);
-        if (mode == QLatin1String("when-activated") || mode == QLatin1String("every-cycle"))
-            Args.Fail(QStringLiteral("ENGINE1"),
-                      QStringLiteral("Salience evaluation %1 is not supported by this engine.").arg(mode));
-        if (mode != QLatin1String("when-defined"))
-            Args.TypeError(0, QStringLiteral("symbol with value when-defined, when-activated, or every-cycle"));
-        return Symbol(QStringLiteral("when-defined"));
+    static const QStringList modes = {QStringLiteral("when-defined"), QStringLiteral("when-activated"),
+                                      QStringLiteral("every-cycle")};
+    Engine.DefineFunction(QStringLiteral("get-salience-evaluation"), 0, 0, QString(), [](TIEArguments &Args) {
+        return Symbol(modes[int(Args.Engine().SalienceEvaluation)]);
     }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("set-salience-evaluation"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        const int mode = int(modes.indexOf(Args.Text(0)));
+        if (mode < 0)
+            Args.TypeError(0, QStringLiteral("symbol with value when-defined, when-activated, or every-cycle"));
+        TIEValue previous = Symbol(modes[int(Args.Engine().SalienceEvaluation)]);
+        Args.Engine().SalienceEvaluation = TInferenceEngine::TSalienceEvaluation(mode);
+        return previous;
+    }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("refresh-agenda"), 0, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        CheckModule(Args);
+        Args.Engine().RefreshAgenda();
+        return TIEValue();
+    }, QLatin1Char('v'));
     Engine.DefineFunction(QStringLiteral("get-static-constraint-checking"), 0, 0, QString(),
                           [](TIEArguments &) { return TIEValue::Boolean(true); }, QLatin1Char('b'));
     Engine.DefineFunction(QStringLiteral("get-dynamic-constraint-checking"), 0, 0, QString(),

@@ -118,6 +118,19 @@ TIEValue ListWatchItems(TIEArguments &Args)
 
 void RegisterFocus(TInferenceEngine &Engine)
 {
+    Engine.DefineFunction(QStringLiteral("ppdefmodule"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        if (Args.Text(0) != QLatin1String("MAIN")) {
+            Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"), QStringLiteral("Unable to find defmodule %1.").arg(Args.Text(0)));
+            return TIEValue();
+        }
+        const QString &text = Args.Engine().MainModuleText();
+        Args.Engine().Print(QStringLiteral("t"), (text.isEmpty() ? QStringLiteral("(defmodule MAIN)") : text) + QLatin1Char('\n'));
+        return TIEValue();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("list-defmodules"), 0, 0, QString(), [](TIEArguments &Args) {
+        Args.Engine().Print(QStringLiteral("t"), QStringLiteral("MAIN\nFor a total of 1 defmodule.\n"));
+        return TIEValue();
+    }, QLatin1Char('v'));
     Engine.DefineFunction(QStringLiteral("focus"), 1, -1, QStringLiteral("y"), [](TIEArguments &Args) {
         for (int i = 0; i < Args.Count(); ++i)
             if (Args.Text(i) != QLatin1String("MAIN")) {

@@ -6,7 +6,8 @@ namespace lx {
 
 class TInferenceEngine;
 
-// Registers watch, unwatch, list-watch-items and get-watch-item, and the focus commands of a
+// Registers watch, unwatch, list-watch-items and get-watch-item, ppdefmodule and
+// list-defmodules, and the focus commands of a
 // knowledge base with the MAIN module only (focus, pop-focus, clear-focus-stack,
 // list-focus-stack). Watch items of the object system are known and stay off: nothing
 // they would show exists here.

@@ -1,5 +1,7 @@
 #include "TRuleParser.h"
 
+#include "TIEContext.h"
+
 #include "TFactTemplate.h"
 #include "TIEParser.h"
 #include "TInferenceEngine.h"
@@ -121,6 +123,26 @@ void TRuleParser::ParseDeclare(TRule &Rule)
     TIEStreamToken property = FParser.Next();
     if (property.Text != QLatin1String("salience"))
         FParser.SyntaxError(QStringLiteral("declare statement"));
+    const TIETokenKind kind = FParser.Peek().Kind;
+    if (kind == tkGlobal || kind == tkLeftParen) {
+        // Salience as an expression: its value now, and again when activated if so set.
+        Rule.SalienceExpression = FParser.ParseArgument();
+        TIEValue value;
+        try {
+            TIEContext context(FEngine);
+            value = Rule.SalienceExpression->Evaluate(context);
+        } catch (const EIEEvaluationError &) {
+            FParser.Error(QStringLiteral("PRNTUTIL8"), QStringLiteral("This error occurred while evaluating the salience."));
+        }
+        if (value.Type() != ietInteger)
+            FParser.Error(QStringLiteral("PRNTUTIL10"), QStringLiteral("Salience value must be an integer value."));
+        if (value.AsInteger() < -10000 || value.AsInteger() > 10000)
+            FParser.Error(QStringLiteral("PRNTUTIL9"), QStringLiteral("Salience value out of range -10000 to 10000."));
+        Rule.Salience = int(value.AsInteger());
+        if (FParser.Next().Kind != tkRightParen || FParser.Next().Kind != tkRightParen)
+            FParser.SyntaxError(QStringLiteral("declare statement"));
+        return;
+    }
     TIEStreamToken value = FParser.Next();
     if (value.Kind != tkInteger)
         FParser.Error(QStringLiteral("PRNTUTIL10"), QStringLiteral("Salience value must be an integer value."));

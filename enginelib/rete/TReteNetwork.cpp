@@ -395,7 +395,7 @@ void TReteNetwork::CreateActivation(TRule &Rule, TReteToken *Token)
     auto *activation = new TActivation;
     activation->Rule = &Rule;
     activation->Token = Token;
-    activation->Salience = Rule.Salience;
+    activation->Salience = FEngine.ActivationSalience(Rule);
     Token->Activation = activation;
     activation->PendingIndex = int(FPending.size());
     FPending.push_back(activation);

@@ -134,9 +134,16 @@ void TAgenda::SetStrategy(TStrategy Strategy)
 {
     if (Strategy == FStrategy)
         return;
-    std::vector<TActivation *> items = Take();
     FStrategy = Strategy;
-    if (UsesTimeTags(Strategy))
+    Reorder([](TActivation &) {});
+}
+
+void TAgenda::Reorder(const std::function<void(TActivation &)> &Change)
+{
+    std::vector<TActivation *> items = Take();
+    for (TActivation *activation : items)
+        Change(*activation);
+    if (UsesTimeTags(FStrategy))
         for (TActivation *activation : items)
             activation->CollectTimeTags();
     std::sort(items.begin(), items.end(), [this](const TActivation *A, const TActivation *B) {

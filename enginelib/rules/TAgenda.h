@@ -32,6 +32,9 @@ public:
 
     TStrategy Strategy() const { return FStrategy; }
     void SetStrategy(TStrategy Strategy);
+    // Takes every activation off, lets Change alter it (its salience), and puts them back in
+    // order.
+    void Reorder(const std::function<void(TActivation &)> &Change);
     static QString StrategyName(TStrategy Strategy);
     // The strategy named Name; false when there is none.
     static bool StrategyFromName(const QString &Name, TStrategy &Strategy);

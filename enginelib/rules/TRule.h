@@ -18,6 +18,7 @@ public:
     QString Name;
     QString Comment;
     int Salience = 0;
+    TIEExpressionPtr SalienceExpression;   // salience given as an expression; null for a number
     std::vector<std::vector<IReteNode>> Chains;
     std::vector<TReteToken *> Roots;   // the empty token each chain starts from
     // Per chain, the number of leading conditions inside (logical ...): the part of a match
