@@ -85,8 +85,9 @@ void TRuleParser::ParseDefrule()
     if (!FDuplicateAddress.isEmpty())
         FParser.Error(QStringLiteral("ANALYSIS1"), FDuplicateAddress);
     FParser.CheckUndefinedVariables();
-    FParser.StopText();
     rule->Variables = FParser.Locals();
+    CheckRule(conditions, *rule);
+    FParser.StopText();
     rule->Text = FParser.Text();
     // Each chain gets nodes of its own: node memories belong to one chain. A chain that does
     // not open with a pattern waits for the initial fact, as in the reference engine.
@@ -399,6 +400,51 @@ TRulePattern::TTerm TRuleParser::ParseTerm()
         FParser.SyntaxError(QStringLiteral("defrule"));
     term.Literal = token.Value;
     return term;
+}
+
+// --- Checks ----------------------------------------------------------------------------------
+
+void TRuleParser::CheckRule(const std::vector<TCondition> &Conditions, const TRule &Rule)
+{
+    TRuleChecker checker(FEngine, Rule.Variables);
+    std::vector<bool> bound;
+    std::vector<QString> addressTemplates(size_t(Rule.Variables.size()));
+    for (size_t i = 0; i < Conditions.size(); ++i)
+        CheckCondition(checker, Conditions[i], int(i) + 1, bound, addressTemplates);
+    TRuleChecker::TProblem problem = checker.CheckActions(Rule.Actions, addressTemplates);
+    if (!problem.Id.isEmpty())
+        FParser.Error(problem.Id, problem.Text);
+}
+
+void TRuleParser::CheckCondition(const TRuleChecker &Checker, const TCondition &Condition, int Number,
+                                 std::vector<bool> &Bound, std::vector<QString> &AddressTemplates)
+{
+    TRuleChecker::TProblem problem;
+    switch (Condition.Kind) {
+    case TCondition::ckPattern:
+        problem = Checker.CheckPattern(*Condition.Pattern, Number, Bound);
+        if (Condition.Pattern->AddressVariable >= 0 && Condition.Pattern->AddressVariable < int(AddressTemplates.size()))
+            AddressTemplates[size_t(Condition.Pattern->AddressVariable)] = Condition.Pattern->TemplateName;
+        break;
+    case TCondition::ckTest:
+        problem = Checker.CheckTest(*Condition.Test, Number, Bound);
+        break;
+    case TCondition::ckNot:
+    case TCondition::ckExists:
+    case TCondition::ckForall: {
+        // What these conditions bind stays inside them.
+        std::vector<bool> inner = Bound;
+        for (const TCondition &child : Condition.Children)
+            CheckCondition(Checker, child, Number, inner, AddressTemplates);
+        break;
+    }
+    default:
+        for (const TCondition &child : Condition.Children)
+            CheckCondition(Checker, child, Number, Bound, AddressTemplates);
+        break;
+    }
+    if (!problem.Id.isEmpty())
+        FParser.Error(problem.Id, problem.Text);
 }
 
 // --- From conditions to chains -------------------------------------------------------------
