@@ -9,6 +9,7 @@
 #include "TIEUtilityLibrary.h"
 #include "TIEConstructLibrary.h"
 #include "TIEWatchLibrary.h"
+#include "TIECharacterLibrary.h"
 #include "TIEMultifieldLibrary.h"
 #include "TIEParser.h"
 #include "TIEPredicateLibrary.h"
@@ -99,6 +100,7 @@ void TInferenceEngine::RegisterLibraries()
     TIEUtilityLibrary::Register(*this);
     TIEConstructLibrary::Register(*this);
     TIEWatchLibrary::Register(*this);
+    TIECharacterLibrary::Register(*this);
 }
 
 // --- Functions -----------------------------------------------------------------------------
@@ -308,6 +310,19 @@ void TInferenceEngine::CountStep()
         FInterrupted = false;
         Fail(QStringLiteral("EVALUATN4"), QStringLiteral("Execution was interrupted."));
     }
+}
+
+int TInferenceEngine::ReadChar()
+{
+    if (FPendingInput.isEmpty()) {
+        QString line;
+        if (!ReadLine(line))
+            return -1;
+        FPendingInput = line + QLatin1Char('\n');
+    }
+    const int character = FPendingInput.front().unicode();
+    FPendingInput.remove(0, 1);
+    return character;
 }
 
 bool TInferenceEngine::ReadLine(QString &Line, const QString &Router)

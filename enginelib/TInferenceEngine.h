@@ -228,6 +228,8 @@ public:
     // Parses one constant value ("abc", 12, "text", (a b)).
     TIEValue ParseValue(const QString &Text);
     bool ExitRequested() const { return FExitRequested; }
+    // Whether the commands running are shown as in a transcript (echo and values).
+    bool IsTranscript() const { return FTranscript; }
     void RequestExit() { FExitRequested = true; }
 
     // --- Output and input ------------------------------------------------------------------
@@ -238,6 +240,11 @@ public:
     [[noreturn]] void Fail(const QString &Id, const QString &Text, bool LeadingNewLine = false);
     // Reads a line from the logical name Router (t: the OnReadLine event); false at the end.
     bool ReadLine(QString &Line, const QString &Router = QStringLiteral("t"));
+    // Reads one character from standard input (t), through a line kept for the characters
+    // after it; -1 at the end of the input.
+    int ReadChar();
+    // Gives back the rest of the line ReadChar was reading.
+    void DropPendingInput() { FPendingInput.clear(); }
 
     TIEPrintOutEvent OnPrintOut;
     TIEReadLineEvent OnReadLine;
@@ -311,6 +318,7 @@ private:
     bool FRetractingUnsupported = false;
     int FFocusDepth = 0;
     QString FMainModuleText;
+    QString FPendingInput;
     bool FRunning = false;
     // Pattern matching and reset are under way: the facts, rules and constructs they walk
     // must not change under them.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "LxEnginelibExport.h"
+
+namespace lx {
+
+class TInferenceEngine;
+
+// Registers the functions that read and write single characters and numbers (get-char,
+// put-char, read-number) and the batch commands that run a file as if it were typed at
+// the prompt (batch, with the prompt and echo) or read silently (batch*).
+class LX_ENGINELIB_EXPORT TIECharacterLibrary
+{
+public:
+    static void Register(TInferenceEngine &Engine);
+};
+
+} // namespace lx
