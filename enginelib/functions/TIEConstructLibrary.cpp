@@ -80,6 +80,35 @@ void RegisterLists(TInferenceEngine &Engine)
                           [](TIEArguments &) { return TIEValue::List({Main()}); }, QLatin1Char('m'));
     Engine.DefineFunction(QStringLiteral("get-current-module"), 0, 0, QString(), [](TIEArguments &) { return Main(); },
                           QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("set-current-module"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        if (Args.Text(0) != QLatin1String("MAIN"))
+            Args.Fail(QStringLiteral("ARGACCES5"),
+                      QStringLiteral("Function set-current-module expected argument #1 to be of type defmodule name"));
+        return Main();
+    }, QLatin1Char('y'));
+    // The module of a construct: MAIN for every construct there is.
+    const std::pair<const char *, std::function<bool(TInferenceEngine &, const QString &)>> owners[] = {
+        {"deftemplate", [](TInferenceEngine &E, const QString &N) { return E.FactTemplates().GetItem(N) != nullptr; }},
+        {"defrule", [](TInferenceEngine &E, const QString &N) { return E.Rules().GetItem(N) != nullptr; }},
+        {"deffunction", [](TInferenceEngine &E, const QString &N) { return E.UserFunctions().GetItem(N) != nullptr; }},
+        {"defglobal", [](TInferenceEngine &E, const QString &N) { return E.Globals().Contains(N); }},
+        {"deffacts", [](TInferenceEngine &E, const QString &N) {
+             for (const IDeffacts &deffacts : E.Deffacts())
+                 if (deffacts->Name == N)
+                     return true;
+             return false;
+         }},
+    };
+    for (const auto &owner : owners) {
+        const QString kind = QLatin1String(owner.first);
+        auto exists = owner.second;
+        Engine.DefineFunction(kind + QStringLiteral("-module"), 1, 1, QStringLiteral("y"), [kind, exists](TIEArguments &Args) {
+            if (exists(Args.Engine(), TIEParser::ConstructName(Args.Text(0))))
+                return Main();
+            Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"), QStringLiteral("Unable to find %1 %2.").arg(kind, Args.Text(0)));
+            return TIEValue::Boolean(false);
+        }, QLatin1Char('y'));
+    }
 }
 
 // --- deftemplate-slot-* -------------------------------------------------------------------
@@ -265,6 +294,23 @@ TIEValue PrettyPrintFact(TIEArguments &Args)
     return TIEValue();
 }
 
+// --- Truth maintenance ----------------------------------------------------------------------
+
+IFact ArgumentFact(TIEArguments &Args)
+{
+    const TIEValue &which = Args.Value(0);
+    IFact fact = which.Type() == ietFactAddress ? which.Fact() : Args.Engine().Facts().GetFactByID(which.AsInteger());
+    if (!fact || !fact->IsAsserted())
+        Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"),
+                                 QStringLiteral("Unable to find fact f-%1.").arg(fact ? fact->ID() : which.AsInteger()));
+    return fact && fact->IsAsserted() ? fact : nullptr;
+}
+
+void PrintLines(TIEArguments &Args, const QStringList &Lines)
+{
+    Args.Engine().Print(QStringLiteral("t"), Lines.isEmpty() ? QStringLiteral("None\n") : Lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
 // --- check-syntax and the settings ----------------------------------------------------------
 
 // Parses the text in a copy of the engine, so that a construct is checked but not defined.
@@ -290,23 +336,6 @@ TIEValue CheckSyntax(TIEArguments &Args)
     if (messages.isEmpty())
         return TIEValue::Boolean(false);
     return TIEValue::List({TIEValue::String(messages), TIEValue::Boolean(false)});
-}
-
-// --- Truth maintenance ----------------------------------------------------------------------
-
-IFact ArgumentFact(TIEArguments &Args)
-{
-    const TIEValue &which = Args.Value(0);
-    IFact fact = which.Type() == ietFactAddress ? which.Fact() : Args.Engine().Facts().GetFactByID(which.AsInteger());
-    if (!fact || !fact->IsAsserted())
-        Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"),
-                                 QStringLiteral("Unable to find fact f-%1.").arg(fact ? fact->ID() : which.AsInteger()));
-    return fact && fact->IsAsserted() ? fact : nullptr;
-}
-
-void PrintLines(TIEArguments &Args, const QStringList &Lines)
-{
-    Args.Engine().Print(QStringLiteral("t"), Lines.isEmpty() ? QStringLiteral("None\n") : Lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void RegisterLogical(TInferenceEngine &Engine)
@@ -353,6 +382,23 @@ void RegisterSettings(TInferenceEngine &Engine)
         Args.Engine().RefreshAgenda();
         return TIEValue();
     }, QLatin1Char('v'));
+    // Settings of the reference engine that this one has in one state only: the other is refused.
+    const std::pair<const char *, const char *> fixed[] = {{"incremental-reset", "Incremental reset cannot be turned off"},
+                                                           {"auto-float-dividend", "Integer division by / cannot be chosen"}};
+    for (const auto &setting : fixed) {
+        const QString name = QLatin1String(setting.first);
+        const QString refusal = QLatin1String(setting.second);
+        Engine.DefineFunction(QStringLiteral("get-") + name, 0, 0, QString(),
+                              [](TIEArguments &) { return TIEValue::Boolean(true); }, QLatin1Char('b'));
+        Engine.DefineFunction(QStringLiteral("set-") + name, 1, 1, QString(), [name, refusal](TIEArguments &Args) {
+            if (name == QLatin1String("incremental-reset") && Args.Engine().Rules().Count())
+                Args.Fail(QStringLiteral("INCRRSET1"),
+                          QStringLiteral("The incremental reset behavior cannot be changed with rules loaded."));
+            if (Args.Value(0).IsSymbol(QStringLiteral("FALSE")))
+                Args.Fail(QStringLiteral("ENGINE1"), refusal + QStringLiteral(" in this engine."));
+            return TIEValue::Boolean(true);
+        }, QLatin1Char('b'));
+    }
     Engine.DefineFunction(QStringLiteral("get-static-constraint-checking"), 0, 0, QString(),
                           [](TIEArguments &) { return TIEValue::Boolean(true); }, QLatin1Char('b'));
     Engine.DefineFunction(QStringLiteral("get-dynamic-constraint-checking"), 0, 0, QString(),

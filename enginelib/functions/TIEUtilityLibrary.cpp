@@ -171,6 +171,8 @@ void TIEUtilityLibrary::Register(TInferenceEngine &Engine)
     Alias(Engine, QStringLiteral("str-explode"), QStringLiteral("explode$"));
     Alias(Engine, QStringLiteral("str-implode"), QStringLiteral("implode$"));
     Alias(Engine, QStringLiteral("wordp"), QStringLiteral("symbolp"));
+    Alias(Engine, QStringLiteral("sequencep"), QStringLiteral("multifieldp"));
+    Alias(Engine, QStringLiteral("str-assert"), QStringLiteral("assert-string"));
     Engine.DefineFunction(QStringLiteral("get-function-list"), 0, 0, QString(), [](TIEArguments &Args) {
         QStringList names = Args.Engine().FunctionNames();
         names.sort();
