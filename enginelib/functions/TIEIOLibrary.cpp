@@ -1,6 +1,8 @@
 #include "TIEIOLibrary.h"
 
 #include "TIEArguments.h"
+#include "TIEExpression.h"
+#include "TIEFunction.h"
 #include "TIEMultifieldLibrary.h"
 #include "TInferenceEngine.h"
 
@@ -213,8 +215,18 @@ void TIEIOLibrary::Register(TInferenceEngine &Engine)
             ReportUnknownRouter(Args.Engine(), router);
             return TIEValue();
         }
-        for (int i = 1; i < Args.ExpressionCount(); ++i)
-            Args.Engine().Print(router, PrintedText(Args.Evaluate(i)));
+        for (int i = 1; i < Args.ExpressionCount(); ++i) {
+            const TIEExpression &argument = Args.Expression(i);
+            TIEValue value = Args.Evaluate(i);
+            const bool splices = argument.Kind() == TIEExpression::ekCall && argument.Function()
+                                 && argument.Function()->SplicesResult;
+            if (splices && value.Type() == ietList) {
+                for (const TIEValue &item : value.Items())
+                    Args.Engine().Print(router, PrintedText(item));
+            } else {
+                Args.Engine().Print(router, PrintedText(value));
+            }
+        }
         return TIEValue();
     }, QLatin1Char('v'));
     printout->RawArgs = true;
