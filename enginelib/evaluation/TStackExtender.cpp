@@ -7,7 +7,13 @@
 #include <exception>
 #include <new>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) && !defined(__SANITIZE_ADDRESS__)
+#define __SANITIZE_ADDRESS__ 1
+#endif
+#endif
 #if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -83,9 +89,19 @@ void TStackExtender::RunOnNewSegment(const std::function<void()> &Work)
     void *memory = mmap(nullptr, SegmentSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
+#if defined(__SANITIZE_ADDRESS__)
+    // A segment may come at the address of an earlier one, whose frames left their marks.
+    ASAN_UNPOISON_MEMORY_REGION(memory, SegmentSize);
+#endif
     struct TUnmap {
         void *Memory;
-        ~TUnmap() { munmap(Memory, SegmentSize); }
+        ~TUnmap()
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            ASAN_UNPOISON_MEMORY_REGION(Memory, SegmentSize);
+#endif
+            munmap(Memory, SegmentSize);
+        }
     } unmap{memory};
     TSegmentRun run;
     run.Work = &Work;
