@@ -53,7 +53,10 @@ TLxChartState StateFor(TLxChartSelectionAction Action)
 
 } // namespace
 
-TLxCustomChart::TLxCustomChart(TComponent *AOwner) : QObject(nullptr), TComponent(AOwner) { }
+TLxCustomChart::TLxCustomChart(TComponent *AOwner, const TConstruction &Construction)
+    : QObject(nullptr), TComponent(AOwner, Construction)
+{
+}
 
 TLxCustomChart::~TLxCustomChart()
 {
@@ -577,6 +580,8 @@ void TLxCustomChart::CreatePreviewValues() { }
 
 void TLxCustomChart::SetSelectionColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TLxCustomChart::SetSelectionColor"))
+        return;
     if (Value == FSelectionColor)
         return;
     FSelectionColor = Value;

@@ -42,14 +42,16 @@ class LX_CHARTLIB_EXPORT TLxChartValue : public TGCollectionItem
     // The collection streams these fields in a compact form of its own (see
     // TLxChartValues::WriteStreamedItems); properties that subclasses add stream as usual.
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption STORED false)
-    Q_PROPERTY(quint32 Color READ Color WRITE SetColor STORED false)
+    Q_PROPERTY(lx::TColor Color READ Color WRITE SetColor STORED false)
     Q_PROPERTY(double Value READ GetDefValue WRITE SetDefValue STORED false)
     Q_PROPERTY(QDateTime AsDateTime READ GetDefAsDateTime WRITE SetDefAsDateTime STORED false)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible STORED false)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag STORED false)
 public:
+    // A value has no set-up step: a chart adds millions, and each is complete when its
+    // constructor returns.
     TLxChartValue()
-        : FOptions(quint8(1u << cvoVisible)), FLayout(quint8(FPendingRoom)), FCount(quint16(FPendingRoom))
+        : TGCollectionItem(TWithoutSetUp{}), FOptions(quint8(1u << cvoVisible)), FLayout(quint8(FPendingRoom)), FCount(quint16(FPendingRoom))
     {
         if (FLayout == 0)
             RaiseMadeWithoutNew();
@@ -130,7 +132,7 @@ private:
     // For the collection, which places the value in a slot with Room numbers before it itself
     // (without operator new's hand-over of the room).
     explicit TLxChartValue(TLxValueNumberRoom Room)
-        : FOptions(quint8(1u << cvoVisible)), FLayout(quint8(Room.Count)), FCount(quint16(Room.Count))
+        : TGCollectionItem(TWithoutSetUp{}), FOptions(quint8(1u << cvoVisible)), FLayout(quint8(Room.Count)), FCount(quint16(Room.Count))
     {
         ZeroNumbers(InlineNumbers(), Room.Count);
     }
@@ -218,7 +220,7 @@ private:
     static constexpr quint8 HasExtrasBit = 0x40;
     static constexpr quint8 OnHeapBit = 0x80;
 
-    TColor FColor = 0;
+    TColor FColor;
     quint8 FOptions = 0;
     // The number room before the object, in doubles (RoomMask), and the two bits above.
     quint8 FLayout = 0;

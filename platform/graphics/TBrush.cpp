@@ -4,12 +4,14 @@
 
 namespace lx {
 
-TBrush::TBrush() = default;
+TBrush::TBrush(const TConstruction &Construction) : TGraphicsObject(Construction) { }
 
 TBrush::~TBrush() = default;
 
 void TBrush::SetColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TBrush::SetColor"))
+        return;
     const TBrushStyle style = FStyle == bsClear ? bsSolid : FStyle;
     if (Value == FColor && style == FStyle)
         return;
