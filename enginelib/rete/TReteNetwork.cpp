@@ -630,23 +630,33 @@ void TReteNetwork::FactAsserted(TFact &Fact)
     // the joins after it newest first, down to the rules themselves. A rule's deeper joins
     // are younger than its shallower ones, so a fact matching two conditions of a rule
     // joins with itself once.
-    struct TEntry
-    {
-        TRule *Rule;
-        int Chain;
-        int Position;
-    };
-    std::vector<TEntry> entries;
-    for (TRule *rule : rules)
+    for (const TJoinEntry &entry : JoinEntries(rules, Fact, false))
+        EnterNode(*entry.Rule, entry.Chain, entry.Position, Fact, left, results);
+}
+
+std::vector<TReteNetwork::TJoinEntry> TReteNetwork::JoinEntries(const std::vector<TRule *> &Rules, const TFact &Fact,
+                                                                bool GatesOnly)
+{
+    std::vector<TJoinEntry> entries;
+    for (TRule *rule : Rules)
         for (int c = 0; c < int(rule->Chains.size()); ++c)
-            for (int p = int(rule->Chains[c].size()) - 1; p >= 0; --p)
-                if (Reads(*rule->Chains[c][p], Fact.Name()))
+            for (int p = int(rule->Chains[c].size()) - 1; p >= 0; --p) {
+                const TReteNode &node = *rule->Chains[c][p];
+                if (Reads(node, Fact.Name()) && (!GatesOnly || node.IsGate()))
                     entries.push_back({rule, c, p});
-    std::stable_sort(entries.begin(), entries.end(), [](const TEntry &A, const TEntry &B) {
+            }
+    // A retraction takes the joins oldest first, and along a shared join the same way as an
+    // assertion.
+    std::stable_sort(entries.begin(), entries.end(), [GatesOnly](const TJoinEntry &A, const TJoinEntry &B) {
+        if (GatesOnly) {
+            int a = A.Position, b = B.Position;
+            const quint64 orderA = JoinOrderAt(*A.Rule, A.Chain, a), orderB = JoinOrderAt(*B.Rule, B.Chain, b);
+            if (orderA != orderB)
+                return orderA < orderB;
+        }
         return JoinPathBefore(*A.Rule, A.Chain, A.Position, *B.Rule, B.Chain, B.Position);
     });
-    for (const TEntry &entry : entries)
-        EnterNode(*entry.Rule, entry.Chain, entry.Position, Fact, left, results);
+    return entries;
 }
 
 quint64 TReteNetwork::JoinOrderAt(const TRule &Rule, int ChainIndex, int &Position)
@@ -722,24 +732,20 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
     std::vector<TRule *> &rules = *rulesLease;
     InterestedRules(Fact, rules);
-    std::reverse(rules.begin(), rules.end());   // oldest first
-    for (TRule *rule : rules) {
-        for (const std::vector<IReteNode> &chain : rule->Chains)
-            for (const IReteNode &node : chain) {
-                if (!node->IsGate() || !Reads(*node, Fact.Name()))
-                    continue;
-                GateTokens(*node, Fact, gates);
-                for (TReteToken *gate : gates) {
-                    if (node->Subchain.empty()) {
-                        results.Clear();
-                        MatchFact(*node, Fact, *gate->Bindings, results);
-                        if (!results.IsEmpty())
-                            UpdateGate(gate, gate->Count - int(results.Count()));
-                    } else {
-                        UpdateGate(gate, GateCount(*node, *gate->Bindings));
-                    }
-                }
+    for (const TJoinEntry &join : JoinEntries(rules, Fact, true)) {
+        const TJoinEntry *entry = &join;
+        const TReteNode &node = *entry->Rule->Chains[entry->Chain][entry->Position];
+        GateTokens(node, Fact, gates);
+        for (TReteToken *gate : gates) {
+            if (node.Subchain.empty()) {
+                results.Clear();
+                MatchFact(node, Fact, *gate->Bindings, results);
+                if (!results.IsEmpty())
+                    UpdateGate(gate, gate->Count - int(results.Count()));
+            } else {
+                UpdateGate(gate, GateCount(node, *gate->Bindings));
             }
+        }
     }
 }
 

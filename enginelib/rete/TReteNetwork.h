@@ -88,6 +88,16 @@ private:
     void UpdateGate(TReteToken *Gate, int Count);
     int GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
     int CountChain(const std::vector<IReteNode> &Chain, size_t Position, const std::vector<TIEValue> &Bindings);
+    // A condition of a rule that a fact enters.
+    struct TJoinEntry
+    {
+        TRule *Rule;
+        int Chain;
+        int Position;
+    };
+    // The conditions of Rules that read Fact's template in the order an assertion reaches
+    // them, or (GatesOnly) the not and exists conditions in the order a retraction does.
+    static std::vector<TJoinEntry> JoinEntries(const std::vector<TRule *> &Rules, const TFact &Fact, bool GatesOnly);
     // An asserted fact entering the condition at Position of a rule's chain.
     void EnterNode(TRule &Rule, int ChainIndex, int Position, TFact &Fact, std::vector<TReteToken *> &Left,
                    TMatchResults &Results);
