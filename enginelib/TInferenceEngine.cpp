@@ -312,6 +312,41 @@ void TInferenceEngine::CountStep()
     }
 }
 
+namespace {
+
+// The live node of Cache at Key, or a new one that Make gives; the cache forgets the nodes
+// that went whenever it has doubled since it last did.
+template <typename Cache, typename Key, typename Make>
+TIEExpressionPtr Shared(Cache &Table, size_t &Limit, const Key &Entry, Make New)
+{
+    auto found = Table.find(Entry);
+    if (found != Table.end()) {
+        if (TIEExpressionPtr live = found->second.lock())
+            return live;
+    }
+    if (Table.size() >= Limit) {
+        for (auto it = Table.begin(); it != Table.end();)
+            it = it->second.expired() ? Table.erase(it) : std::next(it);
+        Limit = std::max<size_t>(64, Table.size() * 2);
+    }
+    TIEExpressionPtr made = New();
+    Table[Entry] = made;
+    return made;
+}
+
+} // namespace
+
+TIEExpressionPtr TInferenceEngine::SharedConstant(const TIEValue &Value)
+{
+    return Shared(FSharedConstants, FSharedConstantLimit, Value, [&] { return TIEExpression::Constant(Value); });
+}
+
+TIEExpressionPtr TInferenceEngine::SharedGlobal(const QString &Name, bool Multifield)
+{
+    const QString key = Multifield ? QStringLiteral("$") + Name : Name;
+    return Shared(FSharedGlobals, FSharedGlobalLimit, key, [&] { return TIEExpression::Global(Name, Multifield); });
+}
+
 int TInferenceEngine::ReadChar()
 {
     if (FPendingInput.isEmpty()) {

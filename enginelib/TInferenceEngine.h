@@ -22,6 +22,7 @@
 #include <QObject>
 
 #include <functional>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -271,6 +272,10 @@ public:
     void DefineUserFunction(IUserFunction Function);
     bool RemoveUserFunction(const QString &Name);
     void DefineGlobal(const QString &Name, TIEExpressionPtr Initial);
+    // Expression nodes for a constant and for a global, shared by every expression that reads
+    // them while any does: thousands of rules naming the same global or symbol hold one node.
+    TIEExpressionPtr SharedConstant(const TIEValue &Value);
+    TIEExpressionPtr SharedGlobal(const QString &Name, bool Multifield);
     // Parsing of constructs and calls that the expression parser leaves to the engine's parts.
     void ParseOtherConstruct(TIEParser &Parser, const QString &Keyword);
     TIEExpressionPtr ParseSpecialCall(TIEParser &Parser, const QString &Name, TIEFunction *Function);
@@ -319,6 +324,10 @@ private:
     int FFocusDepth = 0;
     QString FMainModuleText;
     QString FPendingInput;
+    std::unordered_map<TIEValue, std::weak_ptr<TIEExpression>, TIEValueHash> FSharedConstants;
+    std::unordered_map<QString, std::weak_ptr<TIEExpression>> FSharedGlobals;
+    size_t FSharedConstantLimit = 64;
+    size_t FSharedGlobalLimit = 64;
     bool FRunning = false;
     // Pattern matching and reset are under way: the facts, rules and constructs they walk
     // must not change under them.

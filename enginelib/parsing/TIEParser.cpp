@@ -179,7 +179,7 @@ TIEExpressionPtr TIEParser::ParseVariable(const TIEStreamToken &Token)
     switch (Token.Kind) {
     case tkGlobal:
     case tkMultiGlobal:
-        return TIEExpression::Global(name, Token.Kind == tkMultiGlobal);
+        return FEngine.SharedGlobal(name, Token.Kind == tkMultiGlobal);
     default: {
         int index = LocalIndex(name, false);
         int colon = int(name.indexOf(QLatin1Char(':')));
@@ -215,7 +215,7 @@ TIEExpressionPtr TIEParser::ParseArgument()
     case tkString:
     case tkInteger:
     case tkFloat:
-        return TIEExpression::Constant(token.Value);
+        return FEngine.SharedConstant(token.Value);
     case tkEndOfInput:
         Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for expression."));
     default:

@@ -110,7 +110,10 @@ void TRuleParser::ParseDefrule()
         for (int p = 0; p < int(copy.size()); ++p)
             if (copy[p]->Logical)
                 logicalDepth = p + 1;
-        rule->LogicalDepths.push_back(logicalDepth);
+        if (logicalDepth > 0) {
+            rule->LogicalDepths.resize(rule->Chains.size(), 0);
+            rule->LogicalDepths.push_back(logicalDepth);
+        }
         rule->Chains.push_back(std::move(copy));
     }
     FEngine.DefineRule(rule);

@@ -22,7 +22,7 @@ public:
     std::vector<std::vector<IReteNode>> Chains;
     std::vector<TReteToken *> Roots;   // the empty token each chain starts from
     // Per chain, the number of leading conditions inside (logical ...): the part of a match
-    // that supports the facts the actions assert.
+    // that supports the facts the actions assert (empty, or shorter than Chains: none).
     std::vector<int> LogicalDepths;
     TIEExpressionList Actions;
     QStringList Variables;             // the local variables: condition variables first
