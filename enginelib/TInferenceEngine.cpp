@@ -284,9 +284,26 @@ bool TInferenceEngine::Print(const QString &Router, const QString &Text)
         file->write(Text.toUtf8());
         return true;
     }
+    if (FDribble)
+        FDribble->write(Text.toUtf8());
     if (OnPrintOut && !Text.isEmpty())
         OnPrintOut(this, Router, Text);
     return true;
+}
+
+bool TInferenceEngine::DribbleOn(const QString &FileName)
+{
+    auto file = std::make_unique<QFile>(FileName);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    FDribble = std::move(file);
+    return true;
+}
+
+bool TInferenceEngine::DribbleOff()
+{
+    FDribble.reset();
+    return true;   // as in the reference engine, also when dribble was off
 }
 
 void TInferenceEngine::PrintError(const QString &Id, const QString &Text, bool LeadingNewLine)

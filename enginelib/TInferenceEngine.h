@@ -237,6 +237,9 @@ public:
     // Sends Text to the logical name Router; false when no router knows the name.
     bool Print(const QString &Router, const QString &Text);
     bool IsRouter(const QString &Router) const;
+    // While dribble is on, what the engine prints to its own routers goes to the file too.
+    bool DribbleOn(const QString &FileName);
+    bool DribbleOff();
     void PrintError(const QString &Id, const QString &Text, bool LeadingNewLine = false);
     [[noreturn]] void Fail(const QString &Id, const QString &Text, bool LeadingNewLine = false);
     // Reads a line from the logical name Router (t: the OnReadLine event); false at the end.
@@ -324,6 +327,7 @@ private:
     int FFocusDepth = 0;
     QString FMainModuleText;
     QString FPendingInput;
+    std::unique_ptr<QFile> FDribble;
     std::unordered_map<TIEValue, std::weak_ptr<TIEExpression>, TIEValueHash> FSharedConstants;
     std::unordered_map<QString, std::weak_ptr<TIEExpression>> FSharedGlobals;
     size_t FSharedConstantLimit = 64;

@@ -70,6 +70,12 @@ void TIECharacterLibrary::Register(TInferenceEngine &Engine)
         return TIEValue();
     }, QLatin1Char('v'));
     Engine.DefineFunction(QStringLiteral("read-number"), 0, 1, QStringLiteral("k"), ReadNumber, QLatin1Char('u'));
+    Engine.DefineFunction(QStringLiteral("dribble-on"), 1, 1, QStringLiteral("k"), [](TIEArguments &Args) {
+        return TIEValue::Boolean(Args.Engine().DribbleOn(Args.Text(0)));
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("dribble-off"), 0, 0, QString(), [](TIEArguments &Args) {
+        return TIEValue::Boolean(Args.Engine().DribbleOff());
+    }, QLatin1Char('b'));
     Engine.DefineFunction(QStringLiteral("batch"), 1, 1, QStringLiteral("k"),
                           [](TIEArguments &Args) { return RunBatch(Args, true); }, QLatin1Char('b'));
     Engine.DefineFunction(QStringLiteral("batch*"), 1, 1, QStringLiteral("k"),

@@ -7,8 +7,9 @@ namespace lx {
 class TInferenceEngine;
 
 // Registers the functions that read and write single characters and numbers (get-char,
-// put-char, read-number) and the batch commands that run a file as if it were typed at
-// the prompt (batch, with the prompt and echo) or read silently (batch*).
+// put-char, read-number), the batch commands that run a file as if it were typed at the
+// prompt (batch, with the prompt and echo) or read silently (batch*), and dribble-on and
+// dribble-off, which copy what the engine prints to a file.
 class LX_ENGINELIB_EXPORT TIECharacterLibrary
 {
 public:

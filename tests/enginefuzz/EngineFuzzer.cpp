@@ -86,7 +86,7 @@ std::unique_ptr<lx::TInferenceEngine> MakeEngine()
         if (*steps > MaxSteps || clock->elapsed() > MaxMilliseconds)
             raw->Interrupt();
     };
-    for (const char *name : {"load", "load*", "save", "load-facts", "save-facts", "open", "batch", "batch*"})
+    for (const char *name : {"load", "load*", "save", "load-facts", "save-facts", "open", "batch", "batch*", "dribble-on"})
         ConfineFileFunction(*engine, QString::fromLatin1(name));
     return engine;
 }
