@@ -10,6 +10,7 @@
 #include "TIEConstructLibrary.h"
 #include "TIEWatchLibrary.h"
 #include "TIECharacterLibrary.h"
+#include "TIEMatchesCommand.h"
 #include "TIEMultifieldLibrary.h"
 #include "TIEParser.h"
 #include "TIEPredicateLibrary.h"
@@ -101,6 +102,7 @@ void TInferenceEngine::RegisterLibraries()
     TIEConstructLibrary::Register(*this);
     TIEWatchLibrary::Register(*this);
     TIECharacterLibrary::Register(*this);
+    TIEMatchesCommand::Register(*this);
 }
 
 // --- Functions -----------------------------------------------------------------------------
