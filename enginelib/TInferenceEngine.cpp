@@ -493,9 +493,13 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
                     Print(QStringLiteral("stdout"), value.ToString() + QLatin1Char('\n'));
             } catch (const EIEEvaluationError &) {
                 ok = false;
-                // An unbound variable typed at the prompt still gives a value.
+                // An unbound variable typed at the prompt still gives a value, and so do
+                // functions whose failures return one.
                 if (Transcript && command->Kind() != TIEExpression::ekCall && command->Kind() != TIEExpression::ekConstant)
                     Print(QStringLiteral("stdout"), QStringLiteral("FALSE\n"));
+                else if (Transcript && command->Kind() == TIEExpression::ekCall && command->Function()
+                         && !command->Function()->ErrorValue.IsVoid())
+                    Print(QStringLiteral("stdout"), command->Function()->ErrorValue.ToString() + QLatin1Char('\n'));
             }
         } catch (const EIEParseException &error) {
             ok = false;

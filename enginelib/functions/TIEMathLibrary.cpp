@@ -123,13 +123,14 @@ void TIEMathLibrary::Register(TInferenceEngine &Engine)
     };
     Engine.DefineFunction(QStringLiteral("min"), 1, -1, numbers, extreme(true), QLatin1Char('n'));
     Engine.DefineFunction(QStringLiteral("max"), 1, -1, numbers, extreme(false), QLatin1Char('n'));
-    Engine.DefineFunction(QStringLiteral("**"), 2, 2, numbers, [](TIEArguments &Args) {
+    TIEFunction *power = Engine.DefineFunction(QStringLiteral("**"), 2, 2, numbers, [](TIEArguments &Args) {
         double base = Args.Number(0);
         double exponent = Args.Number(1);
         if ((base == 0 && exponent <= 0) || (base < 0 && exponent != std::trunc(exponent)))
             Args.Fail(QStringLiteral("EMATHFUN1"), QStringLiteral("Domain error for ** function."));
         return FloatOf(std::pow(base, exponent));
     }, QLatin1Char('d'));
+    power->ErrorValue = TIEValue::Float(0.0);
     Engine.DefineFunction(QStringLiteral("pi"), 0, 0, QString(), [](TIEArguments &) { return FloatOf(M_PI); },
                           QLatin1Char('d'));
     Engine.DefineFunction(QStringLiteral("round"), 1, 1, numbers, [](TIEArguments &Args) {

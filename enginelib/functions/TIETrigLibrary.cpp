@@ -29,7 +29,7 @@ TDomainFault PoleAtZero(double x) { return x == 0 ? dfSingularity : dfNone; }
 
 void Define(TInferenceEngine &Engine, const QString &Name, TUnaryFunction Function, TDomainCheck Check)
 {
-    Engine.DefineFunction(Name, 1, 1, QStringLiteral("n"), [Function, Check](TIEArguments &Args) {
+    TIEFunction *defined = Engine.DefineFunction(Name, 1, 1, QStringLiteral("n"), [Function, Check](TIEArguments &Args) {
         double x = Args.Number(0);
         switch (Check(x)) {
         case dfDomain:
@@ -44,6 +44,7 @@ void Define(TInferenceEngine &Engine, const QString &Name, TUnaryFunction Functi
         }
         return TIEValue::Float(Function(x));
     }, QLatin1Char('d'));
+    defined->ErrorValue = TIEValue::Float(0.0);
 }
 
 } // namespace
