@@ -22,6 +22,7 @@ class TInferenceEngine;
 class LX_ENGINELIB_EXPORT TRuleChecker
 {
 public:
+    // One problem found: the message's id (empty when there is none) and its text.
     struct TProblem
     {
         QString Id;
