@@ -28,6 +28,12 @@ TGListBox::TGListBox(QWidget *Parent) : QListWidget(Parent)
     connect(items, &QAbstractItemModel::layoutChanged, this, &TGListBox::ItemsChanged);
 }
 
+TGListBox::~TGListBox()
+{
+    // The item model outlives this part of the object and resets itself as it goes.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 void TGListBox::SetHorizontalScrollBar(bool Value)
 {
     if (Value == FHorizontalScrollBar)

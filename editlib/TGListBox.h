@@ -18,6 +18,7 @@ class LX_EDITLIB_EXPORT TGListBox : public QListWidget
 
 public:
     explicit TGListBox(QWidget *Parent = nullptr);
+    ~TGListBox() override;
 
     bool HorizontalScrollBar() const { return FHorizontalScrollBar; }
     void SetHorizontalScrollBar(bool Value);
