@@ -37,15 +37,8 @@ void TLxPageControl::SetTabVisible(QWidget *Page, bool Visible)
     const int index = Page ? indexOf(Page) : -1;
     if (index < 0 || isTabVisible(index) == Visible)
         return;
-    const bool wasActive = index == currentIndex();
+    // Qt's tab bar moves the current tab off a tab it hides, to a visible one.
     setTabVisible(index, Visible);
-    if (Visible && !isTabVisible(currentIndex()))
-        setCurrentIndex(index);
-    if (!Visible && wasActive) {
-        const int next = NearestVisiblePage(index);
-        if (next >= 0)
-            setCurrentIndex(next);
-    }
 }
 
 void TLxPageControl::SetStyle(TTabStyle Value)
@@ -66,17 +59,6 @@ void TLxPageControl::SetMultiLine(bool Value)
     const auto styleElideMode = static_cast<Qt::TextElideMode>(
         style()->styleHint(QStyle::SH_TabBar_ElideMode, nullptr, tabBar()));
     setElideMode(Value ? Qt::ElideNone : styleElideMode);
-}
-
-int TLxPageControl::NearestVisiblePage(int Index) const
-{
-    for (int next = Index + 1; next < count(); ++next)
-        if (isTabVisible(next))
-            return next;
-    for (int previous = Index - 1; previous >= 0; --previous)
-        if (isTabVisible(previous))
-            return previous;
-    return -1;
 }
 
 } // namespace lx

@@ -54,8 +54,6 @@ public:
     void SetMultiLine(bool Value);
 
 private:
-    int NearestVisiblePage(int Index) const;
-
     TTabStyle FStyle = tsTabs;
     bool FMultiLine = false;
 };

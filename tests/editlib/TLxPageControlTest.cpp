@@ -157,3 +157,11 @@ TEST_F(TLxPageControlTest, MultiLineShowsEveryCaptionWhole)
         EXPECT_GE(bar->tabRect(index).width(),
                   metrics.horizontalAdvance(QString(Control.tabText(index)).remove('&')));
 }
+
+TEST_F(TLxPageControlTest, ShowingATabWhenAllAreHiddenActivatesIt)
+{
+    for (QWidget *page : Pages)
+        Control.SetTabVisible(page, false);
+    Control.SetTabVisible(Pages[2], true);
+    EXPECT_EQ(Control.ActivePage(), Pages[2]);
+}
