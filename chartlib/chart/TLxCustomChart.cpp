@@ -15,6 +15,7 @@
 #include "TLxChartValue.h"
 #include "TLxChartValues.h"
 #include "TLxCustomChartPanel.h"
+#include "TLxVisibleIndexRange.h"
 #include "TPen.h"
 #include "TPersistentClass.h"
 
@@ -647,8 +648,8 @@ void TLxCustomChart::EnsureAxisInfo() const
         ComputeAxisInfo();
 }
 
-// The scan assumes the values ordered by the axis's dimension; a dimension the values do not
-// have reads as the value's index.
+// The values are assumed ordered by the axis's dimension; a dimension the values do not have
+// reads as the value's index.
 void TLxCustomChart::ComputeAxisInfo() const
 {
     FAxisInfoStale = false;
@@ -656,24 +657,12 @@ void TLxCustomChart::ComputeAxisInfo() const
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;
-    if (FHorizontalAxis && FHorizontalAxis->Zooming()) {
-        const int dim = FHorizontalAxis->Dimension();
-        const double zoomMinimum = FHorizontalAxis->ZoomMinimum();
-        const double zoomMaximum = FHorizontalAxis->ZoomMaximum();
-        int first = -1;
-        int last = -1;
-        for (int i = 0; i < count && last < 0; ++i) {
-            const TLxChartValue *value = FValues->Items(i);
-            const double x = dim >= 0 && dim < value->ValueCount() ? value->GetValue(dim) : double(i);
-            if (first < 0 && x >= zoomMinimum)
-                first = std::max(0, i - 1);
-            if (x > zoomMaximum)
-                last = i;
-        }
-        if (first >= 0)
-            FFirstIndex = first;
-        if (last >= 0)
-            FLastIndex = last;
+    if (FValues && FHorizontalAxis && FHorizontalAxis->Zooming()) {
+        const TLxVisibleIndexRange range
+            = FIndexFinder.Find(*FValues, FHorizontalAxis->Dimension(),
+                                FHorizontalAxis->ZoomMinimum(), FHorizontalAxis->ZoomMaximum());
+        FFirstIndex = range.First;
+        FLastIndex = range.Last;
     }
     FVisibleCount = FLastIndex - FFirstIndex + 1;
 }
