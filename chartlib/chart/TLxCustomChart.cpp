@@ -63,24 +63,16 @@ TLxCustomChart::~TLxCustomChart()
 {
     FUpdateCount = 1;
     SetParent(nullptr);
-    FreeUnsharedAxes();
+    LeaveAxes();
     BeforeDestruction();
 }
 
-// Axes given to a chart without a panel belong to the chart, unless an owner holds them or
-// another chart still uses them.
-void TLxCustomChart::FreeUnsharedAxes()
+// A chart creates no axis: the axes it was given belong to whoever made them, and it only
+// leaves their chart lists.
+void TLxCustomChart::LeaveAxes()
 {
-    TLxChartAxis *axes[] = {FHorizontalAxis, FVerticalAxis};
     PutHorizontalAxis(nullptr, false);
     PutVerticalAxis(nullptr, false);
-    for (int i = 0; i < 2; ++i) {
-        TLxChartAxis *axis = axes[i];
-        if (!axis || (i == 1 && axis == axes[0]))
-            continue;
-        if (!axis->Owner() && !TLxAxisCharts::Find(axis))
-            delete axis;
-    }
 }
 
 void TLxCustomChart::AfterConstruction()
@@ -326,11 +318,16 @@ void TLxCustomChart::SetVerticalAxis(TLxChartAxis *Axis)
 void TLxCustomChart::AxisChanged(TLxChartAxis *Axis)
 {
     if (Axis) {
+        // The last other chart of the group in list order gives its style.
         if (Axis == FVerticalAxis)
             if (const TLxChartList *charts = TLxAxisCharts::Find(Axis))
-                for (TLxCustomChart *other : charts->GetEnumerator())
-                    if (other != this && other->FGroup == FGroup)
+                for (int i = charts->Count() - 1; i >= 0; --i) {
+                    const TLxCustomChart *other = charts->Items(i);
+                    if (other != this && other->FGroup == FGroup) {
                         FGroupStyle = other->FGroupStyle;
+                        break;
+                    }
+                }
         Axis->ValueChanged(this);
     }
     Changed();
@@ -443,7 +440,12 @@ void TLxCustomChart::VisibleChanged()
         FVerticalAxis->VisibleChanged(this);
 }
 
-void TLxCustomChart::SelectionColorChanged() { }
+// The panel's selection colour changed: a chart that takes its colour from the panel follows.
+void TLxCustomChart::SelectionColorChanged()
+{
+    if (FParentSelectionColor && FParent)
+        FSelectionColor = FParent->SelectionColor();
+}
 
 TColor TLxCustomChart::NextValueColor()
 {
@@ -585,6 +587,32 @@ void TLxCustomChart::SetPreview(bool Value)
 
 void TLxCustomChart::CreatePreviewValues() { }
 
+void TLxCustomChart::FillPreviewValues(const std::function<void()> &Add)
+{
+    if (ComponentState().testFlag(csLoading) || !FValues)
+        return;
+    FValues->BeginUpdate();
+    try {
+        Add();
+    } catch (...) {
+        FValues->EndUpdate();
+        SetPreview(true);
+        throw;
+    }
+    FValues->EndUpdate();
+    SetPreview(true);
+}
+
+const std::array<TLxCustomChart::TSampleValue, 5> &TLxCustomChart::CategorySamples()
+{
+    static const std::array<TSampleValue, 5> samples{{{"Manufacturing", 1000},
+                                                      {"Marketing", 3000},
+                                                      {"Research", 500},
+                                                      {"Development", 4000},
+                                                      {"Purchases", 1500}}};
+    return samples;
+}
+
 void TLxCustomChart::SetSelectionColor(TColor Value)
 {
     if (!AcceptColor(Value, "lx::TLxCustomChart::SetSelectionColor"))
@@ -620,24 +648,30 @@ int TLxCustomChart::GetGroupDimension() const
     return 1;
 }
 
+bool TLxCustomChart::ValuesInOrder() const
+{
+    return FValues && FValues->Sorted();
+}
+
 // Axis information ---------------------------------------------------------------------
 
 void TLxCustomChart::UpdateAxisInfo(TLxChartAxis *Axis)
 {
-    if (Axis == FHorizontalAxis)
+    if (Axis && Axis == IndexAxis())
         FAxisInfoStale = true;
 }
 
 TLxCustomChart::TAxisInfoKey TLxCustomChart::CurrentAxisInfoKey() const
 {
     TAxisInfoKey key;
-    key.Axis = FHorizontalAxis;
+    const TLxChartAxis *axis = IndexAxis();
+    key.Axis = axis;
     key.Count = FValues ? FValues->Count() : 0;
-    if (FHorizontalAxis && FHorizontalAxis->Zooming()) {
+    if (axis && axis->Zooming()) {
         key.Zooming = true;
-        key.ZoomMinimum = FHorizontalAxis->ZoomMinimum();
-        key.ZoomMaximum = FHorizontalAxis->ZoomMaximum();
-        key.Dimension = FHorizontalAxis->Dimension();
+        key.ZoomMinimum = axis->ZoomMinimum();
+        key.ZoomMaximum = axis->ZoomMaximum();
+        key.Dimension = axis->Dimension();
     }
     return key;
 }
@@ -648,8 +682,6 @@ void TLxCustomChart::EnsureAxisInfo() const
         ComputeAxisInfo();
 }
 
-// The values are assumed ordered by the axis's dimension; a dimension the values do not have
-// reads as the value's index.
 void TLxCustomChart::ComputeAxisInfo() const
 {
     FAxisInfoStale = false;
@@ -657,14 +689,22 @@ void TLxCustomChart::ComputeAxisInfo() const
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;
-    if (FValues && FHorizontalAxis && FHorizontalAxis->Zooming()) {
-        const TLxVisibleIndexRange range
-            = FIndexFinder.Find(*FValues, FHorizontalAxis->Dimension(),
-                                FHorizontalAxis->ZoomMinimum(), FHorizontalAxis->ZoomMaximum());
-        FFirstIndex = range.First;
-        FLastIndex = range.Last;
-    }
+    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming())
+        ZoomedIndexRange(axis, count, FFirstIndex, FLastIndex);
     FVisibleCount = FLastIndex - FFirstIndex + 1;
+}
+
+// The values are assumed ordered by the axis's dimension (see TLxVisibleIndexFinder); a
+// dimension the values do not have reads as the value's index.
+void TLxCustomChart::ZoomedIndexRange(const TLxChartAxis *Axis, int Count, int &First,
+                                      int &Last) const
+{
+    if (!FValues || Count == 0)
+        return;
+    const TLxVisibleIndexRange range
+        = FIndexFinder.Find(*FValues, Axis->Dimension(), Axis->ZoomMinimum(), Axis->ZoomMaximum());
+    First = range.First;
+    Last = range.Last;
 }
 
 int TLxCustomChart::FirstIndex() const

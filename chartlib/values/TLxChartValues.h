@@ -271,6 +271,8 @@ private:
     bool InOrderFrom(int Index) const;
     // Sort of a sorted collection whose order is broken.
     void SortAgain();
+    int SortedUpperBound(double Value) const;
+    int SortedIndexOf(double Value) const;
     void EnsureMetaData();
     bool OutOfPlace(int Index, double V) const;
     int SortedPosition(int Skip, double V) const;
