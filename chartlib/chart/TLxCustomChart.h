@@ -9,6 +9,7 @@
 #include "TColor.h"
 #include "TComponent.h"
 #include "TCursor.h"
+#include "TLxVisibleIndexRange.h"
 #include "TRect.h"
 
 #include <QObject>
@@ -280,6 +281,7 @@ private:
     mutable int FFirstIndex = 0;
     mutable int FLastIndex = -1;
     mutable int FVisibleCount = 0;
+    mutable TLxVisibleIndexFinder FIndexFinder;
     TLxChartDrawingEvent FOnDrawing;
     TLxChartDrawEvent FOnDraw;
     TNotifyEvent FOnChange;

@@ -6,7 +6,10 @@
 #include "TStrings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace lx {
 
@@ -197,17 +200,21 @@ void TLxChartValues::SetSortByDimension(int D)
     if (D == FSortByDimension)
         return;
     FSortByDimension = D;
-    if (FSorted) {
-        FSorted = false;
-        try {
-            Sort();
-        } catch (...) {
-            FSorted = true;
-            throw;
-        }
-        FSorted = true;
-    }
+    if (FSorted)
+        SortAgain();
     Changed();
+}
+
+void TLxChartValues::SortAgain()
+{
+    FSorted = false;
+    try {
+        Sort();
+    } catch (...) {
+        FSorted = true;
+        throw;
+    }
+    FSorted = true;
 }
 
 void TLxChartValues::SetDateTimeAxes(quint8 S)
@@ -646,6 +653,59 @@ void TLxChartValues::Append(const TLxChartValues *Other)
         EndUpdate();
         throw;
     }
+    EndUpdate();
+}
+
+void TLxChartValues::CheckRoomFor(qint64 Total, qint64 Added) const
+{
+    if (Total > INT_MAX)
+        throw EOutOfMemory(QStringLiteral("A collection of chart values holds at most %1 values, not %2")
+                               .arg(INT_MAX)
+                               .arg(Total));
+    const qint64 pageCount = sysconf(_SC_PHYS_PAGES);
+    const qint64 pageSize = sysconf(_SC_PAGESIZE);
+    const qint64 perValue = qint64(FItemPool->SlotSize() + sizeof(void *));
+    if (pageCount > 0 && pageSize > 0 && Added > pageCount * pageSize / perValue)
+        throw EOutOfMemory(QStringLiteral("%1 more chart values need more memory than this machine has")
+                               .arg(Added));
+}
+
+void TLxChartValues::Reserve(qint64 Capacity)
+{
+    CheckRoomFor(Capacity, Capacity - Count());
+    ReserveItems(int(std::max<qint64>(Capacity, Count())));
+}
+
+bool TLxChartValues::InOrderFrom(int Index) const
+{
+    const int sign = FSortOrder == LxCommonConsts::soAscending ? 1 : -1;
+    for (int i = std::max(Index, 1); i < Count(); ++i)
+        if (sign * CompareChartNumbers(SortNumber(i), SortNumber(i - 1)) < 0)
+            return false;
+    return true;
+}
+
+int TLxChartValues::BeginAppend(qint64 Added)
+{
+    CheckRoomFor(Count() + Added, Added);
+    BeginUpdate();
+    return Count();
+}
+
+void TLxChartValues::FinishAppend(qint64 Added)
+{
+    MetaDataOutdated();
+    const int firstNew = int(std::max<qint64>(Count() - Added, 0));
+    if (FSorted && !InOrderFrom(firstNew))
+        SortAgain();
+}
+
+void TLxChartValues::AbandonAppend(int Before)
+{
+    // Without a limit dropping old values, the new ones are the last; they go again.
+    if (FLimit == 0)
+        while (Count() > Before)
+            Delete(Count() - 1);
     EndUpdate();
 }
 
