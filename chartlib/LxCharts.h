@@ -3,8 +3,8 @@
 #include "LxChartlibExport.h"
 
 // The concrete chart components: the values of points with two and three numbers and with a
-// picture index, the generic chart, the line and area charts, and the map between chart
-// classes and their identifiers.
+// picture index, the generic chart, the line and area charts, the point and shape charts,
+// the arrow chart, and the map between chart classes and their identifiers.
 
 #include "LxChartConsts.h"
 #include "TLx2DChartValue.h"
@@ -14,10 +14,20 @@
 #include "TLx3DChartValue.h"
 #include "TLx3DChartValues.h"
 #include "TLxAreaChart.h"
+#include "TLxArrowChart.h"
+#include "TLxArrowChartValue.h"
+#include "TLxArrowChartValues.h"
 #include "TLxChart.h"
+#include "TLxChartPointInfo.h"
 #include "TLxCustomLineChart.h"
+#include "TLxCustomPointChart.h"
+#include "TLxDefaultShape.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
+#include "TLxPointChart.h"
+#include "TLxShapeChart.h"
+#include "TLxShapeChartValue.h"
+#include "TLxShapeChartValues.h"
 #include "TPersistentClass.h"
 
 namespace lx {

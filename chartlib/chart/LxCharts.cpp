@@ -16,11 +16,14 @@ struct TChartKind
 };
 
 // The kinds this library provides, in the order of their identifiers.
-const std::array<TChartKind, 2> &ChartKinds()
+const std::array<TChartKind, 5> &ChartKinds()
 {
-    static const std::array<TChartKind, 2> kinds{{
+    static const std::array<TChartKind, 5> kinds{{
         {ctAreaChart, TPersistentClass::Of<TLxAreaChart>()},
+        {ctArrowChart, TPersistentClass::Of<TLxArrowChart>()},
         {ctLineChart, TPersistentClass::Of<TLxLineChart>()},
+        {ctPointChart, TPersistentClass::Of<TLxPointChart>()},
+        {ctShapeChart, TPersistentClass::Of<TLxShapeChart>()},
     }};
     return kinds;
 }

@@ -645,7 +645,7 @@ void TLxCustomChart::ComputeAxisInfo() const
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;
-    if (FHorizontalAxis && FHorizontalAxis->Zooming()) {
+    if (FHorizontalAxis && FHorizontalAxis->Zooming() && VisibleRangeFollowsZoom()) {
         const int dim = FHorizontalAxis->Dimension();
         const double zoomMinimum = FHorizontalAxis->ZoomMinimum();
         const double zoomMaximum = FHorizontalAxis->ZoomMaximum();

@@ -198,6 +198,11 @@ protected:
     virtual void ParentChanged();
     virtual std::unique_ptr<TLxChartValues> CreateChartValues();
 
+    // Whether a zoomed horizontal axis narrows FirstIndex .. LastIndex to the values inside
+    // the zoom range (true here). Charts whose values reach beyond their X (arrows, shapes)
+    // keep every value in the range.
+    virtual bool VisibleRangeFollowsZoom() const { return true; }
+
     // The value-space rectangle of a pixel rectangle, through the chart's two axes.
     TLxRect PixelsToValues(const TRect &Rect) const;
 

@@ -11,7 +11,12 @@
 #include "TLxChartPanel.h"
 #include "TLxChartShadow.h"
 #include "TLxAreaChart.h"
+#include "TLxArrowChart.h"
 #include "TLxChart.h"
+#include "TLxChartPointInfo.h"
+#include "TLxDefaultShape.h"
+#include "TLxPointChart.h"
+#include "TLxShapeChart.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
 #include "TPersistentClass.h"
@@ -36,6 +41,11 @@ void RegisterAll()
     RegisterClass<TLxCustomLineChart>();
     RegisterClass<TLxLineChart>();
     RegisterClass<TLxAreaChart>();
+    RegisterClass<TLxChartPointInfo>();
+    RegisterClass<TLxDefaultShape>();
+    RegisterClass<TLxPointChart>();
+    RegisterClass<TLxShapeChart>();
+    RegisterClass<TLxArrowChart>();
     RegisterClass<TLxChartPanel>();
 }
 

@@ -55,14 +55,17 @@ QImage Greyed(const QImage &Image)
 
 } // namespace
 
-TImageList::TImageList() = default;
+TImageList::TImageList(TComponent *AOwner) : TComponent(AOwner) { }
 
-TImageList::TImageList(int Width, int Height)
+TImageList::TImageList(int Width, int Height, TComponent *AOwner) : TComponent(AOwner)
 {
     SetSize(Width, Height);
 }
 
-TImageList::~TImageList() = default;
+TImageList::~TImageList()
+{
+    BeforeDestruction();
+}
 
 void TImageList::Changed()
 {

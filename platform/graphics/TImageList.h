@@ -4,7 +4,7 @@
 
 #include "TColor.h"
 #include "TObject.h"
-#include "TPersistent.h"
+#include "TComponent.h"
 
 #include <QImage>
 
@@ -15,8 +15,9 @@ namespace lx {
 class TBitmap;
 class TCanvas;
 
-// A list of images of one size (16 x 16 unless set), drawn by index.
-class LX_PLATFORM_EXPORT TImageList : public TPersistent
+// A list of images of one size (16 x 16 unless set), drawn by index. It is a component, so
+// that the charts that draw its images can ask to be told when it is destroyed.
+class LX_PLATFORM_EXPORT TImageList : public TComponent
 {
     Q_GADGET
     LX_PERSISTENT
@@ -27,8 +28,8 @@ public:
     // Largest side of an image.
     static constexpr int MaxSide = 4096;
 
-    TImageList();
-    TImageList(int Width, int Height);
+    explicit TImageList(TComponent *AOwner = nullptr);
+    TImageList(int Width, int Height, TComponent *AOwner = nullptr);
     ~TImageList() override;
 
     int Width() const { return FWidth; }
