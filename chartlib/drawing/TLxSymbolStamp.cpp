@@ -41,7 +41,7 @@ bool TLxSymbolStamp::CanStampOn(TCanvas *Canvas)
     return !painter->hasClipping() || painter->clipRegion().rectCount() <= 1;
 }
 
-bool TLxSymbolStamp::Build(TCanvas *Source, const TRect &SymbolRect,
+bool TLxSymbolStamp::Build(TCanvas *Source, const TRect &SymbolRect, int ParityX, int ParityY,
                            const std::function<void(TCanvas *Canvas, const TRect &Rect)> &Draw)
 {
     FStamp = QImage();
@@ -55,25 +55,29 @@ bool TLxSymbolStamp::Build(TCanvas *Source, const TRect &SymbolRect,
     const int height = SymbolRect.Bottom - SymbolRect.Top;
     if (width < 0 || height < 0 || width > 512 || height > 512)
         return false;
-    QImage drawn(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    // The symbol's corner goes where its coordinates have the parity of the places the
+    // stamp is for.
+    const TPoint origin(margin + ((SymbolRect.Left + margin + ParityX) & 1),
+                        margin + ((SymbolRect.Top + margin + ParityY) & 1));
+    QImage drawn(width + 2 * margin + 1, height + 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     {
         TCanvas canvas(&drawn);
         canvas.SetPen(pen);
         canvas.SetBrush(Source->Brush());
         canvas.SetFont(Source->Font());
-        Draw(&canvas, TRect(margin, margin, margin + width, margin + height));
+        Draw(&canvas, TRect(origin.X, origin.Y, origin.X + width, origin.Y + height));
     }
-    if (!Trim(drawn, margin))
+    if (!Trim(drawn, origin))
         return false;
     FOffset.X += SymbolRect.Left;
     FOffset.Y += SymbolRect.Top;
     return true;
 }
 
-// Keeps the part of Drawn that holds the symbol; false when a pixel is partly covered or the
-// symbol reached the margin (it might have been cut off there).
-bool TLxSymbolStamp::Trim(const QImage &Drawn, int Margin)
+// Keeps the part of Drawn that holds the symbol drawn from Origin; false when a pixel is
+// partly covered or the symbol reached the margin (it might have been cut off there).
+bool TLxSymbolStamp::Trim(const QImage &Drawn, TPoint Origin)
 {
     int left = Drawn.width();
     int top = Drawn.height();
@@ -105,7 +109,7 @@ bool TLxSymbolStamp::Trim(const QImage &Drawn, int Margin)
     FStamp = Drawn.copy(left, top, right - left + 1, bottom - top + 1);
     FWidth = FStamp.width();
     FHeight = FStamp.height();
-    FOffset = {left - Margin, top - Margin};
+    FOffset = {left - Origin.X, top - Origin.Y};
     return true;
 }
 
@@ -129,23 +133,6 @@ void TLxSymbolStamp::CopyWhole(int Left, int Top)
         for (int x = 0; x < FWidth; ++x)
             if (source[x] >> 24)
                 target[x] = source[x];
-    }
-}
-
-void TLxSymbolStamp::CopyClipped(int Left, int Top)
-{
-    const int x0 = std::max(Left, FClip.Left);
-    const int y0 = std::max(Top, FClip.Top);
-    const int x1 = std::min(Left + FWidth, FClip.Right);
-    const int y1 = std::min(Top + FHeight, FClip.Bottom);
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    for (int y = y0; y < y1; ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(FStamp.constScanLine(y - Top));
-        QRgb *target = FBits + std::ptrdiff_t(y) * FStride;
-        for (int x = x0; x < x1; ++x)
-            if (source[x - Left] >> 24)
-                target[x] = source[x - Left];
     }
 }
 

@@ -24,8 +24,9 @@ bool IsImageStyle(TLxShapeStyle Style)
 
 // Fewer symbols than this are drawn one by one: making a stamp costs about as much.
 constexpr int MinStampedSymbols = 16;
-// Values of more colours than this are drawn one by one beyond the first ones.
-constexpr size_t MaxStampColours = 16;
+// Stamps (a colour at one parity of place each) beyond this many are not made: the values
+// that need others are drawn one by one.
+constexpr size_t MaxStamps = 32;
 
 } // namespace
 
@@ -202,12 +203,16 @@ void TLxCustomPointChart::DrawPointLabel(TCanvas *Canvas, const TRect &Rect,
     TLxCustomLineChart::DrawLabel(Canvas, text, c.X, c.Y - Canvas->TextHeight(QStringLiteral("W")));
 }
 
-// Draws the symbols First..Last as stamps, one per fill colour; false (nothing drawn) where
-// stamps would not give the picture of drawing each symbol.
+// Draws the symbols First..Last as stamps (each with its shadow), one per fill colour and
+// parity of place; false
+// (nothing drawn) where stamps would not give the picture of drawing each symbol.
 bool TLxCustomPointChart::StampSymbols(TCanvas *Canvas, const TRect &Rect, int First, int Last)
 {
     const TLxShapeStyle style = FPointsInfo->Style();
-    if (!FAllowStamps || Last - First + 1 < MinStampedSymbols || DrawsShadow()
+    TLxChartShadow *shadow = DrawsShadow() ? Parent()->ChartShadow() : nullptr;
+    // A shadow's drawing events are raised for every symbol.
+    const bool shadowEvents = shadow && (shadow->OnDrawing() || shadow->OnDraw());
+    if (!FAllowStamps || Last - First + 1 < MinStampedSymbols || shadowEvents
         || (FImageList && IsImageStyle(style)) || !TLxSymbolStamp::CanStampOn(Canvas))
         return false;
     const int hw = FPointsInfo->Width() / 2;
@@ -216,28 +221,40 @@ bool TLxCustomPointChart::StampSymbols(TCanvas *Canvas, const TRect &Rect, int F
     struct TColourStamp
     {
         TColor Colour;
+        int ParityX;
+        int ParityY;
         TLxSymbolStamp Stamp;
     };
     std::vector<TColourStamp> stamps;
-    auto stampFor = [&](TColor Colour) -> TLxSymbolStamp * {
+    stamps.reserve(MaxStamps);
+    auto stampFor = [&](TColor Colour, TPoint P) -> TLxSymbolStamp * {
+        const int px = TLxSymbolStamp::Parity(P.X);
+        const int py = TLxSymbolStamp::Parity(P.Y);
         for (TColourStamp &s : stamps)
-            if (s.Colour == Colour)
+            if (s.Colour == Colour && s.ParityX == px && s.ParityY == py)
                 return &s.Stamp;
-        if (stamps.size() >= MaxStampColours)
+        if (stamps.size() >= MaxStamps)
             return nullptr;
         PrepareSymbolCanvas(Canvas);
         Canvas->Brush()->SetColor(Colour);
-        TColourStamp made{Colour, {}};
-        if (!made.Stamp.Build(Canvas, symbol, [&](TCanvas *C, const TRect &R) {
-                FPointsInfo->DrawPoint(C, R, nullptr, -1);
-            }))
+        TColourStamp made{Colour, px, py, {}};
+        const bool built = made.Stamp.Build(Canvas, symbol, px, py, [&](TCanvas *C, const TRect &R) {
+            TRect r = R;
+            if (shadow) {
+                shadow->Draw(C, r, style);
+                r = shadow->NonShadowRect(r);
+                PrepareSymbolCanvas(C);
+                C->Brush()->SetColor(Colour);
+            }
+            FPointsInfo->DrawPoint(C, r, nullptr, -1);
+        });
+        if (!built)
             return nullptr;
         made.Stamp.Begin(Canvas);
         stamps.push_back(std::move(made));
         return &stamps.back().Stamp;
     };
-    stamps.reserve(MaxStampColours);
-    if (!stampFor(FillColor(Values()->Items(First), Color())))
+    if (!stampFor(FillColor(Values()->Items(First), Color()), TPoint(0, 0)))
         return false;
     const TLxPixelMapping xMap(*HorizontalAxis(), Rect);
     const TLxPixelMapping yMap(*VerticalAxis(), Rect);
@@ -250,16 +267,16 @@ bool TLxCustomPointChart::StampSymbols(TCanvas *Canvas, const TRect &Rect, int F
         if (!value->Visible() || !std::isfinite(x) || !std::isfinite(y))
             continue;
         const TPoint p{xMap.Map(x), yMap.Map(y)};
-        TLxSymbolStamp *stamp = stampFor(FillColor(value, Color()));
-        if (!stamp) {
-            DrawPoint(Canvas, TRect(p.X - hw, p.Y - hh, p.X + hw, p.Y + hh), value);
+        const TRect at(p.X - hw, p.Y - hh, p.X + hw, p.Y + hh);
+        TLxSymbolStamp *stamp = stampFor(FillColor(value, Color()), p);
+        if (!stamp || !stamp->StampAt(p.X, p.Y)) {
+            DrawPoint(Canvas, at, value);
             continue;
         }
-        stamp->StampAt(p.X, p.Y);
         if (labels) {
             PrepareSymbolCanvas(Canvas);
             Canvas->Brush()->SetColor(FillColor(value, Color()));
-            DrawPointLabel(Canvas, TRect(p.X - hw, p.Y - hh, p.X + hw, p.Y + hh), value);
+            DrawPointLabel(Canvas, shadow ? shadow->NonShadowRect(at) : at, value);
         }
     }
     FDrewStamps = true;
