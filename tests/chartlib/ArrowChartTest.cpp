@@ -118,7 +118,13 @@ TEST(ArrowChart, ShadowIsTheArrowInTheUnshiftedArea)
     scene.Panel->ChartShadow()->SetVisible(true);
     scene.Chart->Values()->Add(10, 50, 90, 50);
     scene.Draw();
-    EXPECT_GT(scene.ColourNear(scene.PixelOf(50, 50), clBlack, 1), 0) << "the shadow";
+    const TRect shifted = scene.Panel->ChartShadow()->NonShadowRect(scene.Rect);
+    const TPoint arrow(scene.Panel->BottomAxis()->AxisToPixel(50, shifted),
+                       scene.Panel->LeftAxis()->AxisToPixel(50, shifted));
+    const TPoint shadow = scene.PixelOf(50, 50);
+    ASSERT_NE(arrow, shadow);
+    EXPECT_EQ(scene.Picture.Pixel(shadow.X, shadow.Y), clBlack) << "the shadow";
+    EXPECT_EQ(scene.Picture.Pixel(arrow.X, arrow.Y), PenColour) << "the arrow, in the chart pen's colour";
 }
 
 TEST(ArrowChart, ZoomKeepsEveryArrowAndBadArrowsAreSkipped)

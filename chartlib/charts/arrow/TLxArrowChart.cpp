@@ -141,7 +141,9 @@ void TLxArrowChart::DrawArrow(TCanvas *Canvas, const TRect &Rect, const TLxArrow
         lx::DrawArrow(Canvas, s.X1, s.Y1, s.X2, s.Y2, FArrowHeadSize, text, FArrowOptions, 1);
         r = shadow->NonShadowRect(r);
     }
-    TColor colour = Canvas->Pen()->Color();
+    // The chart's pen colour, also after a shadow was drawn with the shadow's pen (an arrow in
+    // its shadow's colour would not be seen on it).
+    TColor colour = Pen()->Color();
     if (Value->Selected())
         colour = SelectionColor();
     else if (Options().Contains(coColorEachPoint))

@@ -199,6 +199,8 @@ void TLxCustomPointChart::DrawPointLabel(TCanvas *Canvas, const TRect &Rect,
     const QString text = FormatValue(Value, ValueLabelStyle());
     if (text.isEmpty())
         return;
+    // The label goes over the symbols without a box of the fill colour.
+    Canvas->Brush()->SetStyle(TBrush::bsClear);
     const TPoint c = Rect.CenterPoint();
     TLxCustomLineChart::DrawLabel(Canvas, text, c.X, c.Y - Canvas->TextHeight(QStringLiteral("W")));
 }

@@ -3,6 +3,7 @@
 #include "DrawTextFlags.h"
 #include "EInvalidCast.h"
 #include "LxGraphics.h"
+#include "TBrush.h"
 #include "TCanvas.h"
 #include "TLxChartAxis.h"
 #include "TLxChartShadow.h"
@@ -104,8 +105,11 @@ void TLxShapeChart::DrawShape(TCanvas *Canvas, const TRect &Rect, const TLxShape
                   DefaultShape()->DefaultStyle(), true, clBtnHighlight, clBtnShadow,
                   std::max(std::abs(r.Right - r.Left) / 20, 1));
     // A shape of negative width is drawn where it reaches; its label goes there too.
-    if (Options().Contains(coLabelEachPoint))
+    if (Options().Contains(coLabelEachPoint)) {
+        // Over the shape (or its picture) without a box of the fill colour.
+        Canvas->Brush()->SetStyle(TBrush::bsClear);
         DrawLabel(Canvas, Value, r.Normalized());
+    }
 }
 
 unsigned TLxShapeChart::LabelFlags(T2DTextAlignment Alignment)
