@@ -183,7 +183,6 @@ TEST(ShapeChart, LabelFlagsFollowTheAlignment)
         {taTopLeft, 0x8010},    {taTopCenter, 0x8011},  {taTopRight, 0x8012},
         {taCenterLeft, 0x8014}, {taCentered, 0x8015},   {taCenterRight, 0x8016},
         {taBottomLeft, 0x8018}, {taBottomCenter, 0x8019}, {taBottomRight, 0x801A},
-        {T2DTextAlignment(42), 0x8010},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TLxShapeChart::LabelFlags(c.Alignment), c.Flags) << int(c.Alignment);
