@@ -55,9 +55,13 @@ QImage Greyed(const QImage &Image)
 
 } // namespace
 
-TImageList::TImageList(TComponent *AOwner) : TComponent(AOwner) { }
+TImageList::TImageList(TComponent *AOwner, const TConstruction &Construction)
+    : TComponent(AOwner, Construction)
+{
+}
 
-TImageList::TImageList(int Width, int Height, TComponent *AOwner) : TComponent(AOwner)
+TImageList::TImageList(int Width, int Height, TComponent *AOwner, const TConstruction &Construction)
+    : TComponent(AOwner, Construction)
 {
     SetSize(Width, Height);
 }

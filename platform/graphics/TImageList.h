@@ -28,8 +28,9 @@ public:
     // Largest side of an image.
     static constexpr int MaxSide = 4096;
 
-    explicit TImageList(TComponent *AOwner = nullptr);
-    TImageList(int Width, int Height, TComponent *AOwner = nullptr);
+    explicit TImageList(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
+    TImageList(int Width, int Height, TComponent *AOwner = nullptr,
+               const TConstruction &Construction = {});
     ~TImageList() override;
 
     int Width() const { return FWidth; }

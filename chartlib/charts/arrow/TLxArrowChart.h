@@ -22,7 +22,10 @@ public:
     static constexpr TArrowOptions DefaultArrowOptions{aoEndHead, aoFillHead};
     static constexpr int DefaultArrowHeadSize = 5;
 
-    explicit TLxArrowChart(TComponent *AOwner = nullptr) : TLxChart(AOwner) { }
+    explicit TLxArrowChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {})
+        : TLxChart(AOwner, Construction)
+    {
+    }
 
     void Assign(const TPersistent *Source) override;
 

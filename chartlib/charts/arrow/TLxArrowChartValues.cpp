@@ -4,8 +4,9 @@
 
 namespace lx {
 
-TLxArrowChartValues::TLxArrowChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLx2DChartValues(Owner, ItemClass)
+TLxArrowChartValues::TLxArrowChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+                                         const TConstruction &Construction)
+    : TLx2DChartValues(Owner, ItemClass, Construction)
 {
     SetDimensionCount(TLxArrowChartValue::NumberCount);
 }

@@ -18,7 +18,8 @@ class LX_CHARTLIB_EXPORT TLxArrowChartValues : public TLx2DChartValues
 public:
     explicit TLxArrowChartValues(TPersistent *Owner = nullptr,
                                  const TLxChartValueClass &ItemClass =
-                                     TLxChartValueClass::Of<TLxArrowChartValue>());
+                                     TLxChartValueClass::Of<TLxArrowChartValue>(),
+                                 const TConstruction &Construction = {});
 
     int EndXDim() const { return 2; }
     int EndYDim() const { return 3; }

@@ -27,7 +27,11 @@ class LX_CHARTLIB_EXPORT TLxChartPointInfo : public TLxChartGraphicArea
 public:
     static constexpr int DefaultSize = 10;
 
-    explicit TLxChartPointInfo(TLxCustomPointChart *Owner = nullptr) : FOwner(Owner) { }
+    explicit TLxChartPointInfo(TLxCustomPointChart *Owner = nullptr,
+                               const TConstruction &Construction = {})
+        : TLxChartGraphicArea(Construction), FOwner(Owner)
+    {
+    }
 
     void Assign(const TPersistent *Source) override;
 

@@ -30,7 +30,10 @@ constexpr size_t MaxStamps = 32;
 
 } // namespace
 
-TLxCustomPointChart::TLxCustomPointChart(TComponent *AOwner) : TLxCustomLineChart(AOwner) { }
+TLxCustomPointChart::TLxCustomPointChart(TComponent *AOwner, const TConstruction &Construction)
+    : TLxCustomLineChart(AOwner, Construction)
+{
+}
 
 TLxCustomPointChart::~TLxCustomPointChart()
 {

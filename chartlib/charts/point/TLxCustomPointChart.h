@@ -24,7 +24,7 @@ class LX_CHARTLIB_EXPORT TLxCustomPointChart : public TLxCustomLineChart
     Q_OBJECT
 
 public:
-    explicit TLxCustomPointChart(TComponent *AOwner = nullptr);
+    explicit TLxCustomPointChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
     ~TLxCustomPointChart() override;
 
     void Assign(const TPersistent *Source) override;

@@ -20,7 +20,10 @@ class LX_CHARTLIB_EXPORT TLxDefaultShape : public TLxChartPointInfo
 public:
     static constexpr int DefaultShapeSize = 25;
 
-    TLxDefaultShape() = default;
+    explicit TLxDefaultShape(const TConstruction &Construction = {})
+        : TLxChartPointInfo(nullptr, Construction)
+    {
+    }
     ~TLxDefaultShape() override;
 
     // From another default shape: its alignment and font, then the symbol settings. From a

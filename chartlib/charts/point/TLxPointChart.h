@@ -18,7 +18,10 @@ class LX_CHARTLIB_EXPORT TLxPointChart : public TLxCustomPointChart
     Q_PROPERTY(lx::LxChartConsts::TLineChartStyle LineStyle READ LineStyle WRITE SetLineStyle)
 
 public:
-    explicit TLxPointChart(TComponent *AOwner = nullptr) : TLxCustomPointChart(AOwner) { }
+    explicit TLxPointChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {})
+        : TLxCustomPointChart(AOwner, Construction)
+    {
+    }
 
     // Enabled declares no default: it is always streamed.
     Q_INVOKABLE bool EnabledIsStored() const { return true; }

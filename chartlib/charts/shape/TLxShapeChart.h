@@ -21,7 +21,10 @@ class LX_CHARTLIB_EXPORT TLxShapeChart : public TLxCustomPointChart
     Q_PROPERTY(lx::TLxDefaultShape *DefaultShape READ DefaultShape WRITE SetDefaultShape)
 
 public:
-    explicit TLxShapeChart(TComponent *AOwner = nullptr) : TLxCustomPointChart(AOwner) { }
+    explicit TLxShapeChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {})
+        : TLxCustomPointChart(AOwner, Construction)
+    {
+    }
 
     TLxDefaultShape *DefaultShape() const { return static_cast<TLxDefaultShape *>(PointsInfo()); }
     void SetDefaultShape(const TLxDefaultShape *Value) { SetPointsInfo(Value); }

@@ -6,8 +6,9 @@
 
 namespace lx {
 
-TLxShapeChartValues::TLxShapeChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLx2DImageChartValues(Owner, ItemClass)
+TLxShapeChartValues::TLxShapeChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+                                         const TConstruction &Construction)
+    : TLx2DImageChartValues(Owner, ItemClass, Construction)
 {
     SetDimensionCount(TLxShapeChartValue::NumberCount);
 }

@@ -19,7 +19,8 @@ class LX_CHARTLIB_EXPORT TLxShapeChartValues : public TLx2DImageChartValues
 public:
     explicit TLxShapeChartValues(TPersistent *Owner = nullptr,
                                  const TLxChartValueClass &ItemClass =
-                                     TLxChartValueClass::Of<TLxShapeChartValue>());
+                                     TLxChartValueClass::Of<TLxShapeChartValue>(),
+                                 const TConstruction &Construction = {});
 
     int WidthDim() const { return 2; }
     int HeightDim() const { return 3; }
