@@ -3,6 +3,7 @@
 #include "LxChartClasses.h"
 
 #include <array>
+#include <typeinfo>
 #include <utility>
 
 namespace lx {
@@ -13,17 +14,25 @@ struct TChartKind
 {
     TLxChartType Type;
     TPersistentClass Class;
+    // The exact C++ class: a subclass without a meta-object of its own shares its base's.
+    const std::type_info *Exact;
 };
+
+template<class T>
+TChartKind Kind(TLxChartType Type)
+{
+    return {Type, TPersistentClass::Of<T>(), &typeid(T)};
+}
 
 // The kinds this library provides, in the order of their identifiers.
 const std::array<TChartKind, 5> &ChartKinds()
 {
     static const std::array<TChartKind, 5> kinds{{
-        {ctAreaChart, TPersistentClass::Of<TLxAreaChart>()},
-        {ctArrowChart, TPersistentClass::Of<TLxArrowChart>()},
-        {ctLineChart, TPersistentClass::Of<TLxLineChart>()},
-        {ctPointChart, TPersistentClass::Of<TLxPointChart>()},
-        {ctShapeChart, TPersistentClass::Of<TLxShapeChart>()},
+        Kind<TLxAreaChart>(ctAreaChart),
+        Kind<TLxArrowChart>(ctArrowChart),
+        Kind<TLxLineChart>(ctLineChart),
+        Kind<TLxPointChart>(ctPointChart),
+        Kind<TLxShapeChart>(ctShapeChart),
     }};
     return kinds;
 }
@@ -43,9 +52,8 @@ TLxChartType GetChartType(const TLxCustomChart *Chart)
 {
     if (!Chart)
         return ctCustom;
-    const QMetaObject *meta = Chart->metaObject();
     for (const TChartKind &kind : ChartKinds())
-        if (kind.Class.MetaObject == meta)
+        if (*kind.Exact == typeid(*Chart))
             return kind.Type;
     return ctCustom;
 }

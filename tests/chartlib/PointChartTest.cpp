@@ -343,3 +343,40 @@ TEST(PointChart, DrawingEventsFrameTheSymbols)
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(scene.Picture.Pixel(100, 100), Fill);
 }
+
+namespace {
+
+class TDerivedShapeChart : public TLxShapeChart
+{
+public:
+    using TLxShapeChart::TLxShapeChart;
+};
+
+} // namespace
+
+// Each kind maps to its class and back; a class derived from one of them is of no known kind.
+TEST(PointChart, RegistryMapsThePointShapeAndArrowKinds)
+{
+    const struct
+    {
+        TLxChartType Type;
+        const QMetaObject *Class;
+    } kinds[] = {
+        {ctPointChart, &TLxPointChart::staticMetaObject},
+        {ctShapeChart, &TLxShapeChart::staticMetaObject},
+        {ctArrowChart, &TLxArrowChart::staticMetaObject},
+    };
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    for (const auto &kind : kinds) {
+        const TPersistentClass *registered = GetChartClass(kind.Type);
+        ASSERT_NE(registered, nullptr) << int(kind.Type);
+        EXPECT_EQ(registered->MetaObject, kind.Class);
+        std::unique_ptr<TPersistent> made(registered->Create(panel.get()));
+        auto *chart = dynamic_cast<TLxCustomChart *>(made.get());
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->metaObject(), kind.Class);
+        EXPECT_EQ(GetChartType(chart), kind.Type);
+    }
+    auto derived = CreateUnique<TDerivedShapeChart>(nullptr);
+    EXPECT_EQ(GetChartType(derived.get()), ctCustom);
+}
