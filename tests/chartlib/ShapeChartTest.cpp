@@ -248,13 +248,19 @@ TEST(ShapeChart, StreamingAndCloneKeepEachValuesLook)
     TLxShapeChartValue *value = chart->Values()->Add(TLxRect{1, 2, 3, 4}, ssStar, QStringLiteral("S"));
     value->Pen()->SetWidth(3);
     value->SetAlignment(taTopRight);
+    // Looks of a new value, which the default shape would otherwise give on loading.
+    TLxShapeChartValue *plain = chart->Values()->Add(TLxRect{5, 2, 3, 4}, ssRectangle);
+    plain->SetAlignment(taCentered);
+    plain->Brush()->SetColor(clWhite);
     auto loaded = CreateUnique<TLxChartPanel>(nullptr);
     LoadFromJson(*loaded, SaveToJson(*panel));
     ASSERT_EQ(loaded->Charts()->Count(), 1);
     auto *copy = dynamic_cast<TLxShapeChart *>(loaded->Charts()->Items(0));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->DefaultShape()->Alignment(), taBottomCenter);
-    ASSERT_EQ(copy->Values()->Count(), 1);
+    ASSERT_EQ(copy->Values()->Count(), 2);
+    EXPECT_EQ(copy->Values()->Items(1)->Alignment(), taCentered);
+    EXPECT_EQ(copy->Values()->Items(1)->Brush()->Color(), clWhite);
     const TLxShapeChartValue *read = copy->Values()->Items(0);
     EXPECT_EQ(read->Style(), ssStar);
     EXPECT_EQ(read->Pen()->Width(), 3);

@@ -43,7 +43,8 @@ void TLxShapeChart::InitializeChart()
 
 void TLxShapeChart::ValueNotify(TLxChartValue *Item, TCollectionNotification Action)
 {
-    if (Action == cnAdded)
+    // A value read from a document has its own look.
+    if (Action == cnAdded && !Values()->ReadingItems())
         Item->Assign(DefaultShape());
 }
 

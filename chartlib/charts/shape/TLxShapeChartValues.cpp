@@ -49,9 +49,21 @@ TLxShapeChartValue *TLxShapeChartValues::Add(const TLxRect &Rect, TLxShapeStyle 
     });
 }
 
+void TLxShapeChartValues::ReadStreamedItem(const QJsonValue &Value, const QString &Path)
+{
+    FReadingItems = true;
+    try {
+        TLx2DImageChartValues::ReadStreamedItem(Value, Path);
+    } catch (...) {
+        FReadingItems = false;
+        throw;
+    }
+    FReadingItems = false;
+}
+
 void TLxShapeChartValues::Notify(TGCollectionItem *Item, TCollectionNotification Action)
 {
-    if (Action == cnAdded) {
+    if (Action == cnAdded && !FReadingItems) {
         auto *value = static_cast<TLxShapeChartValue *>(Item);
         if (auto *chart = dynamic_cast<TLxCustomPointChart *>(Owner())) {
             const TLxChartPointInfo *info = chart->PointsInfo();

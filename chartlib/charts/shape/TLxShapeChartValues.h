@@ -61,7 +61,12 @@ public:
     std::unique_ptr<TLxChartValues> Create(TPersistent *Owner,
                                            const TLxChartValueClass &ItemClass) const override;
 
+    // True while values are read from a document: they keep the look of a new value, which
+    // the document's own values then change, and take nothing from the chart.
+    bool ReadingItems() const { return FReadingItems; }
+
 protected:
+    void ReadStreamedItem(const QJsonValue &Value, const QString &Path) override;
     // A new value takes its look from the owning chart before anything else sees it.
     void Notify(TGCollectionItem *Item, TCollectionNotification Action) override;
 
@@ -70,6 +75,8 @@ private:
     TLxShapeChartValue *AddInBracket(TAdd &&AddValue);
     // The far edge of Item along Dim (XDim or YDim).
     double FarEdge(const TLxChartValue *Item, int Dim) const;
+
+    bool FReadingItems = false;
 };
 
 } // namespace lx
