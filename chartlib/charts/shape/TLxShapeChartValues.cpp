@@ -63,19 +63,20 @@ void TLxShapeChartValues::ReadStreamedItem(const QJsonValue &Value, const QStrin
 
 void TLxShapeChartValues::Notify(TGCollectionItem *Item, TCollectionNotification Action)
 {
-    if (Action == cnAdded && !FReadingItems) {
-        auto *value = static_cast<TLxShapeChartValue *>(Item);
-        if (auto *chart = dynamic_cast<TLxCustomPointChart *>(Owner())) {
-            const TLxChartPointInfo *info = chart->PointsInfo();
+    auto *value = dynamic_cast<TLxShapeChartValue *>(Item);
+    if (Action == cnAdded && value && !FReadingItems) {
+        const auto *chart = dynamic_cast<TLxCustomPointChart *>(Owner());
+        if (const TLxChartPointInfo *info = chart ? chart->PointsInfo() : nullptr) {
             value->SetBrush(info->Brush());
             value->SetPen(info->Pen());
             value->SetStyle(info->Style());
             value->SetWidth(info->Width());
             value->SetHeight(info->Height());
         }
-        if (auto *chart = dynamic_cast<TLxShapeChart *>(Owner())) {
-            value->SetFont(chart->DefaultShape()->Font());
-            value->SetAlignment(chart->DefaultShape()->Alignment());
+        const auto *shapes = dynamic_cast<TLxShapeChart *>(Owner());
+        if (const TLxDefaultShape *shape = shapes ? shapes->DefaultShape() : nullptr) {
+            value->SetFont(shape->Font());
+            value->SetAlignment(shape->Alignment());
         }
     }
     TLx2DImageChartValues::Notify(Item, Action);
