@@ -208,63 +208,72 @@ void TLxCustomPointChart::DrawPointLabel(TCanvas *Canvas, const TRect &Rect,
     TLxCustomLineChart::DrawLabel(Canvas, text, c.X, c.Y - Canvas->TextHeight(QStringLiteral("W")));
 }
 
-// Draws the symbols First..Last as stamps (each with its shadow), one per fill colour and
-// parity of place; false
-// (nothing drawn) where stamps would not give the picture of drawing each symbol.
-bool TLxCustomPointChart::StampSymbols(TCanvas *Canvas, const TRect &Rect, int First, int Last)
+// Whether the symbols First..Last can be drawn as stamps on Canvas.
+bool TLxCustomPointChart::CanStamp(TCanvas *Canvas, int First, int Last) const
 {
-    const TLxShapeStyle style = FPointsInfo->Style();
-    TLxChartShadow *shadow = DrawsShadow() ? Parent()->ChartShadow() : nullptr;
+    const TLxChartShadow *shadow = DrawsShadow() ? Parent()->ChartShadow() : nullptr;
     // A shadow's drawing events are raised for every symbol.
     const bool shadowEvents = shadow && (shadow->OnDrawing() || shadow->OnDraw());
-    if (!FAllowStamps || Last - First + 1 < MinStampedSymbols || shadowEvents
-        || (FImageList && IsImageStyle(style)) || !TLxSymbolStamp::CanStampOn(Canvas))
-        return false;
+    return FAllowStamps && Last - First + 1 >= MinStampedSymbols && !shadowEvents
+           && !(FImageList && IsImageStyle(FPointsInfo->Style()))
+           && TLxSymbolStamp::CanStampOn(Canvas);
+}
+
+// The stamp of the symbol (with its shadow) filled with Colour for places of P's parity,
+// made when first asked for; nullptr when there are too many or it cannot be made.
+TLxSymbolStamp *TLxCustomPointChart::StampFor(TCanvas *Canvas, TStampSet &Stamps, TColor Colour,
+                                              TPoint P) const
+{
+    const int px = TLxSymbolStamp::Parity(P.X);
+    const int py = TLxSymbolStamp::Parity(P.Y);
+    for (TColourStamp &s : Stamps)
+        if (s.Colour == Colour && s.ParityX == px && s.ParityY == py)
+            return &s.Stamp;
+    if (Stamps.size() >= MaxStamps)
+        return nullptr;
+    TLxChartShadow *shadow = DrawsShadow() ? Parent()->ChartShadow() : nullptr;
+    const TLxShapeStyle style = FPointsInfo->Style();
     const int hw = FPointsInfo->Width() / 2;
     const int hh = FPointsInfo->Height() / 2;
-    const TRect symbol(-hw, -hh, hw, hh);
-    struct TColourStamp
-    {
-        TColor Colour;
-        int ParityX;
-        int ParityY;
-        TLxSymbolStamp Stamp;
-    };
-    std::vector<TColourStamp> stamps;
-    stamps.reserve(MaxStamps);
-    auto stampFor = [&](TColor Colour, TPoint P) -> TLxSymbolStamp * {
-        const int px = TLxSymbolStamp::Parity(P.X);
-        const int py = TLxSymbolStamp::Parity(P.Y);
-        for (TColourStamp &s : stamps)
-            if (s.Colour == Colour && s.ParityX == px && s.ParityY == py)
-                return &s.Stamp;
-        if (stamps.size() >= MaxStamps)
-            return nullptr;
-        PrepareSymbolCanvas(Canvas);
-        Canvas->Brush()->SetColor(Colour);
-        TColourStamp made{Colour, px, py, {}};
-        const bool built = made.Stamp.Build(Canvas, symbol, px, py, [&](TCanvas *C, const TRect &R) {
-            TRect r = R;
-            if (shadow) {
-                shadow->Draw(C, r, style);
-                r = shadow->NonShadowRect(r);
-                PrepareSymbolCanvas(C);
-                C->Brush()->SetColor(Colour);
-            }
-            FPointsInfo->DrawPoint(C, r, nullptr, -1);
-        });
-        if (!built)
-            return nullptr;
-        made.Stamp.Begin(Canvas);
-        stamps.push_back(std::move(made));
-        return &stamps.back().Stamp;
-    };
-    if (!stampFor(FillColor(Values()->Items(First), Color()), TPoint(0, 0)))
+    PrepareSymbolCanvas(Canvas);
+    Canvas->Brush()->SetColor(Colour);
+    TColourStamp made{Colour, px, py, {}};
+    const bool built = made.Stamp.Build(Canvas, TRect(-hw, -hh, hw, hh), px, py,
+                                        [&](TCanvas *C, const TRect &R) {
+        TRect r = R;
+        if (shadow) {
+            shadow->Draw(C, r, style);
+            r = shadow->NonShadowRect(r);
+            PrepareSymbolCanvas(C);
+            C->Brush()->SetColor(Colour);
+        }
+        FPointsInfo->DrawPoint(C, r, nullptr, -1);
+    });
+    if (!built)
+        return nullptr;
+    made.Stamp.Begin(Canvas);
+    Stamps.push_back(std::move(made));
+    return &Stamps.back().Stamp;
+}
+
+// Draws the symbols First..Last as stamps (each with its shadow), one per fill colour and
+// parity of place; false (nothing drawn) where stamps would not give the picture of drawing
+// each symbol. Symbols without a stamp, or across the clip's edge, are drawn one by one.
+bool TLxCustomPointChart::StampSymbols(TCanvas *Canvas, const TRect &Rect, int First, int Last)
+{
+    if (!CanStamp(Canvas, First, Last))
         return false;
+    TStampSet stamps;
+    // Stamps are found by address: the set never grows beyond what it reserves.
+    stamps.reserve(MaxStamps);
+    if (!StampFor(Canvas, stamps, FillColor(Values()->Items(First), Color()), TPoint(0, 0)))
+        return false;
+    const TLxChartShadow *shadow = DrawsShadow() ? Parent()->ChartShadow() : nullptr;
+    const int hw = FPointsInfo->Width() / 2;
+    const int hh = FPointsInfo->Height() / 2;
     const TLxPixelMapping xMap(*HorizontalAxis(), Rect);
     const TLxPixelMapping yMap(*VerticalAxis(), Rect);
     const double offset = GetAdjOffsetVertical();
-    const bool labels = Options().Contains(coLabelEachPoint);
     for (int i = First; i <= Last; ++i) {
         const TLx2DImageChartValue *value = Values()->Items(i);
         const double x = value->X();
@@ -273,14 +282,15 @@ bool TLxCustomPointChart::StampSymbols(TCanvas *Canvas, const TRect &Rect, int F
             continue;
         const TPoint p{xMap.Map(x), yMap.Map(y)};
         const TRect at(p.X - hw, p.Y - hh, p.X + hw, p.Y + hh);
-        TLxSymbolStamp *stamp = stampFor(FillColor(value, Color()), p);
+        const TColor fill = FillColor(value, Color());
+        TLxSymbolStamp *stamp = StampFor(Canvas, stamps, fill, p);
         if (!stamp || !stamp->StampAt(p.X, p.Y)) {
             DrawPoint(Canvas, at, value);
             continue;
         }
-        if (labels) {
+        if (Options().Contains(coLabelEachPoint)) {
             PrepareSymbolCanvas(Canvas);
-            Canvas->Brush()->SetColor(FillColor(value, Color()));
+            Canvas->Brush()->SetColor(fill);
             DrawPointLabel(Canvas, shadow ? shadow->NonShadowRect(at) : at, value);
         }
     }

@@ -5,13 +5,14 @@
 #include "TLx2DImageChartValues.h"
 #include "TLxChartPointInfo.h"
 #include "TLxCustomLineChart.h"
+#include "TLxSymbolStamp.h"
 
 #include <memory>
+#include <vector>
 
 namespace lx {
 
 class TImageList;
-class TLxSymbolStamp;
 
 // A line chart that also draws a symbol at every visible value: a shape of PointsInfo's look
 // or an image of ImageList. Whether the line or area is drawn as well is chosen by Enabled
@@ -67,7 +68,18 @@ protected:
     TColor FillColor(const TLxChartValue *Value, TColor Fallback) const;
 
 private:
+    struct TColourStamp
+    {
+        TColor Colour;
+        int ParityX;
+        int ParityY;
+        TLxSymbolStamp Stamp;
+    };
+    using TStampSet = std::vector<TColourStamp>;
+
     void DrawSymbols(TCanvas *Canvas, const TRect &Rect);
+    bool CanStamp(TCanvas *Canvas, int First, int Last) const;
+    TLxSymbolStamp *StampFor(TCanvas *Canvas, TStampSet &Stamps, TColor Colour, TPoint P) const;
     bool StampSymbols(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     bool ValuePixel(const TLx2DImageChartValue *Value, const TRect &Rect, TPoint &P) const;
     void PrepareSymbolCanvas(TCanvas *Canvas) const;
