@@ -3,8 +3,9 @@
 #include "LxChartlibExport.h"
 
 // The concrete chart components: the values of points with two and three numbers and with a
-// picture index, the generic chart, the line and area charts, the point and shape charts,
-// the arrow chart, and the map between chart classes and their identifiers.
+// picture index, the generic chart, the line, area, bar and pie charts with their values, the
+// point, shape and arrow charts with theirs, and the map between chart classes and their
+// identifiers.
 
 #include "LxChartConsts.h"
 #include "TLx2DChartValue.h"
@@ -17,6 +18,9 @@
 #include "TLxArrowChart.h"
 #include "TLxArrowChartValue.h"
 #include "TLxArrowChartValues.h"
+#include "TLxBarChart.h"
+#include "TLxBarChartValue.h"
+#include "TLxBarChartValues.h"
 #include "TLxChart.h"
 #include "TLxChartPointInfo.h"
 #include "TLxCustomLineChart.h"
@@ -28,6 +32,9 @@
 #include "TLxShapeChart.h"
 #include "TLxShapeChartValue.h"
 #include "TLxShapeChartValues.h"
+#include "TLxPieChart.h"
+#include "TLxPieChartValue.h"
+#include "TLxPieChartValues.h"
 #include "TPersistentClass.h"
 
 namespace lx {

@@ -169,4 +169,4 @@ protected:
 
 } // namespace
 
-GALLERY_PAGE(ArrowChartsPage, "12-arrow-charts", "Arrow charts");
+GALLERY_PAGE(ArrowChartsPage, "13-arrow-charts", "Arrow charts");

@@ -292,4 +292,4 @@ private:
 
 } // namespace
 
-GALLERY_PAGE(PointChartsPage, "10-point-charts", "Point charts");
+GALLERY_PAGE(PointChartsPage, "11-point-charts", "Point charts");

@@ -238,4 +238,4 @@ private:
 
 } // namespace
 
-GALLERY_PAGE(ShapeChartsPage, "11-shape-charts", "Shape charts");
+GALLERY_PAGE(ShapeChartsPage, "12-shape-charts", "Shape charts");

@@ -25,12 +25,14 @@ TChartKind Kind(TLxChartType Type)
 }
 
 // The kinds this library provides, in the order of their identifiers.
-const std::array<TChartKind, 5> &ChartKinds()
+const std::array<TChartKind, 7> &ChartKinds()
 {
-    static const std::array<TChartKind, 5> kinds{{
+    static const std::array<TChartKind, 7> kinds{{
         Kind<TLxAreaChart>(ctAreaChart),
         Kind<TLxArrowChart>(ctArrowChart),
+        Kind<TLxBarChart>(ctBarChart),
         Kind<TLxLineChart>(ctLineChart),
+        Kind<TLxPieChart>(ctPieChart),
         Kind<TLxPointChart>(ctPointChart),
         Kind<TLxShapeChart>(ctShapeChart),
     }};

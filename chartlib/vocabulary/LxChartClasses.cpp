@@ -12,6 +12,8 @@
 #include "TLxChartShadow.h"
 #include "TLxAreaChart.h"
 #include "TLxArrowChart.h"
+#include "TLxBarChart.h"
+#include "TLxPieChart.h"
 #include "TLxChart.h"
 #include "TLxChartPointInfo.h"
 #include "TLxDefaultShape.h"
@@ -46,6 +48,8 @@ void RegisterAll()
     RegisterClass<TLxPointChart>();
     RegisterClass<TLxShapeChart>();
     RegisterClass<TLxArrowChart>();
+    RegisterClass<TLxBarChart>();
+    RegisterClass<TLxPieChart>();
     RegisterClass<TLxChartPanel>();
 }
 

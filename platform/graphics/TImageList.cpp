@@ -66,6 +66,7 @@ TImageList::TImageList(int Width, int Height, TComponent *AOwner, const TConstru
     SetSize(Width, Height);
 }
 
+// Whoever draws from the list is told while it is still whole.
 TImageList::~TImageList()
 {
     BeforeDestruction();
@@ -169,7 +170,7 @@ void TImageList::Assign(const TPersistent *Source)
         Changed();
         return;
     }
-    TPersistent::Assign(Source);
+    TComponent::Assign(Source);
 }
 
 } // namespace lx

@@ -15,8 +15,8 @@ namespace lx {
 class TBitmap;
 class TCanvas;
 
-// A list of images of one size (16 x 16 unless set), drawn by index. It is a component, so
-// that the charts that draw its images can ask to be told when it is destroyed.
+// A list of images of one size (16 x 16 unless set), drawn by index. A component, so that
+// whoever draws from it can ask to be told when it is destroyed (FreeNotification).
 class LX_PLATFORM_EXPORT TImageList : public TComponent
 {
     Q_GADGET
