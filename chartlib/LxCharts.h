@@ -3,8 +3,8 @@
 #include "LxChartlibExport.h"
 
 // The concrete chart components: the values of points with two and three numbers and with a
-// picture index, the generic chart, the line, area, bar and pie charts with their values, the
-// point, shape and arrow charts with theirs, and the map between chart classes and their
+// picture index, the generic chart, the line, area, bar, pie, point, shape, arrow, EQ (level
+// meter) and guide charts with their values, and the map between chart classes and their
 // identifiers.
 
 #include "LxChartConsts.h"
@@ -26,6 +26,14 @@
 #include "TLxCustomLineChart.h"
 #include "TLxCustomPointChart.h"
 #include "TLxDefaultShape.h"
+#include "TLxEQChart.h"
+#include "TLxEQChartValue.h"
+#include "TLxEQChartValues.h"
+#include "TLxGuideChart.h"
+#include "TLxGuideChartBrush.h"
+#include "TLxGuideChartPen.h"
+#include "TLxGuideChartValue.h"
+#include "TLxGuideChartValues.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
 #include "TLxPointChart.h"

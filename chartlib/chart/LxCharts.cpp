@@ -14,27 +14,29 @@ struct TChartKind
 {
     TLxChartType Type;
     TPersistentClass Class;
-    // The exact C++ class: a subclass without a meta-object of its own shares its base's.
+    // The exact class: a subclass without a meta-object of its own shares its base's.
     const std::type_info *Exact;
+
+    template<class T>
+    static TChartKind Of(TLxChartType Type)
+    {
+        return {Type, TPersistentClass::Of<T>(), &typeid(T)};
+    }
 };
 
-template<class T>
-TChartKind Kind(TLxChartType Type)
-{
-    return {Type, TPersistentClass::Of<T>(), &typeid(T)};
-}
-
 // The kinds this library provides, in the order of their identifiers.
-const std::array<TChartKind, 7> &ChartKinds()
+const std::array<TChartKind, 9> &ChartKinds()
 {
-    static const std::array<TChartKind, 7> kinds{{
-        Kind<TLxAreaChart>(ctAreaChart),
-        Kind<TLxArrowChart>(ctArrowChart),
-        Kind<TLxBarChart>(ctBarChart),
-        Kind<TLxLineChart>(ctLineChart),
-        Kind<TLxPieChart>(ctPieChart),
-        Kind<TLxPointChart>(ctPointChart),
-        Kind<TLxShapeChart>(ctShapeChart),
+    static const std::array<TChartKind, 9> kinds{{
+        TChartKind::Of<TLxAreaChart>(ctAreaChart),
+        TChartKind::Of<TLxArrowChart>(ctArrowChart),
+        TChartKind::Of<TLxBarChart>(ctBarChart),
+        TChartKind::Of<TLxLineChart>(ctLineChart),
+        TChartKind::Of<TLxPieChart>(ctPieChart),
+        TChartKind::Of<TLxPointChart>(ctPointChart),
+        TChartKind::Of<TLxShapeChart>(ctShapeChart),
+        TChartKind::Of<TLxEQChart>(ctEQChart),
+        TChartKind::Of<TLxGuideChart>(ctGuideChart),
     }};
     return kinds;
 }
@@ -54,8 +56,9 @@ TLxChartType GetChartType(const TLxCustomChart *Chart)
 {
     if (!Chart)
         return ctCustom;
+    const std::type_info &exact = typeid(*Chart);
     for (const TChartKind &kind : ChartKinds())
-        if (*kind.Exact == typeid(*Chart))
+        if (*kind.Exact == exact)
             return kind.Type;
     return ctCustom;
 }

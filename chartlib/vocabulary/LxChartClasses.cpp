@@ -19,6 +19,10 @@
 #include "TLxDefaultShape.h"
 #include "TLxPointChart.h"
 #include "TLxShapeChart.h"
+#include "TLxEQChart.h"
+#include "TLxGuideChart.h"
+#include "TLxGuideChartBrush.h"
+#include "TLxGuideChartPen.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
 #include "TPersistentClass.h"
@@ -50,6 +54,10 @@ void RegisterAll()
     RegisterClass<TLxArrowChart>();
     RegisterClass<TLxBarChart>();
     RegisterClass<TLxPieChart>();
+    RegisterClass<TLxGuideChartPen>();
+    RegisterClass<TLxGuideChartBrush>();
+    RegisterClass<TLxEQChart>();
+    RegisterClass<TLxGuideChart>();
     RegisterClass<TLxChartPanel>();
 }
 
