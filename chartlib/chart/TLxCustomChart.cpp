@@ -689,7 +689,7 @@ void TLxCustomChart::ComputeAxisInfo() const
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;
-    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming())
+    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming() && VisibleRangeFollowsZoom())
         ZoomedIndexRange(axis, count, FFirstIndex, FLastIndex);
     FVisibleCount = FLastIndex - FFirstIndex + 1;
 }

@@ -205,6 +205,11 @@ protected:
     virtual void ParentChanged();
     virtual std::unique_ptr<TLxChartValues> CreateChartValues();
 
+    // Whether a zoomed horizontal axis narrows FirstIndex .. LastIndex to the values inside
+    // the zoom range (true here). Charts whose values reach beyond their X (arrows, shapes)
+    // keep every value in the range.
+    virtual bool VisibleRangeFollowsZoom() const { return true; }
+
     // Runs Add inside an update bracket of the values, unless the chart is being loaded, and
     // then sets Preview (also when Add raised): the frame of every CreatePreviewValues.
     void FillPreviewValues(const std::function<void()> &Add);

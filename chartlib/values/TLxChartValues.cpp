@@ -297,10 +297,11 @@ void TLxChartValues::SetMetaData(TValueMetaData Flags, const TLxChartValue *Item
 {
     const double v = Item->GetValue(Dim);
     const auto d = size_t(Dim);
+    // The ends of the item's extent: its number, unless a subclass's item spans a range.
     if (Flags.Contains(mdMinimum))
-        FMinValue[d] = v;
+        FMinValue[d] = GetValueDimMinimum(Item, Dim);
     if (Flags.Contains(mdMaximum))
-        FMaxValue[d] = v;
+        FMaxValue[d] = GetValueDimMaximum(Item, Dim);
     if (Flags.Contains(mdSum))
         FSum[d] += v;
     if (Flags.Contains(mdAbsSum))
@@ -330,10 +331,12 @@ void TLxChartValues::CalculateMetaData()
             if (!seen[size_t(j)]) {
                 SetMetaData(AllExtents, item, j);
                 seen[size_t(j)] = 1;
-            } else if (low < minimum[j]) {
-                SetMetaData(LowExtent, item, j);
-            } else if (high > maximum[j]) {
-                SetMetaData(HighExtent, item, j);
+            } else {
+                // A value with a range (a shape, an arrow) can reach past both ends at once.
+                if (low < minimum[j])
+                    SetMetaData(LowExtent, item, j);
+                if (high > maximum[j])
+                    SetMetaData(HighExtent, item, j);
             }
             SetMetaData(Sums, item, j);
         }
