@@ -15,6 +15,7 @@
 #include "TLxChartValue.h"
 #include "TLxChartValues.h"
 #include "TLxCustomChartPanel.h"
+#include "TLxVisibleIndexRange.h"
 #include "TPen.h"
 #include "TPersistentClass.h"
 
@@ -62,24 +63,16 @@ TLxCustomChart::~TLxCustomChart()
 {
     FUpdateCount = 1;
     SetParent(nullptr);
-    FreeUnsharedAxes();
+    LeaveAxes();
     BeforeDestruction();
 }
 
-// Axes given to a chart without a panel belong to the chart, unless an owner holds them or
-// another chart still uses them.
-void TLxCustomChart::FreeUnsharedAxes()
+// A chart creates no axis: the axes it was given belong to whoever made them, and it only
+// leaves their chart lists.
+void TLxCustomChart::LeaveAxes()
 {
-    TLxChartAxis *axes[] = {FHorizontalAxis, FVerticalAxis};
     PutHorizontalAxis(nullptr, false);
     PutVerticalAxis(nullptr, false);
-    for (int i = 0; i < 2; ++i) {
-        TLxChartAxis *axis = axes[i];
-        if (!axis || (i == 1 && axis == axes[0]))
-            continue;
-        if (!axis->Owner() && !TLxAxisCharts::Find(axis))
-            delete axis;
-    }
 }
 
 void TLxCustomChart::AfterConstruction()
@@ -325,11 +318,16 @@ void TLxCustomChart::SetVerticalAxis(TLxChartAxis *Axis)
 void TLxCustomChart::AxisChanged(TLxChartAxis *Axis)
 {
     if (Axis) {
+        // The last other chart of the group in list order gives its style.
         if (Axis == FVerticalAxis)
             if (const TLxChartList *charts = TLxAxisCharts::Find(Axis))
-                for (TLxCustomChart *other : charts->GetEnumerator())
-                    if (other != this && other->FGroup == FGroup)
+                for (int i = charts->Count() - 1; i >= 0; --i) {
+                    const TLxCustomChart *other = charts->Items(i);
+                    if (other != this && other->FGroup == FGroup) {
                         FGroupStyle = other->FGroupStyle;
+                        break;
+                    }
+                }
         Axis->ValueChanged(this);
     }
     Changed();
@@ -442,7 +440,12 @@ void TLxCustomChart::VisibleChanged()
         FVerticalAxis->VisibleChanged(this);
 }
 
-void TLxCustomChart::SelectionColorChanged() { }
+// The panel's selection colour changed: a chart that takes its colour from the panel follows.
+void TLxCustomChart::SelectionColorChanged()
+{
+    if (FParentSelectionColor && FParent)
+        FSelectionColor = FParent->SelectionColor();
+}
 
 TColor TLxCustomChart::NextValueColor()
 {
@@ -686,33 +689,22 @@ void TLxCustomChart::ComputeAxisInfo() const
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;
-    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming())
+    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming() && VisibleRangeFollowsZoom())
         ZoomedIndexRange(axis, count, FFirstIndex, FLastIndex);
     FVisibleCount = FLastIndex - FFirstIndex + 1;
 }
 
-// The scan assumes the values ordered by the axis's dimension; a dimension the values do not
-// have reads as the value's index.
+// The values are assumed ordered by the axis's dimension (see TLxVisibleIndexFinder); a
+// dimension the values do not have reads as the value's index.
 void TLxCustomChart::ZoomedIndexRange(const TLxChartAxis *Axis, int Count, int &First,
                                       int &Last) const
 {
-    const int dim = Axis->Dimension();
-    const double zoomMinimum = Axis->ZoomMinimum();
-    const double zoomMaximum = Axis->ZoomMaximum();
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < Count && last < 0; ++i) {
-        const TLxChartValue *value = FValues->Items(i);
-        const double x = dim >= 0 && dim < value->ValueCount() ? value->GetValue(dim) : double(i);
-        if (first < 0 && x >= zoomMinimum)
-            first = std::max(0, i - 1);
-        if (x > zoomMaximum)
-            last = i;
-    }
-    if (first >= 0)
-        First = first;
-    if (last >= 0)
-        Last = last;
+    if (!FValues || Count == 0)
+        return;
+    const TLxVisibleIndexRange range
+        = FIndexFinder.Find(*FValues, Axis->Dimension(), Axis->ZoomMinimum(), Axis->ZoomMaximum());
+    First = range.First;
+    Last = range.Last;
 }
 
 int TLxCustomChart::FirstIndex() const

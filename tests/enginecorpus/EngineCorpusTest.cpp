@@ -12,7 +12,9 @@
 namespace lx {
 namespace {
 
-constexpr int runTimeoutMs = 30000;
+// A guard against a run that never ends, not a measure of speed: the deepest recursion takes
+// about 20 s under the sanitizers on an idle machine.
+constexpr int runTimeoutMs = 600000;
 
 QString corpusDir()
 {
@@ -92,6 +94,8 @@ TEST_P(ClipsGolden, IsWhatClipsPrints)
     const QString clips = QStandardPaths::findExecutable(QStringLiteral("clips"));
     if (clips.isEmpty())
         GTEST_SKIP() << "clips is not on the PATH";
+    if (GetParam().crashesClips())
+        GTEST_SKIP() << GetParam().differenceReason.toStdString();
     // clips -f2 FILE runs the file silently; a small wrapper keeps EngineRun's calling form.
     const QString wrapper = QStringLiteral(LX_CORPUS_CLIPS_WRAPPER);
     expectGoldenOutput(wrapper, GetParam(), GetParam().clipsGolden);
