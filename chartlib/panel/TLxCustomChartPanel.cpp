@@ -696,6 +696,7 @@ void TLxCustomChartPanel::InternalDraw(TCanvas *Canvas, const TRect &Rect)
     if (FRightAxis->Visible())
         FRightAxis->Draw(Canvas, TRect(chartRect.Left, chartRect.Top, r.Right, chartRect.Bottom));
     FChartRect = chartRect;
+    FAxesRect = r;
     DrawCharts(Canvas, FChartRect);
     if (legendShown)
         FLegend->Draw(Canvas, r1);

@@ -202,7 +202,8 @@ public:
     void SetWheelZoomFactor(double Value);
     // Zooms as Steps notches of the wheel at client Point do (negative steps widen the
     // range): in the chart area the bottom and left axes, over an axis that axis alone.
-    // False when no axis lies under Point.
+    // False when no axis lies under Point or none could change (zoomed in as far as doubles
+    // tell, or widened to the full range).
     bool ZoomAt(const TPoint &Point, double Steps);
 
     // Zoom the bottom (or top) and then the left (or right) axis to a pixel or value
@@ -411,6 +412,8 @@ private:
     std::unique_ptr<TLxChartList> FCharts;
     std::unique_ptr<TLxChartPanelCharts> FOwnCharts;
     TRect FChartRect;
+    // What the axes were measured in at the last layout: the chart area and their bands.
+    TRect FAxesRect;
     TColor FSelectionColor = DefaultSelectionColor;
     TBevelCut FBevelOuter = bvRaised;
     TBevelCut FBevelInner = bvNone;

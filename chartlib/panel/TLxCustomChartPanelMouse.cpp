@@ -114,34 +114,38 @@ std::pair<TLxChartAxis *, TLxChartAxis *> TLxCustomChartPanel::AxesAt(const TPoi
     const TRect &area = FChartRect;
     const bool besideArea = Point.Y >= area.Top && Point.Y < area.Bottom;
     const bool aboveOrBelowArea = Point.X >= area.Left && Point.X < area.Right;
-    const auto shownWithin = [](TLxChartAxis *Axis, int Distance, int Extent) {
-        return Axis->Visible() && Distance >= 0 && Distance < Extent ? Axis : nullptr;
+    // An axis in its band; an axis drawn inside the area or hidden has none.
+    const auto inBand = [](TLxChartAxis *Axis, int Position, int From, int To) {
+        const bool hasBand = Axis->Visible() && Axis->InwardPosition() == 0;
+        return hasBand && Position >= From && Position < To ? Axis : nullptr;
     };
     if (besideArea && aboveOrBelowArea)
         return {FBottomAxis.get(), FLeftAxis.get()};
     if (besideArea && Point.X < area.Left)
-        return {nullptr, shownWithin(FLeftAxis.get(), area.Left - 1 - Point.X, FLeftAxis->Width())};
+        return {nullptr, inBand(FLeftAxis.get(), Point.X, FAxesRect.Left, area.Left)};
     if (besideArea)
-        return {nullptr, shownWithin(FRightAxis.get(), Point.X - area.Right, FRightAxis->Width())};
+        return {nullptr, inBand(FRightAxis.get(), Point.X, area.Right, FAxesRect.Right)};
     if (aboveOrBelowArea && Point.Y < area.Top)
-        return {shownWithin(FTopAxis.get(), area.Top - 1 - Point.Y, FTopAxis->Height()), nullptr};
+        return {inBand(FTopAxis.get(), Point.Y, FAxesRect.Top, area.Top), nullptr};
     if (aboveOrBelowArea)
-        return {shownWithin(FBottomAxis.get(), Point.Y - area.Bottom, FBottomAxis->Height()), nullptr};
+        return {inBand(FBottomAxis.get(), Point.Y, area.Bottom, FAxesRect.Bottom), nullptr};
     return {nullptr, nullptr};
 }
 
 namespace {
 
 // The zoom range of Axis scaled by Factor about the value under Pixel, which keeps its place.
-void ScaleZoomAbout(TLxChartAxis *Axis, int Pixel, double Factor)
+bool ScaleZoomAbout(TLxChartAxis *Axis, int Pixel, double Factor)
 {
     const double centre = Axis->PixelToAxis(Pixel, false);
-    const double low = centre - (centre - Axis->ZoomMinimum()) * Factor;
-    const double high = centre + (Axis->ZoomMaximum() - centre) * Factor;
+    // Widening stops at the full range, as unzooming does.
+    const double low = std::max(centre - (centre - Axis->ZoomMinimum()) * Factor, Axis->Minimum());
+    const double high = std::min(centre + (Axis->ZoomMaximum() - centre) * Factor, Axis->Maximum());
     // Too narrow a range to tell its ends apart: zoomed in as far as doubles go.
-    if (!(low < high))
-        return;
+    if (!(low < high) || (low == Axis->ZoomMinimum() && high == Axis->ZoomMaximum()))
+        return false;
     Axis->Zoom(LxRect(low, low, high, high));
+    return true;
 }
 
 } // namespace
@@ -152,11 +156,11 @@ bool TLxCustomChartPanel::ZoomAt(const TPoint &Point, double Steps)
     if ((!horizontal && !vertical) || Steps == 0 || !std::isfinite(Steps))
         return false;
     const double factor = std::pow(FWheelZoomFactor, Steps);
-    if (horizontal)
-        ScaleZoomAbout(horizontal, Point.X, factor);
-    if (vertical)
-        ScaleZoomAbout(vertical, Point.Y, factor);
-    Zoomed(horizontal, vertical);
+    const bool horizontalZoomed = horizontal && ScaleZoomAbout(horizontal, Point.X, factor);
+    const bool verticalZoomed = vertical && ScaleZoomAbout(vertical, Point.Y, factor);
+    if (!horizontalZoomed && !verticalZoomed)
+        return false;
+    Zoomed(horizontalZoomed ? horizontal : nullptr, verticalZoomed ? vertical : nullptr);
     return true;
 }
 
