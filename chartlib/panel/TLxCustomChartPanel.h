@@ -167,6 +167,8 @@ public:
     // footer, legend and axes as they measure at that size round a chart area of
     // MinimumChartArea.
     static constexpr QSize MinimumChartArea{60, 40};
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // User interaction: the gestures allowed and the exact shift states that start them.
     static constexpr TChartUserActions DefaultUserActions{cuaZoom, cuaPan};
@@ -354,8 +356,6 @@ protected:
     void wheelEvent(QWheelEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
     void leaveEvent(QEvent *Event) override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
     const TLxChartList *LegendChartList() const override { return FCharts.get(); }
 
