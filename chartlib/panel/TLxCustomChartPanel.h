@@ -383,6 +383,8 @@ private:
     // Announces the chart and value under the mouse when they differ from the last.
     void SetHovered(TLxCustomChart *Chart, TLxChartValue *Value);
     bool HoverIsWatched() const;
+    // The bottom or top and the left or right axis.
+    std::pair<TLxChartAxis *, TLxChartAxis *> ChosenAxes(bool UseBottom, bool UseLeft) const;
     // The axes the wheel zooms at a client point.
     std::pair<TLxChartAxis *, TLxChartAxis *> AxesAt(const TPoint &Point) const;
     // The chart area's size this panel would have at Size.

@@ -24,10 +24,14 @@ namespace lx {
 
 // Programmatic zoom and pan ----------------------------------------------------------------
 
+std::pair<TLxChartAxis *, TLxChartAxis *> TLxCustomChartPanel::ChosenAxes(bool UseBottom, bool UseLeft) const
+{
+    return {GetAxis(UseBottom ? haBottomAxis : haTopAxis), GetAxis(UseLeft ? vaLeftAxis : vaRightAxis)};
+}
+
 void TLxCustomChartPanel::Zoom(const TRect &Rect, bool UseBottom, bool UseLeft)
 {
-    TLxChartAxis *horizontal = GetAxis(UseBottom ? haBottomAxis : haTopAxis);
-    TLxChartAxis *vertical = GetAxis(UseLeft ? vaLeftAxis : vaRightAxis);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
     horizontal->Zoom(Rect);
     vertical->Zoom(Rect);
     Zoomed(horizontal, vertical);
@@ -35,8 +39,7 @@ void TLxCustomChartPanel::Zoom(const TRect &Rect, bool UseBottom, bool UseLeft)
 
 void TLxCustomChartPanel::Zoom(const TLxRect &Rect, bool UseBottom, bool UseLeft)
 {
-    TLxChartAxis *horizontal = GetAxis(UseBottom ? haBottomAxis : haTopAxis);
-    TLxChartAxis *vertical = GetAxis(UseLeft ? vaLeftAxis : vaRightAxis);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
     horizontal->Zoom(Rect);
     vertical->Zoom(Rect);
     Zoomed(horizontal, vertical);
@@ -44,8 +47,7 @@ void TLxCustomChartPanel::Zoom(const TLxRect &Rect, bool UseBottom, bool UseLeft
 
 void TLxCustomChartPanel::Unzoom(bool UseBottom, bool UseLeft)
 {
-    TLxChartAxis *horizontal = GetAxis(UseBottom ? haBottomAxis : haTopAxis);
-    TLxChartAxis *vertical = GetAxis(UseLeft ? vaLeftAxis : vaRightAxis);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
     horizontal->Unzoom();
     vertical->Unzoom();
     Unzoomed(horizontal, vertical);
@@ -53,8 +55,7 @@ void TLxCustomChartPanel::Unzoom(bool UseBottom, bool UseLeft)
 
 void TLxCustomChartPanel::Pan(int DX, int DY, bool UseBottom, bool UseLeft)
 {
-    TLxChartAxis *horizontal = GetAxis(UseBottom ? haBottomAxis : haTopAxis);
-    TLxChartAxis *vertical = GetAxis(UseLeft ? vaLeftAxis : vaRightAxis);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
     horizontal->Pan(DX);
     vertical->Pan(DY);
     Panned(horizontal, vertical);
@@ -62,8 +63,7 @@ void TLxCustomChartPanel::Pan(int DX, int DY, bool UseBottom, bool UseLeft)
 
 void TLxCustomChartPanel::Pan(double DX, double DY, bool UseBottom, bool UseLeft)
 {
-    TLxChartAxis *horizontal = GetAxis(UseBottom ? haBottomAxis : haTopAxis);
-    TLxChartAxis *vertical = GetAxis(UseLeft ? vaLeftAxis : vaRightAxis);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
     horizontal->Pan(DX);
     vertical->Pan(DY);
     Panned(horizontal, vertical);
