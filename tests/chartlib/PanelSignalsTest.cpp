@@ -71,6 +71,13 @@ public:
         });
     }
 
+    // The callbacks count into the notices: the panel and its chart go first.
+    void TearDown() override
+    {
+        Panel.reset();
+        Chart = nullptr;
+    }
+
     template<class Sender, class Signal>
     void Watch(const std::string &Name, Sender *Object, Signal Which, const std::function<void(int &)> &Hook)
     {
