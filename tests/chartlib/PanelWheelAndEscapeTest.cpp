@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 using namespace lx;
@@ -275,4 +276,23 @@ TEST(PanelEscapeFocus, AGestureTakesTheFocusSoThatEscapeFromTheWindowReachesIt)
     EXPECT_EQ(panel->UserAction(), uaNone);
     QTest::mouseRelease(panel, Qt::LeftButton, {}, to);
     EXPECT_FALSE(panel->BottomAxis()->Zooming());
+}
+
+TEST_F(PanelWheel, FailingHandlersStayInsideTheWheelAndKeyHandlers)
+{
+    Panel->SetWheelZoom(true);
+    Panel->SetOnZoom([](TObject *) { throw std::runtime_error("zoom handler failed"); });
+    Panel->SetOnPan([](TObject *) { throw std::runtime_error("pan handler failed"); });
+    EXPECT_NO_THROW(Wheel(At(0.5, 0.5), 1));
+    EXPECT_TRUE(Bottom()->Zooming());
+    Press(At(0.5, 0.5), Qt::AltModifier);
+    ASSERT_EQ(Panel->UserAction(), uaPan);
+    MoveTo(At(0.6, 0.5), Qt::AltModifier); // the pan handler fails: the gesture ends
+    EXPECT_EQ(Panel->UserAction(), uaNone);
+    Press(At(0.5, 0.5), Qt::AltModifier);
+    Panel->SetOnPan(nullptr);
+    MoveTo(At(0.6, 0.5), Qt::AltModifier);
+    Panel->SetOnPan([](TObject *) { throw std::runtime_error("pan handler failed"); });
+    EXPECT_NO_THROW(Escape());
+    EXPECT_EQ(Panel->UserAction(), uaNone);
 }
