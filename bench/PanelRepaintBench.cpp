@@ -4,7 +4,7 @@
 // image) with the same data, and the floor: one drawPolyline of points mapped beforehand.
 // Also the panel's parts alone (the charts through DrawCharts; everything but the charts) and
 // what one mouse move costs while a zoom box is dragged over a million points, a hover move
-// with and without a listener, and a wheel notch.
+// with and without a listener, a wheel notch, and the minimum size a layout asks for.
 // Arguments: points, antialiasing (0/1), zoom (0: full range, 1: 1 % of it in the middle).
 
 #include "LxChartExport.h"
@@ -327,6 +327,14 @@ void BM_PanelWheelZoom(benchmark::State &State)
     }
 }
 
+// What a layout asks of the panel: its minimum size, measured from its parts.
+void BM_PanelMinimumSizeHint(benchmark::State &State)
+{
+    TPanelScene scene(TSeries(1, int(State.range(0))), false);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(scene.Panel->minimumSizeHint());
+}
+
 // The floor: each walk's points mapped to pixels once beforehand (those the view shows and one
 // neighbour on each side), one drawPolyline per walk per repaint.
 void DrawFloor(benchmark::State &State, const TSeries &Series)
@@ -519,6 +527,7 @@ BENCHMARK(BM_PanelHoverMove)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PanelWheelZoom)->Args({1000000, 0, 0})->Apply(Medians);
+BENCHMARK(BM_PanelMinimumSizeHint)->Arg(1000000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Floor)->Apply(AllSizes);
 BENCHMARK(BM_FloorTwentySeries)->Apply(TwentyOfTenThousand);
 #ifdef LX_BENCH_QCUSTOMPLOT
