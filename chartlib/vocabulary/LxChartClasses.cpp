@@ -11,6 +11,8 @@
 #include "TLxChartPanel.h"
 #include "TLxChartShadow.h"
 #include "TLxAreaChart.h"
+#include "TLxBarChart.h"
+#include "TLxPieChart.h"
 #include "TLxChart.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
@@ -36,6 +38,8 @@ void RegisterAll()
     RegisterClass<TLxCustomLineChart>();
     RegisterClass<TLxLineChart>();
     RegisterClass<TLxAreaChart>();
+    RegisterClass<TLxBarChart>();
+    RegisterClass<TLxPieChart>();
     RegisterClass<TLxChartPanel>();
 }
 
