@@ -274,7 +274,7 @@ void TLxCustomChartPanel::HoverOverCharts(int X, int Y)
     const TRect point(X, Y, X, Y);
     for (int i = FCharts->Count() - 1; i >= 0; --i) {
         TLxCustomChart *chart = FCharts->Items(i);
-        if (chart->IsSelectable(point)) {
+        if (chart->IsVisible() && chart->IsSelectable(point)) {
             if (showCursor)
                 chart->MouseHover(point);
             if (announce)

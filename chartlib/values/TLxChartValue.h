@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <span>
 
 namespace lx {
@@ -82,6 +83,12 @@ public:
             RaiseIndexError(Index);
         return Numbers()[Index];
     }
+    // Number Index, or NaN (a gap) when the value has no such number: what drawing and
+    // summaries read, so that a short value never stops a picture.
+    double NumberOrGap(int Index) const
+    {
+        return unsigned(Index) < FCount ? Numbers()[Index] : std::numeric_limits<double>::quiet_NaN();
+    }
     void SetValue(int Index, double V);
     virtual double GetDefValue() const;
     virtual void SetDefValue(double V);
@@ -120,6 +127,13 @@ public:
 protected:
     QString GetDisplayName() const override;
     bool SelectionResult(bool Hit, TLxChartSelectionAction Action) const;
+    // Number Index without any notification, for subclasses that keep two numbers in step
+    // while one of them is being changed.
+    void StoreNumber(int Index, double V)
+    {
+        CheckIndex(Index);
+        Numbers()[Index] = V;
+    }
 
     virtual void SelectionChanged();
     virtual void ValueChanged(int Index);

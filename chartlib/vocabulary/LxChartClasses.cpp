@@ -14,6 +14,10 @@
 #include "TLxBarChart.h"
 #include "TLxPieChart.h"
 #include "TLxChart.h"
+#include "TLxEQChart.h"
+#include "TLxGuideChart.h"
+#include "TLxGuideChartBrush.h"
+#include "TLxGuideChartPen.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
 #include "TPersistentClass.h"
@@ -40,6 +44,10 @@ void RegisterAll()
     RegisterClass<TLxAreaChart>();
     RegisterClass<TLxBarChart>();
     RegisterClass<TLxPieChart>();
+    RegisterClass<TLxGuideChartPen>();
+    RegisterClass<TLxGuideChartBrush>();
+    RegisterClass<TLxEQChart>();
+    RegisterClass<TLxGuideChart>();
     RegisterClass<TLxChartPanel>();
 }
 
