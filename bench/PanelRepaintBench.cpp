@@ -104,11 +104,7 @@ struct TPanelScene
             chart->SetOptions(TChartOptions{coShowInLegend});
             chart->Pen()->SetWidth(PenWidth);
             chart->Pen()->SetColor(LineColor);
-            TLx2DChartValues *values = chart->Values();
-            values->BeginUpdate();
-            for (size_t i = 0; i < w->X.size(); ++i)
-                values->Add(w->X[i], w->Y[i]);
-            values->EndUpdate();
+            chart->Values()->SetXY(w->X, w->Y);
         }
         const int n = Series.Points();
         FixAxis(Panel->BottomAxis(), 0, n - 1.0);
@@ -150,6 +146,32 @@ void BM_PanelZoomedAfterFullView(benchmark::State &State)
     for (auto _ : State)
         DrawPanel(scene.Panel.get(), image, aa);
     Save(image, "zoomed-after-full", State);
+}
+
+// The X shift of a 10-pixel pan of the zoomed view (its 1 % spans about 700 pixels).
+double PanStep(int N)
+{
+    const auto [lo, hi] = XRange(N, true);
+    return (hi - lo) * 10 / 700;
+}
+
+// A 10-pixel pan of the zoomed view, then the repaint, again and again (to and fro).
+void BM_PanelPan(benchmark::State &State)
+{
+    const bool aa = State.range(1) != 0;
+    const int n = int(State.range(0));
+    TPanelScene scene(TSeries(1, n), true);
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    DrawPanel(scene.Panel.get(), image, aa);
+    TLxChartAxis *axis = scene.Panel->BottomAxis();
+    int step = 0;
+    for (auto _ : State) {
+        const double shift = PanStep(n) * ((step++ / 8) % 2 == 0 ? 1 : -1);
+        axis->SetZoomMaximum(axis->ZoomMaximum() + shift);
+        axis->SetZoomMinimum(axis->ZoomMinimum() + shift);
+        DrawPanel(scene.Panel.get(), image, aa);
+    }
+    Save(image, "pan", State);
 }
 
 void BM_PanelTwentySeries(benchmark::State &State)
@@ -403,6 +425,22 @@ void BM_QCustomPlot(benchmark::State &State)
     RenderCustomPlot(State, TSeries(1, int(State.range(0))));
 }
 
+void BM_QCustomPlotPan(benchmark::State &State)
+{
+    const int n = int(State.range(0));
+    TCustomPlot plot(TSeries(1, n), State.range(1) != 0, true, 0);
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : State) {
+        const double shift = PanStep(n) * ((step++ / 8) % 2 == 0 ? 1 : -1);
+        plot.Plot.xAxis->moveRange(shift);
+        image.fill(Qt::white);
+        QCPPainter painter(&image);
+        plot.Plot.toPainter(&painter, Width, Height);
+    }
+    Save(image, "qcp-pan", State);
+}
+
 void BM_QCustomPlotTwentySeries(benchmark::State &State)
 {
     RenderCustomPlot(State, TSeries(TwentySeries, SeriesPoints));
@@ -484,6 +522,15 @@ void TwentyOfTenThousand(benchmark::internal::Benchmark *B)
     PointsAaZoom(B, {SeriesPoints});
 }
 
+// Pans at 10^6 and 10^7 points, and at 10^8 with LX_BENCH_HUGE set (gigabytes of memory).
+void PanSizes(benchmark::internal::Benchmark *B)
+{
+    B->Args({1000000, 0, 1})->Args({10000000, 0, 1});
+    if (qEnvironmentVariableIsSet("LX_BENCH_HUGE"))
+        B->Args({100000000, 0, 1});
+    Medians(B);
+}
+
 void Million(benchmark::internal::Benchmark *B)
 {
     PointsAaZoom(B, {1000000});
@@ -494,6 +541,7 @@ void Million(benchmark::internal::Benchmark *B)
 BENCHMARK(BM_Panel)->Apply(AllSizes);
 BENCHMARK(BM_PanelZoomedAfterFullView)->ArgsProduct({{1000000}, {0, 1}, {1}})->Apply(Medians);
 BENCHMARK(BM_PanelChartsOnly)->Apply(Million);
+BENCHMARK(BM_PanelPan)->Apply(PanSizes);
 BENCHMARK(BM_PanelWithoutCharts)->Apply(Million);
 BENCHMARK(BM_PanelWithoutChartsAndPart)
     ->ArgsProduct({{1000000}, {0, 1}, {0, 1, 2, 3, 4, 5}})
@@ -518,6 +566,7 @@ BENCHMARK(BM_FloorTwentySeries)->Apply(TwentyOfTenThousand);
 #ifdef LX_BENCH_QCUSTOMPLOT
 BENCHMARK(BM_QCustomPlot)->Apply(AllSizes);
 BENCHMARK(BM_QCustomPlotTwentySeries)->Apply(TwentyOfTenThousand);
+BENCHMARK(BM_QCustomPlotPan)->Apply(PanSizes);
 BENCHMARK(BM_QCustomPlotWidePen)->Apply(Million);
 BENCHMARK(BM_QCustomPlotTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
 #endif

@@ -15,6 +15,7 @@
 #include "TLxChartValue.h"
 #include "TLxChartValues.h"
 #include "TLxCustomChartPanel.h"
+#include "TLxVisibleIndexRange.h"
 #include "TPen.h"
 #include "TPersistentClass.h"
 
@@ -716,33 +717,22 @@ void TLxCustomChart::ComputeAxisInfo() const
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;
-    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming())
+    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming() && VisibleRangeFollowsZoom())
         ZoomedIndexRange(axis, count, FFirstIndex, FLastIndex);
     FVisibleCount = FLastIndex - FFirstIndex + 1;
 }
 
-// The scan assumes the values ordered by the axis's dimension; a dimension the values do not
-// have reads as the value's index.
+// The values are assumed ordered by the axis's dimension (see TLxVisibleIndexFinder); a
+// dimension the values do not have reads as the value's index.
 void TLxCustomChart::ZoomedIndexRange(const TLxChartAxis *Axis, int Count, int &First,
                                       int &Last) const
 {
-    const int dim = Axis->Dimension();
-    const double zoomMinimum = Axis->ZoomMinimum();
-    const double zoomMaximum = Axis->ZoomMaximum();
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < Count && last < 0; ++i) {
-        const TLxChartValue *value = FValues->Items(i);
-        const double x = dim >= 0 && dim < value->ValueCount() ? value->GetValue(dim) : double(i);
-        if (first < 0 && x >= zoomMinimum)
-            first = std::max(0, i - 1);
-        if (x > zoomMaximum)
-            last = i;
-    }
-    if (first >= 0)
-        First = first;
-    if (last >= 0)
-        Last = last;
+    if (!FValues || Count == 0)
+        return;
+    const TLxVisibleIndexRange range
+        = FIndexFinder.Find(*FValues, Axis->Dimension(), Axis->ZoomMinimum(), Axis->ZoomMaximum());
+    First = range.First;
+    Last = range.Last;
 }
 
 int TLxCustomChart::FirstIndex() const

@@ -9,6 +9,7 @@
 #include "TColor.h"
 #include "TComponent.h"
 #include "TCursor.h"
+#include "TLxVisibleIndexRange.h"
 #include "TRect.h"
 
 #include <QObject>
@@ -232,6 +233,11 @@ protected:
     virtual void ParentChanged();
     virtual std::unique_ptr<TLxChartValues> CreateChartValues();
 
+    // Whether a zoomed horizontal axis narrows FirstIndex .. LastIndex to the values inside
+    // the zoom range (true here). Charts whose values reach beyond their X (arrows, shapes)
+    // keep every value in the range.
+    virtual bool VisibleRangeFollowsZoom() const { return true; }
+
     // Runs Add inside an update bracket of the values, unless the chart is being loaded, and
     // then sets Preview (also when Add raised): the frame of every CreatePreviewValues.
     void FillPreviewValues(const std::function<void()> &Add);
@@ -308,6 +314,7 @@ private:
     mutable int FFirstIndex = 0;
     mutable int FLastIndex = -1;
     mutable int FVisibleCount = 0;
+    mutable TLxVisibleIndexFinder FIndexFinder;
     TLxChartDrawingEvent FOnDrawing;
     TLxChartDrawEvent FOnDraw;
     TNotifyEvent FOnChange;
