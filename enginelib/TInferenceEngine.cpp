@@ -12,6 +12,7 @@
 #include "TIEStringLibrary.h"
 #include "TIEFactLibrary.h"
 #include "TFactParser.h"
+#include "TDefinedTypeParser.h"
 #include "TFactTemplateParser.h"
 #include "TIERuleLibrary.h"
 #include "TRuleParser.h"
@@ -493,6 +494,7 @@ bool TInferenceEngine::Clear()
         RemoveTemplate(FTemplates.GetItemByIndex(FTemplates.Count() - 1)->Name());
     if (OnTemplatesCleared)
         OnTemplatesCleared(this);
+    ClearDefinedTypes();
     ImpliedTemplate(QStringLiteral("initial-fact"));
     auto initial = std::make_shared<TDeffacts>();
     initial->Name = QStringLiteral("initial-fact");
@@ -630,7 +632,7 @@ void TInferenceEngine::CheckConstraints(const TFact &Fact)
     const IFactTemplate &factTemplate = Fact.Template();
     for (int i = 0; i < factTemplate->SlotCount() && !factTemplate->IsImplied(); ++i) {
         const TFactSlot &slot = *factTemplate->Slot(i);
-        QString kind = slot.Violation(Fact.Value(i));
+        QString kind = slot.CheckedViolation(Fact.Value(i));
         if (!kind.isEmpty())
             Fail(QStringLiteral("CSTRNCHK1"), QStringLiteral("Slot value %1 found in fact %2\ndoes not satisfy the %3 restrictions for slot %4.")
                                                   .arg(Fact.Value(i).ToString(), Fact.ToString(), kind, slot.Name), true);
@@ -799,7 +801,7 @@ void TInferenceEngine::SaveFacts(const QString &FileName) const
 
 QString TInferenceEngine::KnowledgeBaseText() const
 {
-    QString text;
+    QString text = FDefinedTypes.Text();
     for (int i = 0; i < FUserFunctions.Count(); ++i) {
         const IUserFunction &function = FUserFunctions.GetItemByIndex(i);
         QStringList parameters;
@@ -893,6 +895,8 @@ void TInferenceEngine::ParseOtherConstruct(TIEParser &Parser, const QString &Key
         TFactParser(Parser).ParseDeffacts();
     else if (Keyword == QLatin1String("defrule"))
         ParseRule(Parser);
+    else if (Keyword == QLatin1String("deftype"))
+        TDefinedTypeParser(Parser).ParseDeftype();
     else
         Parser.SyntaxError(Keyword);
 }

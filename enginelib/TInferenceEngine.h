@@ -9,6 +9,7 @@
 #include "TReteNetwork.h"
 #include "TRules.h"
 #include "TIEContext.h"
+#include "TIEDefinedTypes.h"
 #include "TIEStreamToken.h"
 #include "TIEFunction.h"
 #include "TUserFunctions.h"
@@ -36,6 +37,7 @@ using TIEUserFunctionEvent = std::function<void(TObject *Sender, const IUserFunc
 using TIERuleEvent = std::function<void(TObject *Sender, const IRule &Rule)>;
 // Index: the activation's place on the agenda (after adding, before removing).
 using TIEActivationEvent = std::function<void(TObject *Sender, int Index, const TActivation &Activation)>;
+using TIEDefinedTypeEvent = std::function<void(TObject *Sender, const IIEDefinedType &Type)>;
 using TIEParseErrorEvent = std::function<void(TObject *Sender, const EIEParseException &Error)>;
 using TIEParserFactory = std::function<std::unique_ptr<TIEParser>(TInferenceEngine &Engine, TIEReader &Reader)>;
 using TIEPrintOutEvent = std::function<void(TObject *Sender, const QString &Router, const QString &Text)>;
@@ -149,6 +151,28 @@ public:
     TNotifyEvent OnTemplatesCleared;
     TNotifyEvent OnRulesCleared;
     TIEParseErrorEvent OnParseError;
+
+    // --- Defined types ------------------------------------------------------------------------
+    TIEDefinedTypes &DefinedTypes() { return FDefinedTypes; }
+    const TIEDefinedTypes &DefinedTypes() const { return FDefinedTypes; }
+    // Adds Type, or gives the type of the same name Type's settings (slots that use it keep
+    // it); raises OnDefinedTypeAdded.
+    void DefineType(const IIEDefinedType &Type);
+    // Refused (false) while a slot or another type uses the type.
+    bool RemoveType(const QString &Name);
+    bool TypeInUse(const QString &Name) const;
+    void ClearDefinedTypes();
+    // Replaces the defined types with copies of Types.
+    void SetDefinedTypes(const TIEDefinedTypes &Types);
+    void LoadDefinedTypes(const QString &FileName);
+    void SaveDefinedTypes(const QString &FileName) const;
+    // The fuzzy set Text describes for Variable; variables in it take their values from
+    // Context. Raises EIEParseException with the column of the fault.
+    TFuzzySet EvalFuzzyExpression(const TFuzzyVariable &Variable, const QString &Text, const TIEContext &Context) const;
+
+    TIEDefinedTypeEvent OnDefinedTypeAdded;
+    TIEDefinedTypeEvent OnDefinedTypeRemoved;
+    TNotifyEvent OnDefinedTypesCleared;
 
     // --- Rules and the agenda ----------------------------------------------------------------
     TRules &Rules() { return FRules; }
@@ -287,6 +311,7 @@ private:
     TIEFunction *FFactSpecFunction = nullptr;
     TIEFunction *FSlotSpecFunction = nullptr;
     TFactTemplates FTemplates;
+    TIEDefinedTypes FDefinedTypes;
     TFacts FFacts;
     std::vector<IDeffacts> FDeffacts;
     qint64 FNextFactID = 0;

@@ -34,6 +34,14 @@ TIEValue TFactSlot::DerivedDefault() const
     return TIEValue::List(std::move(items));
 }
 
+QString TFactSlot::CheckedViolation(const TIEValue &Value) const
+{
+    QString violation = Violation(Value);
+    if (violation.isEmpty() && DefinedType && !DefinedType->Implicit())
+        violation = DefinedType->Violation(Value);
+    return violation;
+}
+
 QString TFactSlot::Violation(const TIEValue &Value) const
 {
     if (Value.Type() == ietList) {

@@ -5,6 +5,8 @@
 #include "TIEParser.h"
 #include "TInferenceEngine.h"
 
+#include <limits>
+
 namespace lx {
 
 namespace {
@@ -27,24 +29,6 @@ const TAllowedKind AllowedKinds[] = {
     {"allowed-instance-names", IETypeMask(ietInstanceName)},
     {"allowed-values", ~0u},
 };
-
-TIETypeSet TypeNamed(const QString &Name)
-{
-    static const QHash<QString, TIETypeSet> types = {
-        {QStringLiteral("SYMBOL"), IETypeMask(ietSymbol)},
-        {QStringLiteral("STRING"), IETypeMask(ietString)},
-        {QStringLiteral("LEXEME"), LexemeTypes},
-        {QStringLiteral("INTEGER"), IETypeMask(ietInteger)},
-        {QStringLiteral("FLOAT"), IETypeMask(ietFloat)},
-        {QStringLiteral("NUMBER"), IENumericTypes},
-        {QStringLiteral("FACT-ADDRESS"), IETypeMask(ietFactAddress)},
-        {QStringLiteral("EXTERNAL-ADDRESS"), IETypeMask(ietExternalAddress)},
-        {QStringLiteral("INSTANCE-NAME"), IETypeMask(ietInstanceName)},
-        {QStringLiteral("INSTANCE-ADDRESS"), IETypeMask(ietInstanceAddress)},
-        {QStringLiteral("INSTANCE"), IETypeMask(ietInstanceName) | IETypeMask(ietInstanceAddress)},
-    };
-    return types.value(Name, 0);
-}
 
 bool IsVariableKeyword(const TIEStreamToken &Token)
 {
@@ -149,7 +133,11 @@ void TFactTemplateParser::ParseType(TFactSlot &Slot)
             Slot.Types = 0;
             continue;
         }
-        TIETypeSet mask = type.Kind == tkSymbol ? TypeNamed(type.Text) : 0;
+        TIETypeSet mask = type.Kind == tkSymbol ? IETypeSetNamed(type.Text) : 0;
+        if (!mask && type.Kind == tkSymbol && FEngine.DefinedTypes().ContainsKey(type.Text) && !Slot.DefinedType) {
+            Slot.DefinedType = FEngine.DefinedTypes().GetItem(type.Text);
+            continue;
+        }
         if (!mask)
             FParser.Error(QStringLiteral("CSTRNPSR4"),
                           QStringLiteral("Value of type attribute must be a type name."));
@@ -245,8 +233,13 @@ void TFactTemplateParser::ParseDefault(TFactSlot &Slot, bool Dynamic)
                       QStringLiteral("The default value for a single field slot must be a single field value"));
 }
 
-void TFactTemplateParser::CheckSlot(const TFactSlot &Slot)
+void TFactTemplateParser::CheckSlot(TFactSlot &Slot)
 {
+    if (!Slot.DefinedType && (Slot.Types || !Slot.AllowedValues.empty() || Slot.HasRange || Slot.CardinalityLow > 0
+                              || Slot.CardinalityHigh >= 0))
+        Slot.DefinedType = TFactTemplateParser::ImplicitType(Slot);
+    else if (Slot.DefinedType && !Slot.Types)
+        Slot.Types = Slot.DefinedType->EffectiveTypes() & ~IETypeMask(ietFuzzy);
     if (Slot.HasRange && Slot.Types && !(Slot.Types & IENumericTypes))
         FParser.Error(QStringLiteral("CSTRNPSR1"), QStringLiteral("The type attribute conflicts with the range attribute."));
     if (!Slot.AllowedValues.empty() && Slot.Types && !(Slot.Types & Slot.AllowedTypes))
@@ -258,6 +251,35 @@ void TFactTemplateParser::CheckSlot(const TFactSlot &Slot)
         if (!message.isEmpty())
             FParser.Error(QStringLiteral("CSTRNCHK1"), message);
     }
+}
+
+IIEDefinedType TFactTemplateParser::ImplicitType(const TFactSlot &Slot)
+{
+    auto type = std::make_shared<TIEDefinedType>();
+    type->SetName(QStringLiteral("implicit"));
+    type->SetImplicit(true);
+    type->SetTypes(Slot.Types);
+    if (Slot.HasRange) {
+        type->SetRange(Slot.RangeLow.value_or(std::numeric_limits<double>::lowest()),
+                       Slot.RangeHigh.value_or(std::numeric_limits<double>::max()));
+        type->SetRangeLimited(true);
+    }
+    if (Slot.CardinalityLow > 0 || Slot.CardinalityHigh >= 0) {
+        type->SetMaxCardinality(Slot.CardinalityHigh >= 0 ? Slot.CardinalityHigh : std::numeric_limits<int>::max());
+        type->SetMinCardinality(Slot.CardinalityLow);
+        type->SetCardinalityLimited(true);
+    }
+    TIEEnumerationKinds kinds = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+        static const TIEType kindTypes[4] = {ietSymbol, ietString, ietInteger, ietFloat};
+        if (Slot.AllowedTypes & IETypeMask(kindTypes[kind]))
+            kinds |= 1u << kind;
+    }
+    for (const TIEValue &value : Slot.AllowedValues)
+        if (TIEDefinedType::EnumerationKindOf(value) >= 0)
+            type->AddAllowedValue(value);
+    type->SetEnumerationKinds(Slot.AllowedValues.empty() ? 0 : kinds);
+    return type;
 }
 
 } // namespace lx

@@ -14,7 +14,7 @@ bool TIEParser::IsConstructKeyword(const QString &Name)
 {
     static const QStringList keywords = {QStringLiteral("deffunction"), QStringLiteral("defglobal"),
                                          QStringLiteral("deftemplate"), QStringLiteral("deffacts"),
-                                         QStringLiteral("defrule")};
+                                         QStringLiteral("defrule"), QStringLiteral("deftype")};
     return keywords.contains(Name);
 }
 
