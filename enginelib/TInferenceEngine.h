@@ -193,6 +193,16 @@ public:
     QString GetActivation(int Index) const;
     // Parses rule text "(defrule ...)" and defines the rule.
     void ParseRuleText(const QString &Text);
+    // The rule's conditional elements, respectively actions, one a line.
+    static QString RuleConditionsText(const TRule &Rule);
+    static QString RuleActionsText(const TRule &Rule);
+    // A rule read from its parts against this engine's constructs, not defined: Salience 0
+    // leaves the default. Raises EIEParseException with the line and column in Conditions or
+    // Actions (the message says which); the engine does not change.
+    IRule ParseRuleParts(const QString &Name, const QString &Comment, int Salience, const QString &Conditions,
+                         const QString &Actions) const;
+    // A rule read from "(defrule ...)" text, not defined; raises like ParseRuleParts.
+    IRule ParseRule(const QString &Text) const;
 
     TIERuleEvent OnRuleAdded;
     TIERuleEvent OnRuleRemoved;
