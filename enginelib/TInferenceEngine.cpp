@@ -14,6 +14,7 @@
 #include "TFactParser.h"
 #include "TDefinedTypeParser.h"
 #include "TFactTemplateParser.h"
+#include "TFactTemplateText.h"
 #include "TIERuleLibrary.h"
 #include "TRuleParser.h"
 
@@ -575,7 +576,7 @@ void TInferenceEngine::SetFactTemplates(const TFactTemplates &Templates)
         if (factTemplate->IsImplied())
             ImpliedTemplate(factTemplate->Name());
         else
-            text += factTemplate->Text + QLatin1Char('\n');
+            text += TFactTemplateText::TemplateText(*factTemplate) + QLatin1Char('\n');
     }
     LoadFromText(text, QString(), true);
 }

@@ -35,6 +35,12 @@ public:
 
     // The value a fact gets when it does not name the slot.
     TIEValue DerivedDefault() const;
+    // The default as one value: a function call for a dynamic default, a list of the values
+    // for a multislot, void when the default is derived or none.
+    TIEValue DefaultValue() const;
+    // A function call value makes a dynamic default, void a derived one, a list the values of
+    // a multislot's default, any other value a static default.
+    void SetDefaultValue(const TIEValue &Value);
     // Empty when Value satisfies the constraints; otherwise the message's kind
     // ("type", "allowed", "range", "cardinality").
     QString Violation(const TIEValue &Value) const;

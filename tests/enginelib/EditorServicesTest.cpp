@@ -3,6 +3,7 @@
 #include <IEMenuEntries.h>
 #include <IEMessages.h>
 #include <TFactSet.h>
+#include <TFactTemplateText.h>
 #include <TIEParserHelpers.h>
 #include <TIEPattern.h>
 #include <TIETreeFiller.h>
@@ -227,6 +228,63 @@ TEST(EngineHelpers, TypeNamesMenusAndMessages)
     EXPECT_EQ(SNotCorrectType.arg(QStringLiteral("INTEGER"), QStringLiteral("a"), QStringLiteral("Symbol")),
               QStringLiteral("The slot takes INTEGER; a is of type Symbol"));
     EXPECT_TRUE(SDuplicateDefTypeNames.arg(QStringLiteral("t")).contains(QLatin1Char('t')));
+}
+
+} // namespace
+} // namespace lx
+
+namespace lx {
+namespace {
+
+TEST_F(EditorServicesTest, TemplatesChangedInCodeTravelWithTheirChanges)
+{
+    // What the template editor does: a slot takes an edited implicit type and a new default.
+    IFactSlot name = Person()->FindSlot(QStringLiteral("name"));
+    IIEDefinedType edited = name->DefinedType->Clone();
+    edited->SetTypes(IETypeMask(ietSymbol));
+    edited->AddAllowedValue(TIEValue::Symbol(QStringLiteral("ann")));
+    edited->AddAllowedValue(TIEValue::Symbol(QStringLiteral("bob")));
+    name->DefinedType = edited;
+    name->SetDefaultValue(TIEValue::Symbol(QStringLiteral("ann")));
+    IFactSlot tags = Person()->FindSlot(QStringLiteral("tags"));
+    tags->SetDefaultValue(TIEValue::List({TIEValue::Symbol(QStringLiteral("x")), TIEValue::Integer(1)}));
+    EXPECT_EQ(tags->DefaultValue(), TIEValue::List({TIEValue::Symbol(QStringLiteral("x")), TIEValue::Integer(1)}));
+
+    TRecordingEngine copy;
+    copy.SetDefinedTypes(Engine.DefinedTypes());
+    copy.SetFactTemplates(Engine.FactTemplates());
+    IFactTemplate person = copy.FactTemplates().GetItem(QStringLiteral("person"));
+    ASSERT_TRUE(person);
+    EXPECT_EQ(person->Text, QStringLiteral("(deftemplate MAIN::person \"people\"\n"
+                                           "   (slot name (type SYMBOL) (allowed-symbols ann bob) (default ann))\n"
+                                           "   (slot age (type level) (default 3))\n"
+                                           "   (multislot tags (default x 1)))"));
+    EXPECT_EQ(person->FindSlot(QStringLiteral("age"))->DefinedType, copy.DefinedTypes().GetItem(QStringLiteral("level")));
+    copy.SetTypeChecks(true);
+    copy.Execute(QStringLiteral("(assert (person (name carl)))"));
+    EXPECT_TRUE(copy.Output.contains(QStringLiteral("allowed"))) << copy.Output.toStdString();
+    copy.Execute(QStringLiteral("(assert (person (age 12)))"));
+    EXPECT_TRUE(copy.Output.contains(QStringLiteral("range"))) << copy.Output.toStdString();
+    copy.Execute(QStringLiteral("(assert (person))"));
+    EXPECT_EQ(copy.Facts().Get(copy.Facts().Count() - 1)->ToString(),
+              QStringLiteral("(person (name ann) (age 3) (tags x 1))"));
+}
+
+TEST(FactSlotDefault, DynamicStaticAndDerivedDefaultsAsValues)
+{
+    TRecordingEngine engine;
+    engine.LoadFromText(QStringLiteral("(deftemplate t (slot a (default-dynamic (gensym))) (slot b) (multislot c (default 1 2)))"),
+                        QString(), true);
+    IFactTemplate t = engine.FactTemplates().GetItem(QStringLiteral("t"));
+    EXPECT_EQ(t->FindSlot(QStringLiteral("a"))->DefaultValue().Type(), ietFunctionCall);
+    EXPECT_TRUE(t->FindSlot(QStringLiteral("b"))->DefaultValue().IsVoid());
+    EXPECT_EQ(t->FindSlot(QStringLiteral("c"))->DefaultValue().ToString(), QStringLiteral("(1 2)"));
+    IFactSlot b = t->FindSlot(QStringLiteral("b"));
+    b->SetDefaultValue(t->FindSlot(QStringLiteral("a"))->DefaultValue());
+    EXPECT_EQ(b->DefaultKind, TFactSlot::dkDynamic);
+    EXPECT_EQ(TFactTemplateText::SlotText(*b), QStringLiteral("(slot b (default-dynamic (gensym)))"));
+    b->SetDefaultValue(TIEValue());
+    EXPECT_EQ(b->DefaultKind, TFactSlot::dkDerive);
 }
 
 } // namespace
