@@ -206,6 +206,8 @@ struct LX_CHARTLIB_EXPORT TLxLogarithmicTypePart
 };
 using TLxLogarithmicTypeParts = std::array<TLxLogarithmicTypePart, 4>;
 
+// One log cycle of an axis range: Cycle is the power of the base where it ends, Percent the
+// share of its power step inside the range (TLxAxisLogCycles::Calc lists them).
 struct LX_CHARTLIB_EXPORT TLogCycle
 {
     double Percent = 0;

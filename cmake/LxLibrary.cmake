@@ -1,4 +1,5 @@
 include(GenerateExportHeader)
+include(GNUInstallDirs)
 
 # Headers a consumer includes as <lx/Name.h>: the build tree mirrors every public header of
 # every library into one folder of links, so add_subdirectory consumers and the installed
@@ -36,7 +37,9 @@ function(lx_add_library name)
   set_target_properties(${target} PROPERTIES
     EXPORT_NAME ${name} OUTPUT_NAME lx${name}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
-    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    # Installed anywhere, a library finds the libraries it links beside itself.
+    INSTALL_RPATH "$ORIGIN")
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
 
@@ -47,12 +50,19 @@ function(lx_add_library name)
     get_filename_component(dir ${header} DIRECTORY)
     list(APPEND dirs ${dir})
     get_filename_component(file ${header} NAME)
+    # One folder holds every library's headers: two headers of one name would overwrite
+    # each other there and in the installed package.
+    get_property(taken GLOBAL PROPERTY LX_HEADER_${file})
+    if(taken AND NOT taken STREQUAL header)
+      message(FATAL_ERROR "Two public headers named ${file}: ${taken} and ${header}")
+    endif()
+    set_property(GLOBAL PROPERTY LX_HEADER_${file} ${header})
     file(CREATE_LINK ${header} ${LX_INCLUDE_ROOT}/lx/${file} SYMBOLIC)
   endforeach()
   list(REMOVE_DUPLICATES dirs)
   target_include_directories(${target}
     PRIVATE ${dirs} ${LX_INCLUDE_ROOT}/lx
-    PUBLIC $<BUILD_INTERFACE:${LX_INCLUDE_ROOT}> $<INSTALL_INTERFACE:include>)
+    PUBLIC $<BUILD_INTERFACE:${LX_INCLUDE_ROOT}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   add_library(${target}_internal INTERFACE)
   target_include_directories(${target}_internal INTERFACE ${dirs} ${LX_INCLUDE_ROOT}/lx)
   target_link_libraries(${target}_internal INTERFACE ${target})

@@ -9,12 +9,16 @@ get_property(lx_headers GLOBAL PROPERTY LX_HEADERS)
 install(TARGETS ${lx_libraries} EXPORT LxComponentsTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${lx_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lx)
 install(EXPORT LxComponentsTargets NAMESPACE Lx:: FILE LxComponentsTargets.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/LxComponents)
 
+set(LX_COMPONENT_NAMES "")
+foreach(library ${lx_libraries})
+  get_target_property(name ${library} EXPORT_NAME)
+  list(APPEND LX_COMPONENT_NAMES ${name})
+endforeach()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/LxComponentsConfig.cmake.in
   ${PROJECT_BINARY_DIR}/LxComponentsConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/LxComponents)

@@ -11,6 +11,7 @@
 
 namespace lx {
 
+// A point of doubles, in value space or in pixels.
 struct LX_COMMONLIB_EXPORT TLxPoint
 {
     double X = 0;

@@ -30,6 +30,7 @@ struct LX_CHARTLIB_EXPORT TLxAxisChartSummary
 class LX_CHARTLIB_EXPORT TLxAxisAutoRange
 {
 public:
+    // The two ends that Compute finds.
     struct TRange
     {
         double Minimum = 0;

@@ -24,6 +24,7 @@ struct LX_CHARTLIB_EXPORT TLxLabelRun
     std::vector<double> Values;
 };
 
+// One line of an axis grid: its value, and whether it is a major line (one at a label).
 struct LX_CHARTLIB_EXPORT TLxGridLine
 {
     double Value = 0;

@@ -15,6 +15,7 @@ public:
     bool MoveNext() { return ++FIndex < FList->Count(); }
     TLxCustomChart *Current() const { return FList->Items(FIndex); }
 
+    // The iterator of range-based for loops over the charts.
     class Iterator
     {
     public:

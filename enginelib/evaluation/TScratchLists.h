@@ -12,6 +12,7 @@ template <typename T>
 class TScratchLists
 {
 public:
+    // One level's list, taken for as long as the lease lives.
     class TLease
     {
     public:

@@ -39,6 +39,8 @@ public:
         std::vector<std::vector<TTerm>> Alternatives;
     };
 
+    // The constraints on the slot Index of the template: one field constraint for a single
+    // slot, a sequence of them for a multislot.
     struct TSlot
     {
         int Index = 0;

@@ -36,8 +36,8 @@ enum TComponentStyleFlag : unsigned {
     csSubComponent = 1u << 2,
     csTransient = 1u << 3,
 };
-LX_PLATFORM_EXPORT Q_DECLARE_FLAGS(TComponentStyle, TComponentStyleFlag)
-LX_PLATFORM_EXPORT Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentStyle)
+Q_DECLARE_FLAGS(TComponentStyle, TComponentStyleFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentStyle)
 
 // A component: owned by another component that destroys it, named, told when components it
 // refers to are destroyed.
