@@ -360,14 +360,6 @@ bool TInferenceEngine::LoadFromText(const QString &Text, const QString &FileName
     return RunForms(reader, false, true, RaiseOnError);
 }
 
-void TInferenceEngine::LoadFromFile(const QString &FileName)
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot open %1").arg(FileName));
-    LoadFromText(QString::fromUtf8(file.readAll()), FileName, true);
-}
-
 TIEValue TInferenceEngine::Evaluate(const QString &Text)
 {
     TIEReader reader(Text);
@@ -769,37 +761,6 @@ IFact TInferenceEngine::ParseFact(const QString &Text)
     }
 }
 
-void TInferenceEngine::LoadFacts(const QString &FileName)
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot open %1").arg(FileName));
-    TIEReader reader(QString::fromUtf8(file.readAll()), FileName);
-    std::vector<IFact> facts;
-    while (!reader.AtEnd()) {
-        TIEParser parser(*this, reader);
-        QStringList locals;
-        parser.SetTopLevelLocals(&locals);
-        if (parser.Next().Kind != tkLeftParen)
-            parser.SyntaxError(QStringLiteral("load-facts"));
-        TFactParser factParser(parser);
-        TIEExpressionPtr specification = factParser.ParseFact(QStringLiteral("load-facts"));
-        TIEContext context(*this);
-        facts.push_back(TFactParser::Build(context, *specification));
-    }
-    for (const IFact &fact : facts)
-        Assert(fact);
-}
-
-void TInferenceEngine::SaveFacts(const QString &FileName) const
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
-    for (const auto &entry : FFacts.Items())
-        file.write((entry.second->ToString(true) + QLatin1Char('\n')).toUtf8());
-}
-
 QString TInferenceEngine::KnowledgeBaseText() const
 {
     QString text = FDefinedTypes.Text();
@@ -826,36 +787,6 @@ QString TInferenceEngine::KnowledgeBaseText() const
         text += FUserFunctions.GetItemByIndex(i)->Text + QStringLiteral("\n\n");
     text += RulesText();
     return text;
-}
-
-void TInferenceEngine::SaveToFile(const QString &FileName) const
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
-    file.write(KnowledgeBaseText().toUtf8());
-}
-
-static void WriteTextFile(const QString &FileName, const QString &Text)
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
-    file.write(Text.toUtf8());
-}
-
-void TInferenceEngine::SaveFactTemplates(const QString &FileName) const
-{
-    QString text;
-    for (int i = 0; i < FTemplates.Count(); ++i)
-        if (!FTemplates.GetItemByIndex(i)->IsImplied())
-            text += FTemplates.GetItemByIndex(i)->Text + QStringLiteral("\n\n");
-    WriteTextFile(FileName, text);
-}
-
-void TInferenceEngine::SaveRules(const QString &FileName) const
-{
-    WriteTextFile(FileName, FRules.Text());
 }
 
 bool TInferenceEngine::OpenFile(const QString &Name, const QString &Router, const QString &Mode)

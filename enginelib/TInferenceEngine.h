@@ -123,14 +123,22 @@ public:
     IFact ParseFact(const QString &Text);
     void SetFactDuplication(bool Allow) { FFactDuplication = Allow; }
     bool FactDuplication() const { return FFactDuplication; }
+    // --- Files by part ------------------------------------------------------------------------
+    // A load reads the whole file on a copy of the engine first: a file that cannot be read,
+    // or holds an error (EIEParseException with the file, line and column) or a construct of
+    // another part, leaves the engine as it was. A save writes a temporary file and renames
+    // it, so a failed save leaves the old file whole.
+    // Facts (.ief): one fact a line, as save-facts writes them.
     void LoadFacts(const QString &FileName);
     void SaveFacts(const QString &FileName) const;
-    void SaveToFile(const QString &FileName) const;
-    // The templates or rules alone, by file name (raise EIEException or EIEParseException).
-    void LoadFactTemplates(const QString &FileName) { LoadFromFile(FileName); }
+    // Fact templates (.iet), with the defined types they use.
+    void LoadFactTemplates(const QString &FileName);
     void SaveFactTemplates(const QString &FileName) const;
-    void LoadRules(const QString &FileName) { LoadFromFile(FileName); }
+    // Rules (.ier).
+    void LoadRules(const QString &FileName);
     void SaveRules(const QString &FileName) const;
+    // The whole knowledge base's constructs (.ie, .clp).
+    void SaveToFile(const QString &FileName) const;
     // The constructs as the save command writes them.
     QString KnowledgeBaseText() const;
     TIEFunction *FactSpecFunction() const { return FFactSpecFunction; }
@@ -223,6 +231,9 @@ public:
     // after printing it, when RaiseOnError.
     bool LoadFromText(const QString &Text, const QString &FileName = QString(), bool RaiseOnError = false);
     void LoadFromFile(const QString &FileName);
+    // The facts of fact text ("(a 1) (b 2)"), made on this engine's templates, not asserted;
+    // raises EIEParseException.
+    std::vector<IFact> ParseFacts(const QString &Text, const QString &FileName = QString());
     // Evaluates one expression text and gives its value (raises on a parse error).
     TIEValue Evaluate(const QString &Text);
     // Reads "?name = value" lines (as AssignmentsText writes them) into Table; raises
@@ -284,6 +295,14 @@ public:
 
 private:
     friend class TIEParser;
+    // A copy of this engine to try a change on: its knowledge base, facts and settings, and
+    // the functions registered from C++.
+    std::unique_ptr<TInferenceEngine> ScratchCopy() const;
+    // Raises EIEParseException at the first top-level form of Text that is not one of the
+    // constructs Kinds.
+    static void CheckConstructKinds(const QString &Text, const QString &FileName, const QStringList &Kinds);
+    void LoadConstructFile(const QString &FileName, const QStringList &Kinds);
+    void LoadFactsText(const QString &Text, const QString &FileName);
     void RegisterLibraries();
     bool RunForms(TIEReader &Reader, bool Transcript, bool ConstructsOnly, bool RaiseOnError);
     TIEContext &TopContext();

@@ -4,7 +4,6 @@
 #include <EFuzzyException.h>
 #include <TFuzzyExpressionParser.h>
 
-#include <QFile>
 
 namespace lx {
 
@@ -103,19 +102,6 @@ void TInferenceEngine::SetDefinedTypes(const TIEDefinedTypes &Types)
     };
     for (int i = 0; i < Types.Count(); ++i)
         define(Types.GetItemByIndex(i));
-}
-
-void TInferenceEngine::LoadDefinedTypes(const QString &FileName)
-{
-    LoadFromFile(FileName);
-}
-
-void TInferenceEngine::SaveDefinedTypes(const QString &FileName) const
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
-    file.write(FDefinedTypes.Text().toUtf8());
 }
 
 TFuzzySet TInferenceEngine::EvalFuzzyExpression(const TFuzzyVariable &Variable, const QString &Text,
