@@ -14,7 +14,6 @@
 #include "TFactParser.h"
 #include "TDefinedTypeParser.h"
 #include "TFactTemplateParser.h"
-#include "TFactTemplateText.h"
 #include "TIERuleLibrary.h"
 #include "TRuleParser.h"
 
@@ -558,41 +557,10 @@ void TInferenceEngine::SwapEvents(TInferenceEngine &Other)
     std::swap(OnReadLine, Other.OnReadLine);
     std::swap(OnReadToken, Other.OnReadToken);
     std::swap(OnParseError, Other.OnParseError);
-}
-
-void TInferenceEngine::SetFactTemplates(const TFactTemplates &Templates)
-{
-    QString text;
-    for (int i = 0; i < Templates.Count(); ++i) {
-        const IFactTemplate &factTemplate = Templates.GetItemByIndex(i);
-        if (factTemplate->IsImplied())
-            ImpliedTemplate(factTemplate->Name());
-        else
-            text += TFactTemplateText::TemplateText(*factTemplate) + QLatin1Char('\n');
-    }
-    LoadFromText(text, QString(), true);
-}
-
-void TInferenceEngine::SetFacts(const TFacts &Facts)
-{
-    RemoveAllFacts();
-    for (const auto &entry : Facts.Items()) {
-        const TFact &source = *entry.second;
-        IFactTemplate factTemplate = FTemplates.GetItem(source.Name());
-        if (!factTemplate)
-            factTemplate = source.IsOrdered() ? ImpliedTemplate(source.Name()) : nullptr;
-        if (!factTemplate || factTemplate->SlotCount() != source.Template()->SlotCount())
-            throw EIEException(QStringLiteral("No template %1 for fact f-%2").arg(source.Name()).arg(source.ID()));
-        FNextFactID = source.ID();
-        Assert(std::make_shared<TFact>(factTemplate, source.Values()));
-    }
-}
-
-void TInferenceEngine::SetRules(const TRules &Rules)
-{
-    while (FRules.Count())
-        RemoveRule(FRules.GetItemByIndex(0)->Name);
-    LoadFromText(Rules.Text(), QString(), true);
+    std::swap(OnDefinedTypeAdded, Other.OnDefinedTypeAdded);
+    std::swap(OnDefinedTypeRemoved, Other.OnDefinedTypeRemoved);
+    std::swap(OnDefinedTypesCleared, Other.OnDefinedTypesCleared);
+    std::swap(OnPeriodic, Other.OnPeriodic);
 }
 
 void TInferenceEngine::SetUserFunctions(const TUserFunctions &Functions)

@@ -65,8 +65,13 @@ public:
     void SetKnowledgeBaseText(const QString &Text);
     // Exchanges every event handler with Other.
     void SwapEvents(TInferenceEngine &Other);
-    // Store copies of another engine's collections (templates, facts, rules, deffunctions).
+    // Store copies of another engine's collections (templates, facts, rules, deffunctions),
+    // raising the events of each construct removed and added. Templates and rules are tried
+    // on a copy of the engine first, so one that does not read leaves the engine as it was;
+    // templates not in the set go unless facts or rules use them, and a template in use can
+    // be given again unchanged but not changed.
     void SetFactTemplates(const TFactTemplates &Templates);
+    // Raises EIEException, changing nothing, when a fact's template is missing or differs.
     void SetFacts(const TFacts &Facts);
     void SetRules(const TRules &Rules);
     void SetUserFunctions(const TUserFunctions &Functions);
@@ -303,6 +308,8 @@ private:
     static void CheckConstructKinds(const QString &Text, const QString &FileName, const QStringList &Kinds);
     void LoadConstructFile(const QString &FileName, const QStringList &Kinds);
     void LoadFactsText(const QString &Text, const QString &FileName);
+    void ApplyTemplates(const TFactTemplates &Templates);
+    void ApplyRules(const TRules &Rules);
     void RegisterLibraries();
     bool RunForms(TIEReader &Reader, bool Transcript, bool ConstructsOnly, bool RaiseOnError);
     TIEContext &TopContext();
