@@ -11,6 +11,7 @@
 #include "TIEReader.h"
 #include "TIEStringLibrary.h"
 #include "TIEFactLibrary.h"
+#include "TIEFuzzyLibrary.h"
 #include "TFactParser.h"
 #include "TDefinedTypeParser.h"
 #include "TFactTemplateParser.h"
@@ -62,6 +63,7 @@ void TInferenceEngine::RegisterLibraries()
     TIEIOLibrary::Register(*this);
     TIECommandLibrary::Register(*this);
     TIEFactLibrary::Register(*this);
+    TIEFuzzyLibrary::Register(*this);
     TIERuleLibrary::Register(*this);
 }
 
@@ -679,6 +681,8 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
 {
     if (!Fact || Fact->IsAsserted())
         return nullptr;
+    if (IFact combined = ContributeFuzzyFact(Fact))
+        return Assert(combined);
     if (!FFactDuplication && FFacts.Find(*Fact))
         return nullptr;
     if (FMatching)
@@ -745,7 +749,7 @@ QString TInferenceEngine::KnowledgeBaseText() const
         text += FGlobals.Text(name) + QStringLiteral("\n\n");
     for (int i = 0; i < FTemplates.Count(); ++i) {
         const IFactTemplate &factTemplate = FTemplates.GetItemByIndex(i);
-        if (!factTemplate->IsImplied())
+        if (!factTemplate->IsImplied() || factTemplate->FuzzyType)
             text += factTemplate->Text + QStringLiteral("\n\n");
     }
     for (const IDeffacts &deffacts : FDeffacts)

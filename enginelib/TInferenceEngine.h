@@ -183,6 +183,13 @@ public:
     // Context. Raises EIEParseException with the column of the fault.
     TFuzzySet EvalFuzzyExpression(const TFuzzyVariable &Variable, const QString &Text, const TIEContext &Context) const;
 
+    // Fuzzy inference: a fuzzy pattern matches when it overlaps the fact to at least the
+    // alpha value (and above 0); conclusions are clipped (max-min) or scaled (max-prod) by how
+    // far the patterns matched. These settings survive clear.
+    double FuzzyAlpha = 0;
+    bool FuzzyMaxProduct = false;
+    bool LastDefuzzifyValid = true;
+
     TIEDefinedTypeEvent OnDefinedTypeAdded;
     TIEDefinedTypeEvent OnDefinedTypeRemoved;
     TNotifyEvent OnDefinedTypesCleared;
@@ -309,6 +316,9 @@ private:
     void LoadConstructFile(const QString &FileName, const QStringList &Kinds);
     void LoadFactsText(const QString &Text, const QString &FileName);
     void ApplyTemplates(const TFactTemplates &Templates);
+    // Global contribution: when Fact is fuzzy and a fact of its template exists, that fact is
+    // retracted and the union of both (with the larger certainty) is given to assert instead.
+    IFact ContributeFuzzyFact(const IFact &Fact);
     void ApplyRules(const TRules &Rules);
     void RegisterLibraries();
     bool RunForms(TIEReader &Reader, bool Transcript, bool ConstructsOnly, bool RaiseOnError);

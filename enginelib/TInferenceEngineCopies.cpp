@@ -2,6 +2,10 @@
 #include "TInferenceEngine.h"
 
 #include "TFactTemplateText.h"
+#include "TFuzzyValue.h"
+
+#include <TFuzzyFormat.h>
+#include <TFuzzyHedges.h>
 
 namespace lx {
 
@@ -9,13 +13,13 @@ void TInferenceEngine::ApplyTemplates(const TFactTemplates &Templates)
 {
     for (int i = FTemplates.Count() - 1; i >= 0; --i) {
         const IFactTemplate &own = FTemplates.GetItemByIndex(i);
-        if (!own->IsImplied() && !Templates.ContainsKey(own->Name()) && !TemplateInUse(own->Name()))
+        if ((!own->IsImplied() || own->FuzzyType) && !Templates.ContainsKey(own->Name()) && !TemplateInUse(own->Name()))
             RemoveTemplate(own->Name());
     }
     QString text;
     for (int i = 0; i < Templates.Count(); ++i) {
         const IFactTemplate &factTemplate = Templates.GetItemByIndex(i);
-        if (factTemplate->IsImplied()) {
+        if (factTemplate->IsImplied() && !factTemplate->FuzzyType) {
             ImpliedTemplate(factTemplate->Name());
             continue;
         }
@@ -26,6 +30,33 @@ void TInferenceEngine::ApplyTemplates(const TFactTemplates &Templates)
         text += construct + QLatin1Char('\n');
     }
     LoadFromText(text, QString(), true);
+}
+
+IFact TInferenceEngine::ContributeFuzzyFact(const IFact &Fact)
+{
+    const TFuzzyValue *added = Fact->FuzzyValue();
+    if (!added)
+        return nullptr;
+    IFact existing;
+    for (const auto &entry : FFacts.Items())
+        if (entry.second->Template() == Fact->Template() && entry.second->FuzzyValue())
+            existing = entry.second;
+    if (!existing)
+        return nullptr;
+    const TFuzzyValue &old = *existing->FuzzyValue();
+    TFuzzySet united = TFuzzyHedges::Or(old.Set, added->Set);
+    united.SetUniverse(old.Set.UniverseMin(), old.Set.UniverseMax());
+    if (united.Points() == old.Set.Points())
+        united.SetExpression(old.Set.Expression());
+    else if (united.Points() == added->Set.Points())
+        united.SetExpression(added->Set.Expression());
+    else if (TFuzzyFormat::IsLinguistic(old.Set.Expression()) && TFuzzyFormat::IsLinguistic(added->Set.Expression()))
+        united.SetExpression(QStringLiteral("[ %1 ] OR [ %2 ]").arg(old.Set.Expression(), added->Set.Expression()));
+    auto combined = std::make_shared<TFact>(Fact->Template(),
+                                            TIEValueList{TIEValue::List({TFuzzyValue::Make(old.Type, united)})});
+    combined->CF = qMax(existing->CF, Fact->CF);
+    Retract(existing);
+    return combined;
 }
 
 void TInferenceEngine::SetFactTemplates(const TFactTemplates &Templates)

@@ -158,6 +158,8 @@ void TInferenceEngine::SaveFactTemplates(const QString &FileName) const
             for (const TIEDefinedType *type = factTemplate->Slot(s)->DefinedType.get(); type; type = type->Ancestor().get())
                 if (!type->Implicit())
                     used.insert(type);
+        if (factTemplate->FuzzyType)
+            used.insert(factTemplate->FuzzyType.get());
     }
     TIEDefinedTypes types;
     for (int i = 0; i < FDefinedTypes.Count(); ++i)
@@ -165,7 +167,7 @@ void TInferenceEngine::SaveFactTemplates(const QString &FileName) const
             types.Put(FDefinedTypes.GetItemByIndex(i));
     QString text = types.Text();
     for (int i = 0; i < FTemplates.Count(); ++i)
-        if (!FTemplates.GetItemByIndex(i)->IsImplied())
+        if (!FTemplates.GetItemByIndex(i)->IsImplied() || FTemplates.GetItemByIndex(i)->FuzzyType)
             text += FTemplates.GetItemByIndex(i)->Text + QStringLiteral("\n\n");
     WriteTextFile(FileName, text);
 }

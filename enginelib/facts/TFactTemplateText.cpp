@@ -1,6 +1,7 @@
 #include "TFactTemplateText.h"
 
 #include "TFactTemplateParser.h"
+#include "TFuzzyFactParser.h"
 
 namespace lx {
 
@@ -76,6 +77,8 @@ QString TFactTemplateText::SlotText(const TFactSlot &Slot)
 
 QString TFactTemplateText::TemplateText(const TFactTemplate &Template)
 {
+    if (Template.FuzzyType)
+        return TFuzzyFactParser::TemplateText(Template);
     QString text = QStringLiteral("(deftemplate MAIN::") + Template.Name();
     if (!Template.Comment.isEmpty())
         text += QLatin1Char(' ') + TIEValue::QuoteString(Template.Comment);

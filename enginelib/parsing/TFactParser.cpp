@@ -1,5 +1,7 @@
 #include "TFactParser.h"
 
+#include "TFuzzyFactParser.h"
+
 #include "TDeffacts.h"
 #include "TFact.h"
 #include "TFactTemplate.h"
@@ -124,6 +126,8 @@ TIEExpressionPtr TFactParser::ParseFact(const QString &Where)
     if (relation.Kind != tkSymbol)
         FParser.SyntaxError(Where == QLatin1String("deffacts") ? QStringLiteral("deffacts") : QStringLiteral("RHS patterns"));
     IFactTemplate factTemplate = FEngine.FactTemplates().GetItem(relation.Text);
+    if (factTemplate && factTemplate->FuzzyType)
+        return TFuzzyFactParser(FParser).ParseFuzzyFact(factTemplate);
     if (factTemplate && !factTemplate->IsImplied())
         return ParseTemplateFact(relation.Text);
     TIEExpressionList fields = ParseSlotValues();

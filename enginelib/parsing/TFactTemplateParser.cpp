@@ -2,6 +2,7 @@
 
 #include "TFactParser.h"
 #include "TFactTemplate.h"
+#include "TFuzzyFactParser.h"
 #include "TIEParser.h"
 #include "TInferenceEngine.h"
 
@@ -58,6 +59,12 @@ void TFactTemplateParser::ParseDeftemplate()
     auto factTemplate = std::make_shared<TFactTemplate>(name.Text);
     if (FParser.Peek().Kind == tkString)
         factTemplate->Comment = FParser.Next().Value.Text();
+    if (FParser.Peek().Kind == tkInteger || FParser.Peek().Kind == tkFloat) {
+        FParser.StopText();
+        TFuzzyFactParser(FParser).ParseFuzzyDeftemplate(name.Text, factTemplate->Comment);
+        FEngine.ReportConstruct(QStringLiteral("deftemplate"), name.Text, true);
+        return;
+    }
     while (FParser.Peek().Kind != tkRightParen) {
         FParser.NewLine();
         if (FParser.Next().Kind != tkLeftParen)

@@ -403,15 +403,23 @@ QString TIEDefinedType::Text() const
     }
     if (FFuzzyVariable->SetCount()) {
         line(QStringLiteral("(terms"));
-        TFuzzyVariable earlier(FName, FMinRange, FMaxRange);
-        for (int i = 0; i < FFuzzyVariable->SetCount(); ++i) {
-            const TFuzzySet &set = *FFuzzyVariable->Set(i);
-            text += QStringLiteral("\n      (%1 %2)").arg(set.Name(), TermText(set, earlier));
-            earlier.AddSet(set.Name(), set);
-        }
+        for (const QString &term : TermTexts())
+            text += QStringLiteral("\n      ") + term;
         text += QLatin1Char(')');
     }
     return text + QLatin1Char(')');
+}
+
+QStringList TIEDefinedType::TermTexts() const
+{
+    QStringList texts;
+    TFuzzyVariable earlier(FName, FMinRange, FMaxRange);
+    for (int i = 0; i < FFuzzyVariable->SetCount(); ++i) {
+        const TFuzzySet &set = *FFuzzyVariable->Set(i);
+        texts << QStringLiteral("(%1 %2)").arg(set.Name(), TermText(set, earlier));
+        earlier.AddSet(set.Name(), set);
+    }
+    return texts;
 }
 
 bool TIEDefinedType::SameSettings(const TIEDefinedType &Other) const

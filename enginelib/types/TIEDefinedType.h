@@ -109,6 +109,9 @@ public:
     QStringList ConstraintTexts() const;
     // The type as a deftype construct.
     QString Text() const;
+    // Each term as the constructs write it, "(name set)": the set's expression when it reads
+    // back to the same points, else its points.
+    QStringList TermTexts() const;
     bool SameSettings(const TIEDefinedType &Other) const;
 
 private:
