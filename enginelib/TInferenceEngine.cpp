@@ -681,6 +681,8 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
 {
     if (!Fact || Fact->IsAsserted())
         return nullptr;
+    if (FFuzzyFiring.Active && !Fact->IsAsserted())
+        ApplyFuzzyInference(*Fact);
     if (IFact combined = ContributeFuzzyFact(Fact))
         return Assert(combined);
     if (!FFactDuplication && FFacts.Find(*Fact))
@@ -973,6 +975,7 @@ int TInferenceEngine::Run(int Limit)
         TIEContext context(*this);
         context.Locals() = *activation->Token->Bindings;
         context.Reserve(int(rule.Variables.size()));
+        TFuzzyFiringScope fuzzyFiring(*this, FuzzyFiringOf(*activation));
         activation.reset();
         FFiringRules << rule.Name;
         ++FExecutionDepth;

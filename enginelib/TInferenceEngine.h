@@ -319,6 +319,31 @@ private:
     // Global contribution: when Fact is fuzzy and a fact of its template exists, that fact is
     // retracted and the union of both (with the larger certainty) is given to assert instead.
     IFact ContributeFuzzyFact(const IFact &Fact);
+    // What the firing rule's matches make of its conclusions: the degree its fuzzy patterns
+    // matched to (their smallest overlap) and the certainty (the rule's times the smallest of
+    // its facts').
+    struct TFuzzyFiring
+    {
+        bool Active = false;
+        bool Fuzzy = false;
+        double Degree = 1;
+        double CF = 1;
+    };
+    TFuzzyFiring FuzzyFiringOf(const TActivation &Activation) const;
+    // Clips (max-min) or scales (max-prod) a fuzzy conclusion by the degree; a crisp one's
+    // certainty is scaled by the degree of the fuzzy patterns, if any.
+    void ApplyFuzzyInference(TFact &Fact) const;
+    struct TFuzzyFiringScope
+    {
+        TFuzzyFiringScope(TInferenceEngine &Engine, const TFuzzyFiring &Firing)
+            : FEngine(Engine), FSaved(std::exchange(Engine.FFuzzyFiring, Firing))
+        {
+        }
+        ~TFuzzyFiringScope() { FEngine.FFuzzyFiring = FSaved; }
+        TInferenceEngine &FEngine;
+        TFuzzyFiring FSaved;
+    };
+    TFuzzyFiring FFuzzyFiring;
     void ApplyRules(const TRules &Rules);
     void RegisterLibraries();
     bool RunForms(TIEReader &Reader, bool Transcript, bool ConstructsOnly, bool RaiseOnError);

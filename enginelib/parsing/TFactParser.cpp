@@ -139,6 +139,13 @@ TIEExpressionPtr TFactParser::ParseAssert(TIEFunction *Function)
 {
     TIEExpressionList facts;
     while (FParser.Peek().Kind != tkRightParen) {
+        if (!facts.empty() && FParser.Peek().Kind == tkSymbol
+            && FParser.Peek().Text.compare(QLatin1String("CF"), Qt::CaseInsensitive) == 0) {
+            FParser.Next();
+            facts.push_back(TIEExpression::Keyword(QStringLiteral("CF")));
+            facts.push_back(FParser.ParseArgument());
+            continue;
+        }
         if (FParser.Next().Kind != tkLeftParen)
             FParser.SyntaxError(QStringLiteral("assert"));
         facts.push_back(ParseFact(QStringLiteral("assert command")));

@@ -5,6 +5,9 @@
 #include "TIEParser.h"
 #include "TInferenceEngine.h"
 
+#include <EFuzzyException.h>
+#include <TFuzzyExpressionParser.h>
+
 namespace lx {
 
 TFuzzyFactParser::TFuzzyFactParser(TIEParser &Parser) : FParser(Parser), FEngine(Parser.Engine())
@@ -69,6 +72,40 @@ TIEExpressionPtr TFuzzyFactParser::ParseFuzzyFact(const IFactTemplate &Template)
     TIEExpressionList fields;
     fields.push_back(TIEExpression::Constant(TFuzzyValue::Make(Template->FuzzyType, set)));
     return TIEExpression::CallNamed(FEngine.FactSpecFunction(), Template->Name(), std::move(fields));
+}
+
+void TFuzzyFactParser::FuzzifyFields(TRulePattern::TSlot &Slot, const TFactTemplate &Template)
+{
+    QStringList words;
+    for (const TRulePattern::TField &field : Slot.Fields) {
+        bool literal = !field.Multifield && field.Variable < 0 && field.Alternatives.size() == 1
+            && field.Alternatives[0].size() == 1 && field.Alternatives[0][0].Kind == TRulePattern::TTerm::tkLiteral
+            && !field.Alternatives[0][0].Negated && field.Alternatives[0][0].Literal.Type() == ietSymbol;
+        if (!literal)
+            return;
+        words << field.Alternatives[0][0].Literal.Text();
+    }
+    if (words.isEmpty())
+        return;
+    TFuzzySet set;
+    try {
+        set = TFuzzyExpressionParser(*Template.FuzzyType->FuzzyVariable()).Parse(words.join(QLatin1Char(' ')));
+    } catch (const EFuzzyException &error) {
+        FParser.Error(QStringLiteral("FUZZY1"), error.Message());
+    }
+    TRulePattern::TTerm term;
+    term.Literal = TFuzzyValue::Make(Template.FuzzyType, set);
+    TRulePattern::TField field;
+    field.Alternatives.push_back({term});
+    Slot.Fields = {field};
+}
+
+double TFuzzyFactParser::ParseCertainty()
+{
+    TIEStreamToken value = FParser.Next();
+    if ((value.Kind != tkInteger && value.Kind != tkFloat) || value.Value.AsFloat() < 0 || value.Value.AsFloat() > 1)
+        FParser.Error(QStringLiteral("FUZZY4"), QStringLiteral("A certainty factor is a number from 0 to 1."));
+    return value.Value.AsFloat();
 }
 
 QString TFuzzyFactParser::TemplateText(const TFactTemplate &Template)

@@ -4,6 +4,7 @@
 
 #include "TFactTemplate.h"
 #include "TIEExpression.h"
+#include "TRulePattern.h"
 
 namespace lx {
 
@@ -22,6 +23,11 @@ public:
     void ParseFuzzyDeftemplate(const QString &Name, const QString &Comment);
     // After "(NAME" of a fuzzy template: the fuzzy set up to and with the closing ")".
     TIEExpressionPtr ParseFuzzyFact(const IFactTemplate &Template);
+    // Turns the literal fields of a pattern on a fuzzy template ("(temp very hot)") into one
+    // fuzzy value; a pattern with variables or other fields stays as it is.
+    void FuzzifyFields(TRulePattern::TSlot &Slot, const TFactTemplate &Template);
+    // A certainty factor: a number from 0 to 1.
+    double ParseCertainty();
     // The fuzzy deftemplate text of a fuzzy template.
     static QString TemplateText(const TFactTemplate &Template);
 

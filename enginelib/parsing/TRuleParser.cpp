@@ -1,5 +1,7 @@
 #include "TRuleParser.h"
 
+#include "TFuzzyFactParser.h"
+
 #include "TFactTemplate.h"
 #include "TIEParser.h"
 #include "TInferenceEngine.h"
@@ -109,6 +111,12 @@ void TRuleParser::ParseDeclare(TRule &Rule)
     if (FParser.Next().Kind != tkLeftParen)
         FParser.SyntaxError(QStringLiteral("declare statement"));
     TIEStreamToken property = FParser.Next();
+    if (property.Text.compare(QLatin1String("CF"), Qt::CaseInsensitive) == 0) {
+        Rule.CF = TFuzzyFactParser(FParser).ParseCertainty();
+        if (FParser.Next().Kind != tkRightParen || FParser.Next().Kind != tkRightParen)
+            FParser.SyntaxError(QStringLiteral("declare statement"));
+        return;
+    }
     if (property.Text != QLatin1String("salience"))
         FParser.SyntaxError(QStringLiteral("declare statement"));
     TIEStreamToken value = FParser.Next();
@@ -227,6 +235,8 @@ std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
         slot.Index = 0;
         slot.Multislot = true;
         ParseOrderedFields(slot);
+        if (factTemplate && factTemplate->FuzzyType)
+            TFuzzyFactParser(FParser).FuzzifyFields(slot, *factTemplate);
         pattern->Slots.push_back(std::move(slot));
         return pattern;
     }

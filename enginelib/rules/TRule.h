@@ -18,6 +18,7 @@ public:
     QString Name;
     QString Comment;
     int Salience = 0;
+    double CF = 1.0;                   // the certainty factor of the rule's conclusions
     std::vector<std::vector<IReteNode>> Chains;
     std::vector<TReteToken *> Roots;   // the empty token each chain starts from
     TIEExpressionList Actions;

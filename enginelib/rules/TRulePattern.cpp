@@ -1,5 +1,8 @@
 #include "TRulePattern.h"
 
+#include "TFuzzyValue.h"
+#include "TInferenceEngine.h"
+
 #include "TFactTemplate.h"
 #include "TIEContext.h"
 
@@ -29,7 +32,8 @@ bool TRulePattern::TermHolds(TIEContext &Context, const TTerm &Term, const TIEVa
     bool holds = false;
     switch (Term.Kind) {
     case TTerm::tkLiteral:
-        holds = Value == Term.Literal;
+        holds = Term.Literal.Type() == ietFuzzy ? TFuzzyValue::Matches(Context.Engine().FuzzyAlpha, Value, Term.Literal)
+                                                : Value == Term.Literal;
         break;
     case TTerm::tkVariable:
         holds = Term.Variable < int(Bindings.size()) && Value == Bindings[Term.Variable];

@@ -23,6 +23,9 @@ public:
     // The height of the intersection with Other: how far the two sets match.
     double Overlap(const TFuzzySet &Other) const;
     bool operator==(const TFuzzyValue &Other) const;
+    // Whether the fuzzy value Value matches the fuzzy pattern value Pattern: they overlap to
+    // at least Alpha, and above 0.
+    static bool Matches(double Alpha, const TIEValue &Value, const TIEValue &Pattern);
 };
 
 } // namespace lx
