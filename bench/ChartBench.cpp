@@ -21,7 +21,9 @@ constexpr int Million = 1000000;
 class XYValues : public TLxChartValues
 {
 public:
-    explicit XYValues(TPersistent *Owner) : TLxChartValues(Owner) { SetDimensionCount(2); }
+    explicit XYValues(TPersistent *Owner, const lx::TConstruction &Construction = {})
+        : TLxChartValues(Owner, TLxChartValueClass::Of<TLxChartValue>(), Construction)
+    { SetDimensionCount(2); }
 };
 
 class XYChart : public TLxCustomChart

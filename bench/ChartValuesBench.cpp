@@ -26,6 +26,7 @@ constexpr int Million = 1000000;
 class SilentChart : public TPersistent, public ILxChartValuesOwner
 {
 public:
+    explicit SilentChart(const lx::TConstruction &Construction = {}) : TPersistent(Construction) { }
     void ChartValuesChanged(TLxChartValue *) override { }
     void ChartValueSelectionChanged(TLxChartValue *) override { }
     void ChartValueVisibleChanged(TLxChartValue *) override { }
@@ -37,7 +38,9 @@ public:
 class XYValues : public TLxChartValues
 {
 public:
-    explicit XYValues(TPersistent *Owner) : TLxChartValues(Owner) { SetDimensionCount(2); }
+    explicit XYValues(TPersistent *Owner, const lx::TConstruction &Construction = {})
+        : TLxChartValues(Owner, TLxChartValueClass::Of<TLxChartValue>(), Construction)
+    { SetDimensionCount(2); }
 };
 
 SilentChart &Chart()

@@ -146,7 +146,9 @@ void BM_LinePathDetectOrder(benchmark::State &State)
 class TXYValues : public TLxChartValues
 {
 public:
-    TXYValues() : TLxChartValues(nullptr) { SetDimensionCount(2); }
+    explicit TXYValues(const lx::TConstruction &Construction = {})
+        : TLxChartValues(nullptr, TLxChartValueClass::Of<TLxChartValue>(), Construction)
+    { SetDimensionCount(2); }
 };
 
 void BM_LinePathChartValues(benchmark::State &State)

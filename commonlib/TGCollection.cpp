@@ -24,7 +24,10 @@ quint64 FirstChangeStamp()
 
 } // namespace
 
-TGCollection::TGCollection(TPersistent *AOwner) : FOwner(AOwner), FChangeStamp(FirstChangeStamp()) { }
+TGCollection::TGCollection(TPersistent *AOwner, const TConstruction &Construction)
+    : TPersistent(Construction), FOwner(AOwner), FChangeStamp(FirstChangeStamp())
+{
+}
 
 TGCollection::~TGCollection()
 {

@@ -35,7 +35,7 @@ class LX_COMMONLIB_EXPORT TGCollection : public TPersistent, public IStreamedSta
     Q_GADGET
     LX_PERSISTENT
 public:
-    explicit TGCollection(TPersistent *AOwner = nullptr);
+    explicit TGCollection(TPersistent *AOwner = nullptr, const TConstruction &Construction = {});
     ~TGCollection() override;
 
     TPersistent *OwnerObject() const { return FOwner; }

@@ -44,7 +44,8 @@ public:
     bool IsFreeNotified(const TGCollectionItem *Item) const;
 
 protected:
-    TGCollectionItem() = default;
+    explicit TGCollectionItem(const TConstruction &Construction = {}) : TPersistent(Construction) { }
+    explicit TGCollectionItem(TWithoutSetUp) noexcept : TPersistent(TWithoutSetUp{}) { }
     // The class name unless a subclass shows something better.
     virtual QString GetDisplayName() const;
     // Reports a change of this item (or, with AllItems, of the whole collection) to the

@@ -4,7 +4,7 @@
 
 namespace lx {
 
-TLxDeltaFont::TLxDeltaFont(const TFont *Base)
+TLxDeltaFont::TLxDeltaFont(const TFont *Base, const TConstruction &Construction) : TFont(Construction)
 {
     if (Base) {
         TFont::Assign(Base);

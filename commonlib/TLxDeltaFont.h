@@ -22,7 +22,7 @@ class LX_COMMONLIB_EXPORT TLxDeltaFont : public TFont
     LX_PERSISTENT
 public:
     // With a base, the font starts as a copy of it with no differences.
-    explicit TLxDeltaFont(const TFont *Base = nullptr);
+    explicit TLxDeltaFont(const TFont *Base = nullptr, const TConstruction &Construction = {});
     ~TLxDeltaFont() override;
 
     // Base nullptr forgets the base: the font then stands alone.

@@ -4,8 +4,8 @@
 
 namespace lx {
 
-TLxObjectRect::TLxObjectRect(const TRect &Value)
-    : FSides{Value.Left, Value.Top, Value.Right, Value.Bottom}
+TLxObjectRect::TLxObjectRect(const TRect &Value, const TConstruction &Construction)
+    : TPersistent(Construction), FSides{Value.Left, Value.Top, Value.Right, Value.Bottom}
 {
 }
 

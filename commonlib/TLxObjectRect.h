@@ -18,8 +18,8 @@ class LX_COMMONLIB_EXPORT TLxObjectRect : public TPersistent
     Q_PROPERTY(int Right READ Right WRITE SetRight)
     Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
 public:
-    TLxObjectRect() = default;
-    explicit TLxObjectRect(const TRect &Value);
+    explicit TLxObjectRect(const TConstruction &Construction = {}) : TPersistent(Construction) { }
+    explicit TLxObjectRect(const TRect &Value, const TConstruction &Construction = {});
     ~TLxObjectRect() override;
 
     int Left() const { return FSides[0]; }

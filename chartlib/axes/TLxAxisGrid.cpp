@@ -9,9 +9,10 @@
 
 namespace lx {
 
-TLxAxisGrid::TLxAxisGrid() : TLxAxisGrid(nullptr) {}
-
-TLxAxisGrid::TLxAxisGrid(TLxChartAxis *Axis) : FAxis(Axis) {}
+TLxAxisGrid::TLxAxisGrid(TLxChartAxis *Axis, const TConstruction &Construction)
+    : TLxChartGraphic(Construction), FAxis(Axis)
+{
+}
 
 TLxAxisGrid::~TLxAxisGrid()
 {

@@ -3,8 +3,8 @@
 #include "LxChartlibExport.h"
 
 // The grid and tick marks of an axis: major grid lines at the labels, minor grid lines and
-// ticks between them, drawn with three pens. Made with Create<TLxAxisGrid>(Axis) or
-// CreateUnique, like every decoration.
+// ticks between them, drawn with three pens. Its set-up runs once it is complete, as
+// for every decoration.
 
 #include "LxChartConsts.h"
 #include "LxChartEvents.h"
@@ -40,8 +40,7 @@ public:
     static constexpr TAxisDrawGridOptions DefaultDrawOptions{goDrawMajorGrid, goDrawTickMarks};
 
     // A grid without axis, as the streaming layer makes one for its defaults.
-    TLxAxisGrid();
-    explicit TLxAxisGrid(TLxChartAxis *Axis);
+    explicit TLxAxisGrid(TLxChartAxis *Axis = nullptr, const TConstruction &Construction = {});
     ~TLxAxisGrid() override;
 
     void Assign(const TPersistent *Source) override;

@@ -13,8 +13,8 @@
 
 namespace lx {
 
-TLxChartAxis::TLxChartAxis(ILxChartAxisOwner *Owner)
-    : FOwner(Owner), FSpacing(FMapping, [this](double Value) { return SafeFormatValue(Value); })
+TLxChartAxis::TLxChartAxis(ILxChartAxisOwner *Owner, const TConstruction &Construction)
+    : TLxChartGraphicArea(Construction), FOwner(Owner), FSpacing(FMapping, [this](double Value) { return SafeFormatValue(Value); })
 {
 }
 

@@ -7,8 +7,8 @@
 // automatic range from the charts that use it, and its layout and drawing (title, value
 // labels, axis line, grid and ticks).
 //
-// Construction runs in two phases: make an axis with Create<TLxChartAxis>(Owner) or
-// CreateUnique, so that Initialize and InitializeEvents of a subclass run. Visible, the
+// Construction runs in two phases: Initialize and InitializeEvents, a subclass's overrides
+// included, run once the axis is complete, however it was made (see TObject). Visible, the
 // change callback OnChange and the drawing events OnDrawing and OnDraw come from the
 // decoration base.
 
@@ -66,14 +66,13 @@ public:
     static constexpr TAxisOptions DefaultOptions = TLxAxisScale::DefaultOptions;
     static QString DefaultFormat() { return QStringLiteral("#,##0.###"); }
 
-    explicit TLxChartAxis(ILxChartAxisOwner *Owner = nullptr);
+    explicit TLxChartAxis(ILxChartAxisOwner *Owner = nullptr, const TConstruction &Construction = {});
     // Registers the axis's classes and the set types its properties stream, for streaming.
     static void RegisterClasses();
     ~TLxChartAxis() override;
 
     // Runs Initialize and InitializeEvents, then gives the title and the labels the owner's
     // font when there is an owner.
-    void AfterConstruction() override;
     void Assign(const TPersistent *Source) override;
 
     ILxChartAxisOwner *Owner() const { return FOwner; }
@@ -222,6 +221,7 @@ public:
     const TLxAxisSpacing &Spacing() const { return FSpacing; }
 
 protected:
+    void AfterConstruction() override;
     void InternalDraw(TCanvas *Canvas, const TRect &Rect) override;
     virtual void DrawAxis(TCanvas *Canvas, const TRect &Rect);
     virtual void DrawAxisLine(TCanvas *Canvas, const TRect &Rect, TRect &Remaining);

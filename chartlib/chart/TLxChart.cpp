@@ -4,7 +4,8 @@
 
 namespace lx {
 
-TLxChart::TLxChart(TComponent *AOwner) : TLxCustomChart(AOwner)
+TLxChart::TLxChart(TComponent *AOwner, const TConstruction &Construction)
+    : TLxCustomChart(AOwner, Construction)
 {
     // Streaming needs the library's set types and classes known by name.
     RegisterChartClasses();

@@ -39,7 +39,7 @@ class LX_CHARTLIB_EXPORT TLxChart : public TLxCustomChart
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
 
 public:
-    explicit TLxChart(TComponent *AOwner = nullptr);
+    explicit TLxChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
 
     // The values are streamed only once real data replaced the sample values.
     Q_INVOKABLE bool ValuesIsStored() const { return !Preview(); }

@@ -5,7 +5,10 @@
 
 namespace lx {
 
-TLxChartList::TLxChartList(TLxCustomChartPanel *Owner) : FOwner(Owner) { }
+TLxChartList::TLxChartList(TLxCustomChartPanel *Owner, const TConstruction &Construction)
+    : TComponentList(false, Construction), FOwner(Owner)
+{
+}
 
 TLxChartList::~TLxChartList()
 {

@@ -25,7 +25,7 @@ using TChartListNotifyEvent =
 class LX_CHARTLIB_EXPORT TLxChartList : public TComponentList
 {
 public:
-    explicit TLxChartList(TLxCustomChartPanel *Owner = nullptr);
+    explicit TLxChartList(TLxCustomChartPanel *Owner = nullptr, const TConstruction &Construction = {});
     ~TLxChartList() override;
 
     TLxCustomChartPanel *Owner() const { return FOwner; }

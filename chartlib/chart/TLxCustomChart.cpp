@@ -53,7 +53,10 @@ TLxChartState StateFor(TLxChartSelectionAction Action)
 
 } // namespace
 
-TLxCustomChart::TLxCustomChart(TComponent *AOwner) : QObject(nullptr), TComponent(AOwner) { }
+TLxCustomChart::TLxCustomChart(TComponent *AOwner, const TConstruction &Construction)
+    : QObject(nullptr), TComponent(AOwner, Construction)
+{
+}
 
 TLxCustomChart::~TLxCustomChart()
 {

@@ -31,8 +31,9 @@ class TLxCustomChartPanel;
 // draws on a panel through one horizontal and one vertical axis, formats, hit-tests and
 // selects its values, and reports every change to the panel and the axes.
 //
-// Make charts with Create<T>(Owner): the set-up (InitializeChart, InitializeChangeEvents) is
-// virtual and runs once the object is complete. The owner (a form, or the panel itself) frees
+// The set-up (InitializeChart, InitializeChangeEvents, the Create factories) is virtual and runs
+// once the object is complete, however it was made: new T(Owner), Create<T>(Owner), on the stack
+// (see TObject). The owner (a form, or the panel itself) frees
 // the chart; the panel only lists it. Either may be destroyed first.
 class LX_CHARTLIB_EXPORT TLxCustomChart : public QObject, public TComponent, public ILxChartValuesOwner
 {
@@ -43,10 +44,8 @@ public:
     static constexpr TColor DefaultSelectionColor = TColorFromBits(0xFF00000A);
     static QString DefaultValueLabelFormat() { return QStringLiteral("#,##0.###"); }
 
-    explicit TLxCustomChart(TComponent *AOwner = nullptr);
+    explicit TLxCustomChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
     ~TLxCustomChart() override;
-
-    void AfterConstruction() override;
     void Assign(const TPersistent *Source) override;
     void Loaded() override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
@@ -188,6 +187,7 @@ public:
     TLxGroupStyle ChartGroupStyle() const override { return FGroupStyle; }
 
 protected:
+    void AfterConstruction() override;
     virtual std::unique_ptr<TBrush> CreateBrush();
     virtual std::unique_ptr<TFont> CreateFont();
     virtual std::unique_ptr<TPen> CreatePen();

@@ -19,7 +19,7 @@ class LX_CHARTLIB_EXPORT TLxChartGradient : public TLxChartGraphic
     Q_PROPERTY(lx::TColor EndColor READ EndColor WRITE SetEndColor)
 
 public:
-    TLxChartGradient() = default;
+    explicit TLxChartGradient(const TConstruction &Construction = {}) : TLxChartGraphic(Construction) { }
 
     void Assign(const TPersistent *Source) override;
 

@@ -17,9 +17,10 @@ class TLxChartAxis;
 // Base of every drawable part of a chart panel that is not a chart: a visible flag, a change
 // callback that the owner sets, the drawing-event pair and an abstract drawing step.
 //
-// Construction runs in two phases: after the constructor, AfterConstruction calls Initialize
-// (sub-objects and their defaults) and then InitializeEvents (their change callbacks), so that
-// the overrides of subclasses run. Make decorations with Create<T> or CreateUnique<T>.
+// Construction runs in two phases: once the object is complete, AfterConstruction calls
+// Initialize (sub-objects and their defaults) and then InitializeEvents (their change
+// callbacks), so that the overrides of subclasses run, however the object was made (see
+// TObject).
 class LX_CHARTLIB_EXPORT TLxChartGraphic : public TPersistent
 {
     Q_GADGET
@@ -27,10 +28,9 @@ class LX_CHARTLIB_EXPORT TLxChartGraphic : public TPersistent
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
 
 public:
-    TLxChartGraphic() = default;
+    explicit TLxChartGraphic(const TConstruction &Construction = {}) : TPersistent(Construction) { }
     ~TLxChartGraphic() override;
 
-    void AfterConstruction() override;
     void Assign(const TPersistent *Source) override;
 
     // Raises OnDrawing; unless a handler clears DoDraw, draws and raises OnDraw.
@@ -65,6 +65,7 @@ public:
                           const TRect &Tile);
 
 protected:
+    void AfterConstruction() override;
     virtual void InternalDraw(TCanvas *Canvas, const TRect &Rect) = 0;
     virtual void VisibleChanged();
     virtual void Initialize();

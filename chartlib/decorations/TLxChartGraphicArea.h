@@ -16,7 +16,7 @@ class LX_CHARTLIB_EXPORT TLxChartGraphicArea : public TLxChartGraphic
     LX_PERSISTENT
 
 public:
-    TLxChartGraphicArea() = default;
+    explicit TLxChartGraphicArea(const TConstruction &Construction = {}) : TLxChartGraphic(Construction) { }
     ~TLxChartGraphicArea() override;
 
     void Assign(const TPersistent *Source) override;

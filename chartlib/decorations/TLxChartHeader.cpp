@@ -6,8 +6,8 @@
 
 namespace lx {
 
-TLxChartHeader::TLxChartHeader(bool IsHeader, const TFont *PanelFont)
-    : FIsHeader(IsHeader), FText(IsHeader ? QStringLiteral("Chart") : QStringLiteral("Footer"))
+TLxChartHeader::TLxChartHeader(bool IsHeader, const TFont *PanelFont, const TConstruction &Construction)
+    : TLxChartImageArea(Construction), FIsHeader(IsHeader), FText(IsHeader ? QStringLiteral("Chart") : QStringLiteral("Footer"))
 {
     if (PanelFont) {
         FFont.Assign(PanelFont);

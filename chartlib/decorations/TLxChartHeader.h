@@ -27,7 +27,8 @@ class LX_CHARTLIB_EXPORT TLxChartHeader : public TLxChartImageArea
 
 public:
     // A header ("Chart", blue) or a footer ("Footer", red) whose font follows PanelFont.
-    explicit TLxChartHeader(bool IsHeader = true, const TFont *PanelFont = nullptr);
+    explicit TLxChartHeader(bool IsHeader = true, const TFont *PanelFont = nullptr,
+                            const TConstruction &Construction = {});
     ~TLxChartHeader() override;
 
     void Assign(const TPersistent *Source) override;

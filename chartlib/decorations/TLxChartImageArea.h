@@ -15,7 +15,7 @@ class LX_CHARTLIB_EXPORT TLxChartImageArea : public TLxChartGraphicArea
     LX_PERSISTENT
 
 public:
-    TLxChartImageArea() = default;
+    explicit TLxChartImageArea(const TConstruction &Construction = {}) : TLxChartGraphicArea(Construction) { }
     ~TLxChartImageArea() override;
 
     void Assign(const TPersistent *Source) override;

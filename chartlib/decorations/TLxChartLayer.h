@@ -24,7 +24,7 @@ class LX_CHARTLIB_EXPORT TLxChartLayer : public TLxChartGraphic
     Q_PROPERTY(bool Zoomable READ Zoomable WRITE SetZoomable)
 
 public:
-    TLxChartLayer() = default;
+    explicit TLxChartLayer(const TConstruction &Construction = {}) : TLxChartGraphic(Construction) { }
     ~TLxChartLayer() override;
 
     void Assign(const TPersistent *Source) override;

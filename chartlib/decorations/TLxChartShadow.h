@@ -19,7 +19,7 @@ class LX_CHARTLIB_EXPORT TLxChartShadow : public TLxChartGraphicArea
     Q_PROPERTY(int Size READ Size WRITE SetSize)
 
 public:
-    TLxChartShadow() = default;
+    explicit TLxChartShadow(const TConstruction &Construction = {}) : TLxChartGraphicArea(Construction) { }
 
     void Assign(const TPersistent *Source) override;
     using TLxChartGraphicArea::Draw;

@@ -2,6 +2,6 @@
 
 namespace lx {
 
-TLxChartLabel::TLxChartLabel() = default;
+TLxChartLabel::TLxChartLabel(const TConstruction &Construction) : TLxChartLabelMetaData(Construction) { }
 
 } // namespace lx

@@ -14,7 +14,7 @@ class LX_CHARTLIB_EXPORT TLxChartLabel : public TLxChartLabelMetaData
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 
 public:
-    TLxChartLabel();
+    explicit TLxChartLabel(const TConstruction &Construction = {});
 };
 
 } // namespace lx

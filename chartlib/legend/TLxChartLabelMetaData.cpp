@@ -2,6 +2,9 @@
 
 namespace lx {
 
-TLxChartLabelMetaData::TLxChartLabelMetaData() = default;
+TLxChartLabelMetaData::TLxChartLabelMetaData(const TConstruction &Construction)
+    : TLxCustomChartLabel(Construction)
+{
+}
 
 } // namespace lx

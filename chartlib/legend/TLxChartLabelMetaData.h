@@ -17,7 +17,7 @@ class LX_CHARTLIB_EXPORT TLxChartLabelMetaData : public TLxCustomChartLabel
     Q_PROPERTY(int Angle READ Angle WRITE SetAngle)
 
 public:
-    TLxChartLabelMetaData();
+    explicit TLxChartLabelMetaData(const TConstruction &Construction = {});
 };
 
 } // namespace lx

@@ -38,7 +38,10 @@ QString ChartName(const TLxLegendChart &Chart)
 
 } // namespace
 
-TLxChartLegend::TLxChartLegend(ILxChartLegendOwner *Owner) : FOwner(Owner) { }
+TLxChartLegend::TLxChartLegend(ILxChartLegendOwner *Owner, const TConstruction &Construction)
+    : TLxChartLabelMetaData(Construction), FOwner(Owner)
+{
+}
 
 TLxChartLegend::~TLxChartLegend()
 {

@@ -44,10 +44,9 @@ class LX_CHARTLIB_EXPORT TLxChartLegend : public TLxChartLabelMetaData
 
 public:
     // A legend of Owner's charts (none without an owner); its font follows the owner's font.
-    explicit TLxChartLegend(ILxChartLegendOwner *Owner = nullptr);
+    explicit TLxChartLegend(ILxChartLegendOwner *Owner = nullptr, const TConstruction &Construction = {});
     ~TLxChartLegend() override;
 
-    void AfterConstruction() override;
     // From another legend everything but Overlay and MaxWidthPct, then the label's settings.
     void Assign(const TPersistent *Source) override;
 
@@ -127,6 +126,7 @@ public:
     void SetShadow(const TLxChartShadow *Value) { FShadow->Assign(Value); }
 
 protected:
+    void AfterConstruction() override;
     void Initialize() override;
     void InitializeEvents() override;
     void InternalDraw(TCanvas *Canvas, const TRect &Rect) override;

@@ -19,7 +19,7 @@ class LX_CHARTLIB_EXPORT TLxCustomChartLabel : public TLxChartGraphic
     LX_PERSISTENT
 
 public:
-    TLxCustomChartLabel() = default;
+    explicit TLxCustomChartLabel(const TConstruction &Construction = {}) : TLxChartGraphic(Construction) { }
     ~TLxCustomChartLabel() override;
 
     // From another label: alignment, angle, text and font, then the graphic's settings.

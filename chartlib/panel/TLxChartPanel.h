@@ -47,8 +47,17 @@ class LX_CHARTLIB_EXPORT TLxChartPanel : public TLxCustomChartPanel
     Q_PROPERTY(lx::TShiftState UserSelect READ UserSelect WRITE SetUserSelect)
     Q_PROPERTY(lx::TLxChartPanelCharts *Charts READ OwnCharts)
 public:
-    explicit TLxChartPanel(TComponent *AOwner = nullptr, QWidget *AParent = nullptr)
-        : TLxCustomChartPanel(AOwner, AParent)
+    explicit TLxChartPanel(QWidget *AParent = nullptr, const TConstruction &Construction = {})
+        : TLxCustomChartPanel(AParent, Construction)
+    {
+    }
+    explicit TLxChartPanel(std::nullptr_t, const TConstruction &Construction = {})
+        : TLxCustomChartPanel(nullptr, Construction)
+    {
+    }
+    TLxChartPanel(TComponent *AOwner, QWidget *AParent = nullptr,
+                  const TConstruction &Construction = {})
+        : TLxCustomChartPanel(AOwner, AParent, Construction)
     {
     }
 };

@@ -21,7 +21,11 @@ class LX_CHARTLIB_EXPORT TLxChartPanelCharts : public TPersistent, public IStrea
     Q_GADGET
     LX_PERSISTENT
 public:
-    explicit TLxChartPanelCharts(TLxCustomChartPanel *Panel = nullptr) : FPanel(Panel) { }
+    explicit TLxChartPanelCharts(TLxCustomChartPanel *Panel = nullptr,
+                                 const TConstruction &Construction = {})
+        : TPersistent(Construction), FPanel(Panel)
+    {
+    }
 
     TLxCustomChartPanel *Panel() const { return FPanel; }
     // The panel's own charts in drawing order.

@@ -72,8 +72,19 @@ TRect Inflated(const TRect &Rect, int By)
 
 // Construction and destruction ---------------------------------------------------------
 
-TLxCustomChartPanel::TLxCustomChartPanel(TComponent *AOwner, QWidget *AParent)
-    : QWidget(AParent), TComponent(AOwner)
+TLxCustomChartPanel::TLxCustomChartPanel(QWidget *AParent, const TConstruction &Construction)
+    : TLxCustomChartPanel(nullptr, AParent, Construction)
+{
+}
+
+TLxCustomChartPanel::TLxCustomChartPanel(std::nullptr_t, const TConstruction &Construction)
+    : TLxCustomChartPanel(nullptr, nullptr, Construction)
+{
+}
+
+TLxCustomChartPanel::TLxCustomChartPanel(TComponent *AOwner, QWidget *AParent,
+                                         const TConstruction &Construction)
+    : QWidget(AParent), TComponent(AOwner, Construction)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The hover cursor needs moves while no button is held.

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -52,8 +53,9 @@ class TLxObjectRect;
 // margins, and the list of the charts that draw on it. It lays its area out and draws all of
 // it on every paint; the screen shows a cached image that is drawn again only after a change.
 //
-// Make panels with Create<T>(Owner, Parent): the sub-objects come from the virtual factories
-// (CreateAxis, CreateLayer, ...), which run once the object is complete. The panel does not
+// Make a panel with new T(ParentWidget), new T(Owner, ParentWidget), on the stack or with
+// Create<T>: the sub-objects come from the virtual factories (CreateAxis, CreateLayer, ...),
+// which run once the object is complete (see TObject). The panel does not
 // own its charts: destroying it detaches them; destroying a chart takes it off the panel.
 // Charts made with the panel as their owner are the panel's own and stream with it.
 class LX_CHARTLIB_EXPORT TLxCustomChartPanel : public QWidget,
@@ -73,10 +75,16 @@ public:
     // The platform's button face.
     static constexpr TColor DefaultColor = TColorFromBits(0xFF00000F);
 
-    explicit TLxCustomChartPanel(TComponent *AOwner = nullptr, QWidget *AParent = nullptr);
+    // A panel in AParent, which deletes it (as the form designer's generated code makes one);
+    // without a parent the caller deletes it.
+    explicit TLxCustomChartPanel(QWidget *AParent = nullptr, const TConstruction &Construction = {});
+    // Neither owner nor parent: the caller deletes the panel.
+    explicit TLxCustomChartPanel(std::nullptr_t, const TConstruction &Construction = {});
+    // A component of AOwner, which deletes it, shown in AParent. Either may be null.
+    TLxCustomChartPanel(TComponent *AOwner, QWidget *AParent = nullptr,
+                        const TConstruction &Construction = {});
     ~TLxCustomChartPanel() override;
 
-    void AfterConstruction() override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
     // After streaming: the legend lists what was loaded and the panel draws again.
     void Loaded() override;
@@ -275,6 +283,7 @@ public:
     void GetLegendStrings(TStrings *Strings) override;
 
 protected:
+    void AfterConstruction() override;
     virtual void InternalDraw(TCanvas *Canvas, const TRect &Rect);
     virtual void DrawCharts(TCanvas *Canvas, const TRect &Rect);
     virtual bool Drawing(TCanvas *Canvas, const TRect &Rect);

@@ -2,8 +2,9 @@
 
 namespace lx {
 
-TLx2DChartValues::TLx2DChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLxChartValues(Owner, ItemClass)
+TLx2DChartValues::TLx2DChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+    const TConstruction &Construction)
+    : TLxChartValues(Owner, ItemClass, Construction)
 {
     SetDimensionCount(2);
 }

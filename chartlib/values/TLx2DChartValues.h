@@ -20,7 +20,8 @@ class LX_CHARTLIB_EXPORT TLx2DChartValues : public TLxChartValues
     Q_PROPERTY(lx::TXYSet DateTimeAxes READ DateTimeAxes WRITE SetDateTimeAxes)
 public:
     explicit TLx2DChartValues(TPersistent *Owner = nullptr,
-                              const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLx2DChartValue>());
+                              const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLx2DChartValue>(),
+        const TConstruction &Construction = {});
 
     int XDim() const { return FXDim; }
     int YDim() const { return FYDim; }

@@ -2,8 +2,9 @@
 
 namespace lx {
 
-TLx2DImageChartValues::TLx2DImageChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLx2DChartValues(Owner, ItemClass)
+TLx2DImageChartValues::TLx2DImageChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+    const TConstruction &Construction)
+    : TLx2DChartValues(Owner, ItemClass, Construction)
 {
 }
 

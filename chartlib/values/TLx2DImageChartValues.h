@@ -17,7 +17,8 @@ class LX_CHARTLIB_EXPORT TLx2DImageChartValues : public TLx2DChartValues
 public:
     explicit TLx2DImageChartValues(TPersistent *Owner = nullptr,
                                    const TLxChartValueClass &ItemClass =
-                                       TLxChartValueClass::Of<TLx2DImageChartValue>());
+                                       TLxChartValueClass::Of<TLx2DImageChartValue>(),
+        const TConstruction &Construction = {});
 
     TLx2DImageChartValue *Add() { return static_cast<TLx2DImageChartValue *>(TLx2DChartValues::Add()); }
     // Inside one update bracket: the point, then its picture index.

@@ -2,8 +2,9 @@
 
 namespace lx {
 
-TLx3DChartValues::TLx3DChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TLx2DChartValues(Owner, ItemClass)
+TLx3DChartValues::TLx3DChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+    const TConstruction &Construction)
+    : TLx2DChartValues(Owner, ItemClass, Construction)
 {
     SetDimensionCount(3);
 }

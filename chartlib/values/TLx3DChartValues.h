@@ -18,7 +18,8 @@ class LX_CHARTLIB_EXPORT TLx3DChartValues : public TLx2DChartValues
     Q_PROPERTY(lx::TXYZSet DateTimeAxes READ DateTimeAxes WRITE SetDateTimeAxes)
 public:
     explicit TLx3DChartValues(TPersistent *Owner = nullptr,
-                              const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLx3DChartValue>());
+                              const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLx3DChartValue>(),
+        const TConstruction &Construction = {});
 
     int ZDim() const { return FZDim; }
 

@@ -48,8 +48,10 @@ class LX_CHARTLIB_EXPORT TLxChartValue : public TGCollectionItem
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible STORED false)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag STORED false)
 public:
+    // A value has no set-up step: a chart adds millions, and each is complete when its
+    // constructor returns.
     TLxChartValue()
-        : FOptions(quint8(1u << cvoVisible)), FLayout(quint8(FPendingRoom)), FCount(quint16(FPendingRoom))
+        : TGCollectionItem(TWithoutSetUp{}), FOptions(quint8(1u << cvoVisible)), FLayout(quint8(FPendingRoom)), FCount(quint16(FPendingRoom))
     {
         if (FLayout == 0)
             RaiseMadeWithoutNew();
@@ -130,7 +132,7 @@ private:
     // For the collection, which places the value in a slot with Room numbers before it itself
     // (without operator new's hand-over of the room).
     explicit TLxChartValue(TLxValueNumberRoom Room)
-        : FOptions(quint8(1u << cvoVisible)), FLayout(quint8(Room.Count)), FCount(quint16(Room.Count))
+        : TGCollectionItem(TWithoutSetUp{}), FOptions(quint8(1u << cvoVisible)), FLayout(quint8(Room.Count)), FCount(quint16(Room.Count))
     {
         ZeroNumbers(InlineNumbers(), Room.Count);
     }

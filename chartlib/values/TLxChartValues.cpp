@@ -45,8 +45,9 @@ TLxChartValue *TLxChartValueClass::Create(int NumberCount) const
     }
 }
 
-TLxChartValues::TLxChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass)
-    : TGCollection(Owner), FItemClass(ItemClass),
+TLxChartValues::TLxChartValues(TPersistent *Owner, const TLxChartValueClass &ItemClass,
+    const TConstruction &Construction)
+    : TGCollection(Owner, Construction), FItemClass(ItemClass),
       FPlainItems(ItemClass.ConstructAt == TLxChartValueClass::Of<TLxChartValue>().ConstructAt),
       FChart(dynamic_cast<ILxChartValuesOwner *>(Owner))
 {

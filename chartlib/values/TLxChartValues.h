@@ -59,7 +59,8 @@ class LX_CHARTLIB_EXPORT TLxChartValues : public TGCollection
 public:
     // Owner is the chart; when it implements ILxChartValuesOwner the collection reports to it.
     explicit TLxChartValues(TPersistent *Owner = nullptr,
-                            const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLxChartValue>());
+                            const TLxChartValueClass &ItemClass = TLxChartValueClass::Of<TLxChartValue>(),
+        const TConstruction &Construction = {});
     ~TLxChartValues() override;
 
     // The owning chart, or nullptr when the owner is not a chart.

@@ -29,8 +29,9 @@ void InUpdate(TCollection &Collection, F Body)
 
 } // namespace
 
-TCollection::TCollection(const TPersistentClass &AItemClass, TPersistent *AOwner)
-    : FItemClass(AItemClass), FOwner(AOwner)
+TCollection::TCollection(const TPersistentClass &AItemClass, TPersistent *AOwner,
+                         const TConstruction &Construction)
+    : TPersistent(Construction), FItemClass(AItemClass), FOwner(AOwner)
 {
 }
 

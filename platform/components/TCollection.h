@@ -35,7 +35,8 @@ class LX_PLATFORM_EXPORT TCollection : public TPersistent, public IStreamableCol
     Q_GADGET
     LX_PERSISTENT
 public:
-    explicit TCollection(const TPersistentClass &AItemClass, TPersistent *AOwner = nullptr);
+    explicit TCollection(const TPersistentClass &AItemClass, TPersistent *AOwner = nullptr,
+                         const TConstruction &Construction = {});
     ~TCollection() override;
 
     TPersistent *Owner() const { return GetOwner(); }

@@ -19,7 +19,7 @@ class LX_PLATFORM_EXPORT TCollectionItem : public TPersistent
     Q_GADGET
     LX_PERSISTENT
 public:
-    TCollectionItem() = default;
+    explicit TCollectionItem(const TConstruction &Construction = {}) : TPersistent(Construction) { }
     ~TCollectionItem() override;
 
     TCollection *Collection() const { return FCollection; }

@@ -22,7 +22,8 @@ bool IsIdentifier(const QString &Text)
 
 } // namespace
 
-TComponent::TComponent(TComponent *AOwner)
+TComponent::TComponent(TComponent *AOwner, const TConstruction &Construction)
+    : TPersistent(Construction)
 {
     if (AOwner)
         AOwner->Insert(this);

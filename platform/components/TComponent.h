@@ -44,9 +44,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TComponentStyle)
 //
 // A Qt-based component derives from its Qt class first and TComponent second
 // (class TPanel : public QWidget, public TComponent); its Q_OBJECT metaObject() then also
-// overrides TPersistent's. Create components with Create<T>(Owner, ...): the owner and the
-// siblings receive Notification(opInsert) from AfterConstruction, when the new component is
-// complete.
+// overrides TPersistent's. However the component is made (new T(Owner), Create<T>(Owner), on
+// the stack), the owner and the siblings receive Notification(opInsert) from AfterConstruction,
+// when the new component is complete (see TObject).
 //
 // Destruction: a component class whose destructor still needs its own members while its owned
 // components and free-notification partners are let go calls BeforeDestruction() first;
@@ -58,10 +58,8 @@ class LX_PLATFORM_EXPORT TComponent : public TPersistent
     Q_GADGET
     LX_PERSISTENT
 public:
-    explicit TComponent(TComponent *AOwner = nullptr);
+    explicit TComponent(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
     ~TComponent() override;
-
-    void AfterConstruction() override;
 
     TComponent *Owner() const { return FOwner; }
     const QString &Name() const { return FName; }
@@ -110,6 +108,10 @@ public:
     void Destroying();
     // Starts destruction: see the class comment. Runs once.
     void BeforeDestruction();
+
+protected:
+    // Tells the owner and the siblings that this component joined them (opInsert).
+    void AfterConstruction() override;
 
 private:
     void Insert(TComponent *AComponent);

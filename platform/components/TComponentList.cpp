@@ -10,7 +10,10 @@ namespace lx {
 class TComponentList::TNexus : public TComponent
 {
 public:
-    explicit TNexus(TComponentList *AList) : FList(AList) { }
+    explicit TNexus(TComponentList *AList, const TConstruction &Construction = {})
+        : TComponent(nullptr, Construction), FList(AList)
+    {
+    }
 
     void Notification(TComponent *AComponent, TOperation Operation) override
     {
@@ -22,8 +25,8 @@ public:
     TComponentList *FList;
 };
 
-TComponentList::TComponentList(bool AOwnsObjects)
-    : FNexus(std::make_unique<TNexus>(this)), FOwnsObjects(AOwnsObjects)
+TComponentList::TComponentList(bool AOwnsObjects, const TConstruction &Construction)
+    : TObject(Construction), FNexus(std::make_unique<TNexus>(this)), FOwnsObjects(AOwnsObjects)
 {
 }
 

@@ -23,7 +23,7 @@ enum TListNotification { lnAdded, lnExtracted, lnDeleted };
 class LX_PLATFORM_EXPORT TComponentList : public TObject
 {
 public:
-    explicit TComponentList(bool AOwnsObjects = false);
+    explicit TComponentList(bool AOwnsObjects = false, const TConstruction &Construction = {});
     ~TComponentList() override;
 
     int Count() const { return int(FItems.size()); }

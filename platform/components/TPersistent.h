@@ -19,7 +19,8 @@ class LX_PLATFORM_EXPORT TPersistent : public TObject
 {
     Q_GADGET
 public:
-    TPersistent() = default;
+    explicit TPersistent(const TConstruction &Construction = {}) : TObject(Construction) { }
+    explicit TPersistent(TWithoutSetUp) noexcept : TObject(TWithoutSetUp{}) { }
     ~TPersistent() override;
 
     // Copies Source into this object. Classes that know Source override it; otherwise

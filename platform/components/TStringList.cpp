@@ -6,7 +6,10 @@
 
 namespace lx {
 
-TStringList::TStringList(bool AOwnsObjects) : FOwnsObjects(AOwnsObjects) { }
+TStringList::TStringList(bool AOwnsObjects, const TConstruction &Construction)
+    : TStrings(Construction), FOwnsObjects(AOwnsObjects)
+{
+}
 
 TStringList::~TStringList()
 {

@@ -27,7 +27,7 @@ class LX_PLATFORM_EXPORT TStringList : public TStrings
     Q_GADGET
     LX_PERSISTENT
 public:
-    explicit TStringList(bool AOwnsObjects = false);
+    explicit TStringList(bool AOwnsObjects = false, const TConstruction &Construction = {});
     ~TStringList() override;
 
     int Add(const QString &S) override;

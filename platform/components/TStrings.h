@@ -26,7 +26,7 @@ class LX_PLATFORM_EXPORT TStrings : public TPersistent
 public:
     static constexpr QChar LineBreak = QLatin1Char('\n');
 
-    TStrings() = default;
+    explicit TStrings(const TConstruction &Construction = {}) : TPersistent(Construction) { }
 
     int Count() const { return GetCount(); }
     // Index errors raise EListError.

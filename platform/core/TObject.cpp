@@ -8,7 +8,15 @@
 
 namespace lx {
 
-TObject::~TObject() = default;
+TObject::TObject(const TConstruction &Construction)
+{
+    Construction.Register(this);
+}
+
+TObject::~TObject()
+{
+    TConstruction::Disarm(this);
+}
 
 QString TObject::ClassName() const
 {

@@ -23,14 +23,14 @@ int ClampSide(int Value)
 
 } // namespace
 
-TBitmap::TBitmap() = default;
+TBitmap::TBitmap(const TConstruction &Construction) : TGraphic(Construction) { }
 
-TBitmap::TBitmap(int Width, int Height)
+TBitmap::TBitmap(int Width, int Height, const TConstruction &Construction) : TGraphic(Construction)
 {
     SetSize(Width, Height);
 }
 
-TBitmap::TBitmap(const QImage &Image)
+TBitmap::TBitmap(const QImage &Image, const TConstruction &Construction) : TGraphic(Construction)
 {
     SetImage(Image);
 }

@@ -23,9 +23,9 @@ public:
     // Largest side; larger sizes are cut to it so that a wrong size cannot exhaust memory.
     static constexpr int MaxSide = 32768;
 
-    TBitmap();
-    TBitmap(int Width, int Height);
-    explicit TBitmap(const QImage &Image);
+    explicit TBitmap(const TConstruction &Construction = {});
+    TBitmap(int Width, int Height, const TConstruction &Construction = {});
+    explicit TBitmap(const QImage &Image, const TConstruction &Construction = {});
     ~TBitmap() override;
 
     int Width() const override { return FImage.width(); }

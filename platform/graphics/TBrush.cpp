@@ -4,7 +4,7 @@
 
 namespace lx {
 
-TBrush::TBrush() = default;
+TBrush::TBrush(const TConstruction &Construction) : TGraphicsObject(Construction) { }
 
 TBrush::~TBrush() = default;
 

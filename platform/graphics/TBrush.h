@@ -32,7 +32,7 @@ public:
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TBrushStyle Style READ Style WRITE SetStyle)
 
-    TBrush();
+    explicit TBrush(const TConstruction &Construction = {});
     ~TBrush() override;
 
     TColor Color() const { return FColor; }

@@ -262,16 +262,21 @@ const QString Ellipsis = QStringLiteral("...");
 
 } // namespace
 
-TCanvas::TCanvas()
-    : FMeasureImage(std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied))
+TCanvas::TCanvas(const TConstruction &Construction)
+    : TObject(Construction),
+      FMeasureImage(std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied))
 {
     FMeasureImage->fill(Qt::white);
     FDevice = FMeasureImage.get();
 }
 
-TCanvas::TCanvas(QPaintDevice *Device) : FDevice(Device) { }
+TCanvas::TCanvas(QPaintDevice *Device, const TConstruction &Construction)
+    : TObject(Construction), FDevice(Device)
+{
+}
 
-TCanvas::TCanvas(QPainter *Painter) : FBorrowed(true)
+TCanvas::TCanvas(QPainter *Painter, const TConstruction &Construction)
+    : TObject(Construction), FBorrowed(true)
 {
     if (!Painter || !Painter->isActive())
         return;

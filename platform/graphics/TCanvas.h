@@ -48,14 +48,14 @@ class TGraphic;
 class LX_PLATFORM_EXPORT TCanvas : public TObject
 {
 public:
-    TCanvas();
+    explicit TCanvas(const TConstruction &Construction = {});
     // Begins painting on Device at the first drawing operation; ends at destruction or
     // ReleaseHandle. A device that cannot be painted (a null image) makes drawing do nothing.
-    explicit TCanvas(QPaintDevice *Device);
+    explicit TCanvas(QPaintDevice *Device, const TConstruction &Construction = {});
     // Draws with Painter, which must stay active while the canvas lives; its state (pen,
     // brush, font, clip, modes) is restored when the canvas is destroyed. Its existing clip
     // stays in force: SelectClipRgn narrows it, and removing the clip returns to it.
-    explicit TCanvas(QPainter *Painter);
+    explicit TCanvas(QPainter *Painter, const TConstruction &Construction = {});
     ~TCanvas() override;
 
     TPen *Pen() { return &FPen; }

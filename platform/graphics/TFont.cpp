@@ -29,7 +29,8 @@ int MulDiv(int A, int B, int C)
     return static_cast<int>(q);
 }
 
-TFont::TFont() : FHeight(-MulDiv(DefaultSize, PixelsPerInch, 72)), FName(DefaultName())
+TFont::TFont(const TConstruction &Construction)
+    : TGraphicsObject(Construction), FHeight(-MulDiv(DefaultSize, PixelsPerInch, 72)), FName(DefaultName())
 {
     // Font styles stream as the names of their members.
     static const bool stylesRegistered = (RegisterSetType<TFontStyles>(), true);

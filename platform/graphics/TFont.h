@@ -43,7 +43,7 @@ public:
     static constexpr int DefaultSize = 8;
     static constexpr int DEFAULT_CHARSET = 1;
 
-    TFont();
+    explicit TFont(const TConstruction &Construction = {});
     ~TFont() override;
 
     // The character set the host would select glyphs by (0 to 255, DEFAULT_CHARSET 1); kept

@@ -22,7 +22,7 @@ class LX_PLATFORM_EXPORT TGraphic : public TPersistent
     Q_GADGET
     LX_PERSISTENT
 public:
-    TGraphic() = default;
+    explicit TGraphic(const TConstruction &Construction = {}) : TPersistent(Construction) { }
     ~TGraphic() override;
 
     virtual int Width() const = 0;

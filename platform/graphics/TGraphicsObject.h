@@ -15,7 +15,7 @@ class LX_PLATFORM_EXPORT TGraphicsObject : public TPersistent
     Q_GADGET
     LX_PERSISTENT
 public:
-    TGraphicsObject() = default;
+    explicit TGraphicsObject(const TConstruction &Construction = {}) : TPersistent(Construction) { }
     ~TGraphicsObject() override;
 
     std::uint64_t Revision() const { return FRevision; }

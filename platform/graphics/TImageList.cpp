@@ -55,9 +55,10 @@ QImage Greyed(const QImage &Image)
 
 } // namespace
 
-TImageList::TImageList() = default;
+TImageList::TImageList(const TConstruction &Construction) : TPersistent(Construction) { }
 
-TImageList::TImageList(int Width, int Height)
+TImageList::TImageList(int Width, int Height, const TConstruction &Construction)
+    : TPersistent(Construction)
 {
     SetSize(Width, Height);
 }

@@ -27,8 +27,8 @@ public:
     // Largest side of an image.
     static constexpr int MaxSide = 4096;
 
-    TImageList();
-    TImageList(int Width, int Height);
+    explicit TImageList(const TConstruction &Construction = {});
+    TImageList(int Width, int Height, const TConstruction &Construction = {});
     ~TImageList() override;
 
     int Width() const { return FWidth; }

@@ -52,7 +52,7 @@ public:
     Q_PROPERTY(TPenStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
 
-    TPen() = default;
+    explicit TPen(const TConstruction &Construction = {}) : TGraphicsObject(Construction) { }
     ~TPen() override;
 
     TColor Color() const { return FColor; }

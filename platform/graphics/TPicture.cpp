@@ -10,7 +10,7 @@
 
 namespace lx {
 
-TPicture::TPicture() = default;
+TPicture::TPicture(const TConstruction &Construction) : TPersistent(Construction) { }
 
 TPicture::~TPicture() = default;
 

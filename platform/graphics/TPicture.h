@@ -20,7 +20,7 @@ class LX_PLATFORM_EXPORT TPicture : public TPersistent
     LX_PERSISTENT
     Q_PROPERTY(QString Data READ Data WRITE SetData)
 public:
-    TPicture();
+    explicit TPicture(const TConstruction &Construction = {});
     ~TPicture() override;
 
     // nullptr when the picture is empty.

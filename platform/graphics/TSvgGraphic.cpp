@@ -9,7 +9,7 @@
 
 namespace lx {
 
-TSvgGraphic::TSvgGraphic() = default;
+TSvgGraphic::TSvgGraphic(const TConstruction &Construction) : TGraphic(Construction) { }
 
 TSvgGraphic::~TSvgGraphic() = default;
 

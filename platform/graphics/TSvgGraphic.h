@@ -19,7 +19,7 @@ class LX_PLATFORM_EXPORT TSvgGraphic : public TGraphic
     Q_GADGET
     LX_PERSISTENT
 public:
-    TSvgGraphic();
+    explicit TSvgGraphic(const TConstruction &Construction = {});
     ~TSvgGraphic() override;
 
     int Width() const override;

@@ -403,7 +403,10 @@ namespace {
 class TPercentAxis : public TLxChartAxis
 {
 public:
-    using TLxChartAxis::TLxChartAxis;
+    explicit TPercentAxis(ILxChartAxisOwner *Owner = nullptr, const TConstruction &Construction = {})
+        : TLxChartAxis(Owner, Construction)
+    {
+    }
 
 protected:
     void Initialize() override

@@ -25,6 +25,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 class RecordingChart : public TPersistent, public ILxChartValuesOwner
 {
 public:
+    explicit RecordingChart(const lx::TConstruction &Construction = {}) : TPersistent(Construction) { }
     std::vector<TLxChartValue *> Changes, SelectionChanges, VisibleChanges;
     TChartOptions Options{coColorEachPoint};
     TLxGroupStyle GroupStyle = gsNone;
@@ -47,7 +48,9 @@ public:
 class TwoDimValues : public TLxChartValues
 {
 public:
-    explicit TwoDimValues(TPersistent *Owner = nullptr) : TLxChartValues(Owner) { SetDimensionCount(2); }
+    explicit TwoDimValues(TPersistent *Owner = nullptr, const lx::TConstruction &Construction = {})
+        : TLxChartValues(Owner, TLxChartValueClass::Of<TLxChartValue>(), Construction)
+    { SetDimensionCount(2); }
 };
 
 std::vector<double> Numbers(const TLxChartValues &Values, int Dim = 0)
@@ -109,7 +112,9 @@ TEST_F(ChartValues, AddCopiesOnlyTheCollectionsDimensions)
 class ManyDimValues : public TLxChartValues
 {
 public:
-    explicit ManyDimValues(int N) : TLxChartValues(nullptr) { SetDimensionCount(N); }
+    explicit ManyDimValues(int N, const lx::TConstruction &Construction = {})
+        : TLxChartValues(nullptr, TLxChartValueClass::Of<TLxChartValue>(), Construction)
+    { SetDimensionCount(N); }
 };
 
 TEST(ChartValuesDimensions, AddFillsEveryDimensionAtAnyCount)

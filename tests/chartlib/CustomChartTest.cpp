@@ -29,7 +29,10 @@ class TTestChart : public TLxCustomChart
 {
     Q_OBJECT
 public:
-    explicit TTestChart(TComponent *AOwner = nullptr) : TLxCustomChart(AOwner) { }
+    explicit TTestChart(TComponent *AOwner = nullptr, const lx::TConstruction &Construction = {})
+        : TLxCustomChart(AOwner, Construction)
+    {
+    }
 
     std::vector<TRect> DrawnRects;
     std::vector<TLxChartState> StatesWhileDrawing;

@@ -15,8 +15,8 @@ namespace decorationtest {
 class TSolidGraphic : public lx::TGraphic
 {
 public:
-    TSolidGraphic(lx::TColor Color, int Width, int Height)
-        : FColor(Color), FWidth(Width), FHeight(Height)
+    TSolidGraphic(lx::TColor Color, int Width, int Height, const lx::TConstruction &Construction = {})
+        : TGraphic(Construction), FColor(Color), FWidth(Width), FHeight(Height)
     {
     }
     int Width() const override { return FWidth; }

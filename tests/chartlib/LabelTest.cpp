@@ -278,6 +278,7 @@ namespace {
 class TUpperCaseLabel : public TLxChartLabel
 {
 public:
+    explicit TUpperCaseLabel(const lx::TConstruction &Construction = {}) : TLxChartLabel(Construction) { }
     QString GetText() const override { return TLxChartLabel::GetText().toUpper(); }
 };
 

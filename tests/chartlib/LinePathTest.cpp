@@ -339,7 +339,9 @@ namespace {
 class TwoDimensionValues : public TLxChartValues
 {
 public:
-    TwoDimensionValues() : TLxChartValues(nullptr) { SetDimensionCount(2); }
+    explicit TwoDimensionValues(const lx::TConstruction &Construction = {})
+        : TLxChartValues(nullptr, TLxChartValueClass::Of<TLxChartValue>(), Construction)
+    { SetDimensionCount(2); }
 };
 
 } // namespace

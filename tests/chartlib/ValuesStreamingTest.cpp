@@ -94,7 +94,10 @@ class TCountingValues : public TLx2DChartValues
     Q_GADGET
     LX_PERSISTENT
 public:
-    using TLx2DChartValues::TLx2DChartValues;
+    explicit TCountingValues(const TConstruction &Construction = {})
+        : TLx2DChartValues(nullptr, TLxChartValueClass::Of<TLx2DChartValue>(), Construction)
+    {
+    }
     void Loaded() override
     {
         ++LoadedCount;

@@ -15,10 +15,14 @@ namespace {
 
 class TPlainGItem : public TGCollectionItem
 {
+public:
+    explicit TPlainGItem(const lx::TConstruction &Construction = {}) : TGCollectionItem(Construction) { }
 };
 
 class TPlainGCollection : public TGCollection
 {
+public:
+    explicit TPlainGCollection(const lx::TConstruction &Construction = {}) : TGCollection(nullptr, Construction) { }
 protected:
     std::unique_ptr<TGCollectionItem> CreateItem() override { return std::make_unique<TPlainGItem>(); }
 };

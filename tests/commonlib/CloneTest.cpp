@@ -27,6 +27,8 @@ public:
 
 class TUnregistered : public TLxObjectRect
 {
+public:
+    explicit TUnregistered(const lx::TConstruction &Construction = {}) : TLxObjectRect(Construction) { }
     Q_GADGET
     LX_PERSISTENT
 };

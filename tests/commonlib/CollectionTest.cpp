@@ -19,6 +19,7 @@ class TWatchItem : public TGCollectionItem
     Q_GADGET
     LX_PERSISTENT
 public:
+    explicit TWatchItem(const lx::TConstruction &Construction = {}) : TGCollectionItem(Construction) { }
     TWatchItem *Target = nullptr;
     std::vector<TGCollectionItem *> *Log = nullptr;
 
@@ -44,6 +45,8 @@ protected:
 
 class TWatchCollection : public TGCollection
 {
+public:
+    explicit TWatchCollection(const lx::TConstruction &Construction = {}) : TGCollection(nullptr, Construction) { }
 protected:
     std::unique_ptr<TGCollectionItem> CreateItem() override
     {
@@ -58,12 +61,16 @@ TWatchItem *AddWatch(TGCollection &C)
 
 class TPlainItem : public TCollectionItem
 {
+public:
+    explicit TPlainItem(const lx::TConstruction &Construction = {}) : TCollectionItem(Construction) { }
     Q_GADGET
     LX_PERSISTENT
 };
 
 class TOtherItem : public TCollectionItem
 {
+public:
+    explicit TOtherItem(const lx::TConstruction &Construction = {}) : TCollectionItem(Construction) { }
     Q_GADGET
     LX_PERSISTENT
 };

@@ -16,7 +16,7 @@ const TRect ShapeRect(20, 20, 120, 100);
 class TSolidGraphic : public TGraphic
 {
 public:
-    explicit TSolidGraphic(TColor Color) : FColor(Color) { }
+    explicit TSolidGraphic(TColor Color, const lx::TConstruction &Construction = {}) : TGraphic(Construction), FColor(Color) { }
     int Width() const override { return 8; }
     int Height() const override { return 8; }
     bool Empty() const override { return false; }

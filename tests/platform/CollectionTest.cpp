@@ -16,6 +16,7 @@ class TValueItem : public lx::TCollectionItem
     Q_GADGET
     LX_PERSISTENT
 public:
+    explicit TValueItem(const lx::TConstruction &Construction = {}) : TCollectionItem(Construction) { }
     int Value() const { return FValue; }
     void SetValue(int Value)
     {
@@ -45,6 +46,7 @@ class TLabelItem : public TValueItem
     Q_GADGET
     LX_PERSISTENT
 public:
+    explicit TLabelItem(const lx::TConstruction &Construction = {}) : TValueItem(Construction) { }
     QString Label;
     void Assign(const lx::TPersistent *Source) override
     {
@@ -56,6 +58,8 @@ public:
 
 class TOtherItem : public lx::TCollectionItem
 {
+public:
+    explicit TOtherItem(const lx::TConstruction &Construction = {}) : TCollectionItem(Construction) { }
     Q_GADGET
     LX_PERSISTENT
 };
@@ -70,8 +74,8 @@ struct TNotice
 class TRecordingCollection : public lx::TCollection
 {
 public:
-    explicit TRecordingCollection(lx::TPersistent *AOwner = nullptr)
-        : TCollection(lx::TPersistentClass::Of<TValueItem>(), AOwner)
+    explicit TRecordingCollection(lx::TPersistent *AOwner = nullptr, const lx::TConstruction &Construction = {})
+        : TCollection(lx::TPersistentClass::Of<TValueItem>(), AOwner, Construction)
     {
     }
     ~TRecordingCollection() override { Clear(); }

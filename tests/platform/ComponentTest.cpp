@@ -28,8 +28,8 @@ struct TEvent
 class TLogged : public TComponent
 {
 public:
-    TLogged(TComponent *AOwner, const QString &AName, std::vector<TEvent> *ALog)
-        : TComponent(AOwner), FLog(ALog)
+    TLogged(TComponent *AOwner, const QString &AName, std::vector<TEvent> *ALog, const lx::TConstruction &Construction = {})
+        : TComponent(AOwner, Construction), FLog(ALog)
     {
         SetName(AName);
     }
@@ -87,8 +87,8 @@ class TQtComponent : public QObject, public TComponent
 {
     Q_OBJECT
 public:
-    explicit TQtComponent(TComponent *AOwner = nullptr, QObject *AParent = nullptr)
-        : QObject(AParent), TComponent(AOwner)
+    explicit TQtComponent(TComponent *AOwner = nullptr, QObject *AParent = nullptr, const lx::TConstruction &Construction = {})
+        : QObject(AParent), TComponent(AOwner, Construction)
     {
     }
     void Notification(TComponent *AComponent, lx::TOperation Operation) override
@@ -104,8 +104,8 @@ class TWidgetComponent : public QWidget, public TComponent
 {
     Q_OBJECT
 public:
-    explicit TWidgetComponent(TComponent *AOwner = nullptr, QWidget *AParent = nullptr)
-        : QWidget(AParent), TComponent(AOwner)
+    explicit TWidgetComponent(TComponent *AOwner = nullptr, QWidget *AParent = nullptr, const lx::TConstruction &Construction = {})
+        : QWidget(AParent), TComponent(AOwner, Construction)
     {
     }
 };
@@ -114,8 +114,8 @@ public:
 class TWatcher : public TComponent
 {
 public:
-    TWatcher(TComponent *AOwner, bool *AOwnerWasDestroying)
-        : TComponent(AOwner), FOwnerWasDestroying(AOwnerWasDestroying)
+    TWatcher(TComponent *AOwner, bool *AOwnerWasDestroying, const lx::TConstruction &Construction = {})
+        : TComponent(AOwner, Construction), FOwnerWasDestroying(AOwnerWasDestroying)
     {
     }
     ~TWatcher() override

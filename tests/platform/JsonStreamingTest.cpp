@@ -26,6 +26,7 @@ class TGradient : public lx::TPersistent
     Q_GADGET
     LX_PERSISTENT
 public:
+    explicit TGradient(const lx::TConstruction &Construction = {}) : TPersistent(Construction) { }
     enum TDirection { gdUp, gdDown, gdLeft, gdRight };
     Q_ENUM(TDirection)
 
@@ -61,6 +62,7 @@ class TLayer : public lx::TCollectionItem
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(TGradient *Gradient READ Gradient WRITE SetGradient)
 public:
+    explicit TLayer(const lx::TConstruction &Construction = {}) : TCollectionItem(Construction) { }
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value) { FVisible = Value; }
     TGradient *Gradient() const { return FGradient.get(); }
@@ -77,6 +79,7 @@ class TImageLayer : public TLayer
     LX_PERSISTENT
     Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
 public:
+    explicit TImageLayer(const lx::TConstruction &Construction = {}) : TLayer(Construction) { }
     QString FileName() const { return FFileName; }
     void SetFileName(const QString &Value) { FFileName = Value; }
 
@@ -89,7 +92,10 @@ class TLayers : public lx::TCollection
     Q_GADGET
     LX_PERSISTENT
 public:
-    TLayers() : TCollection(lx::TPersistentClass::Of<TLayer>()) { }
+    explicit TLayers(const lx::TConstruction &Construction = {})
+        : TCollection(lx::TPersistentClass::Of<TLayer>(), nullptr, Construction)
+    {
+    }
     TLayer *Layer(int Index) const { return static_cast<TLayer *>(Items(Index)); }
 };
 
@@ -100,7 +106,10 @@ class TQtSample : public QObject, public lx::TComponent
     Q_PROPERTY(int Size READ Size WRITE SetSize)
     Q_PROPERTY(TGradient *Gradient READ Gradient)
 public:
-    explicit TQtSample(lx::TComponent *AOwner = nullptr) : TComponent(AOwner) { }
+    explicit TQtSample(lx::TComponent *AOwner = nullptr, const lx::TConstruction &Construction = {})
+        : TComponent(AOwner, Construction)
+    {
+    }
     int Size() const { return FSize; }
     void SetSize(int Value) { FSize = Value; }
     TGradient *Gradient() const { return FGradient.get(); }
@@ -139,8 +148,8 @@ private:
     Q_PROPERTY(TQtSample *Partner READ Partner WRITE SetPartner)
 
 public:
-    explicit TSample(lx::TComponent *AOwner = nullptr)
-        : TComponent(AOwner), FInner(lx::Create<TQtSample>(this))
+    explicit TSample(lx::TComponent *AOwner = nullptr, const lx::TConstruction &Construction = {})
+        : TComponent(AOwner, Construction), FInner(lx::Create<TQtSample>(this))
     {
         FInner->SetSubComponent(true);
     }
@@ -215,6 +224,7 @@ class TUnregistered : public lx::TPersistent
     LX_PERSISTENT
     Q_PROPERTY(int Value READ Value WRITE SetValue)
 public:
+    explicit TUnregistered(const lx::TConstruction &Construction = {}) : TPersistent(Construction) { }
     int Value() const { return FValue; }
     void SetValue(int Value) { FValue = Value; }
 

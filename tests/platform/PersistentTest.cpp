@@ -10,6 +10,7 @@ class TSample : public lx::TPersistent
     Q_GADGET
     LX_PERSISTENT
 public:
+    explicit TSample(const lx::TConstruction &Construction = {}) : TPersistent(Construction) { }
     int Value = 0;
     void Assign(const lx::TPersistent *Source) override
     {
@@ -23,6 +24,8 @@ public:
 
 class TOther : public lx::TPersistent
 {
+public:
+    explicit TOther(const lx::TConstruction &Construction = {}) : TPersistent(Construction) { }
     Q_GADGET
     LX_PERSISTENT
 };

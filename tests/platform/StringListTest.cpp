@@ -17,7 +17,10 @@ QStringList Lines(const lx::TStrings &S)
 class TTag : public lx::TObject
 {
 public:
-    explicit TTag(int *ADestroyed = nullptr) : FDestroyed(ADestroyed) { }
+    explicit TTag(int *ADestroyed = nullptr, const lx::TConstruction &Construction = {})
+        : TObject(Construction), FDestroyed(ADestroyed)
+    {
+    }
     ~TTag() override
     {
         if (FDestroyed)

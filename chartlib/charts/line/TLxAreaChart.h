@@ -14,7 +14,10 @@ class LX_CHARTLIB_EXPORT TLxAreaChart : public TLxCustomLineChart
     Q_PROPERTY(lx::LxChartConsts::TLineChartStyle LineStyle READ LineStyle WRITE SetLineStyle)
 
 public:
-    explicit TLxAreaChart(TComponent *AOwner = nullptr) : TLxCustomLineChart(AOwner) { }
+    explicit TLxAreaChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {})
+        : TLxCustomLineChart(AOwner, Construction)
+    {
+    }
 
     void InitializeChart() override;
 };

@@ -34,7 +34,10 @@ struct TLxCustomLineChart::TSegmentCursor
     bool RunStart = true;
 };
 
-TLxCustomLineChart::TLxCustomLineChart(TComponent *AOwner) : TLxChart(AOwner) { }
+TLxCustomLineChart::TLxCustomLineChart(TComponent *AOwner, const TConstruction &Construction)
+    : TLxChart(AOwner, Construction)
+{
+}
 
 TLxCustomLineChart::~TLxCustomLineChart() = default;
 

@@ -25,7 +25,7 @@ class LX_CHARTLIB_EXPORT TLxCustomLineChart : public TLxChart
     Q_OBJECT
 
 public:
-    explicit TLxCustomLineChart(TComponent *AOwner = nullptr);
+    explicit TLxCustomLineChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
     ~TLxCustomLineChart() override;
 
     void Assign(const TPersistent *Source) override;

@@ -14,7 +14,10 @@ class LX_CHARTLIB_EXPORT TLxLineChart : public TLxCustomLineChart
     Q_PROPERTY(lx::LxChartConsts::TLineChartStyle LineStyle READ LineStyle WRITE SetLineStyle)
 
 public:
-    explicit TLxLineChart(TComponent *AOwner = nullptr) : TLxCustomLineChart(AOwner) { }
+    explicit TLxLineChart(TComponent *AOwner = nullptr, const TConstruction &Construction = {})
+        : TLxCustomLineChart(AOwner, Construction)
+    {
+    }
 
     void InitializeChart() override;
     TColor GetColor() const override;

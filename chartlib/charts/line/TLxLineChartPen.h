@@ -16,7 +16,10 @@ class LX_CHARTLIB_EXPORT TLxLineChartPen : public TPen
 public:
     static constexpr int DefaultWidth = 2;
 
-    TLxLineChartPen() { SetWidth(DefaultWidth); }
+    explicit TLxLineChartPen(const TConstruction &Construction = {}) : TPen(Construction)
+    {
+        SetWidth(DefaultWidth);
+    }
 };
 
 } // namespace lx
