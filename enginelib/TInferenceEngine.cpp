@@ -530,6 +530,9 @@ void TInferenceEngine::Assign(const TInferenceEngine &Source)
 
 void TInferenceEngine::SetKnowledgeBaseText(const QString &Text)
 {
+    std::unique_ptr<TInferenceEngine> trial = ScratchCopy();
+    trial->Clear();
+    trial->LoadFromText(Text, QString(), true);
     Clear();
     try {
         LoadFromText(Text, QString(), true);

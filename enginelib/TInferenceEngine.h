@@ -60,8 +60,8 @@ public:
     // Copies Source's knowledge base: constructs, global values, facts (with their indexes)
     // and settings. Functions registered from C++ and event handlers are not copied.
     void Assign(const TInferenceEngine &Source);
-    // Replaces the knowledge base with the constructs of Text (raises on the first error,
-    // leaving the engine cleared).
+    // Replaces the knowledge base with the constructs of Text; raises on the first error,
+    // leaving the engine as it was (the text is tried on a copy first).
     void SetKnowledgeBaseText(const QString &Text);
     // Exchanges every event handler with Other.
     void SwapEvents(TInferenceEngine &Other);
@@ -333,6 +333,7 @@ private:
     // Clips (max-min) or scales (max-prod) a fuzzy conclusion by the degree; a crisp one's
     // certainty is scaled by the degree of the fuzzy patterns, if any.
     void ApplyFuzzyInference(TFact &Fact) const;
+    TIEValue ConcludedValue(const TIEValue &Value) const;
     struct TFuzzyFiringScope
     {
         TFuzzyFiringScope(TInferenceEngine &Engine, const TFuzzyFiring &Firing)

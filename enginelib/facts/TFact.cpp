@@ -45,10 +45,17 @@ QString TFact::ToStringWithID() const
 {
     QString text = QStringLiteral("f-%1 %2").arg(FID, -5).arg(ToString());
     const TFuzzyValue *fuzzy = FuzzyValue();
-    if (CF != 1.0 || fuzzy)
+    std::vector<const TFuzzyValue *> fuzzySlots;
+    if (!fuzzy)
+        for (const TIEValue &value : FValues)
+            if (value.FuzzyValue())
+                fuzzySlots.push_back(value.FuzzyValue());
+    if (CF != 1.0 || fuzzy || !fuzzySlots.empty())
         text += QString::asprintf(" CF %.2f ", CF);
     if (fuzzy)
         text += QLatin1Char('\n') + TFuzzyFormat::PointList(fuzzy->Set) + QLatin1Char('\n');
+    for (const TFuzzyValue *slot : fuzzySlots)
+        text += QLatin1Char('\n') + TFuzzyFormat::PointList(slot->Set);
     return text;
 }
 

@@ -162,7 +162,7 @@ void TDefinedTypeParser::ParseTerms(TIEDefinedType &Type)
         variable.AddSet(term.Text, set);
     }
     FParser.Next();
-    if (!Type.Types())
+    if (!Type.EffectiveTypes())
         Type.SetTypes(IETypeMask(ietFuzzy));
 }
 

@@ -100,7 +100,9 @@ TIEExpressionPtr TFactParser::ParseTemplateFact(const QString &Relation)
         if (seen.contains(name.Text))
             FParser.Error(QStringLiteral("PRNTUTIL5"), QStringLiteral("The slot %1 has already been parsed.").arg(name.Text));
         seen << name.Text;
-        TIEExpressionList values = ParseSlotValues();
+        TIEExpressionList values = TFuzzyFactParser::IsFuzzySlot(*slot) && FParser.Peek().Kind != tkVariable
+            ? TFuzzyFactParser(FParser).ParseFuzzySlotValue(*slot)
+            : ParseSlotValues();
         if (!slot->Multislot && values.size() != 1 && !(values.size() == 1 && values[0]->IsMultifield()))
             FParser.Error(QStringLiteral("TMPLTDEF2"),
                           QStringLiteral("The single field slot %1 can only contain a single field value.").arg(slot->Name), true);

@@ -74,7 +74,21 @@ TIEExpressionPtr TFuzzyFactParser::ParseFuzzyFact(const IFactTemplate &Template)
     return TIEExpression::CallNamed(FEngine.FactSpecFunction(), Template->Name(), std::move(fields));
 }
 
-void TFuzzyFactParser::FuzzifyFields(TRulePattern::TSlot &Slot, const TFactTemplate &Template)
+bool TFuzzyFactParser::IsFuzzySlot(const TFactSlot &Slot)
+{
+    return Slot.DefinedType && !Slot.DefinedType->Implicit() && Slot.DefinedType->IsFuzzy();
+}
+
+TIEExpressionList TFuzzyFactParser::ParseFuzzySlotValue(const TFactSlot &Slot)
+{
+    TFuzzySet set = TDefinedTypeParser(FParser).ParseFuzzySet(*Slot.DefinedType->FuzzyVariable());
+    FParser.Next();
+    TIEExpressionList values;
+    values.push_back(TIEExpression::Constant(TFuzzyValue::Make(Slot.DefinedType, set)));
+    return values;
+}
+
+void TFuzzyFactParser::FuzzifyFields(TRulePattern::TSlot &Slot, const IIEDefinedType &Type)
 {
     QStringList words;
     for (const TRulePattern::TField &field : Slot.Fields) {
@@ -89,12 +103,12 @@ void TFuzzyFactParser::FuzzifyFields(TRulePattern::TSlot &Slot, const TFactTempl
         return;
     TFuzzySet set;
     try {
-        set = TFuzzyExpressionParser(*Template.FuzzyType->FuzzyVariable()).Parse(words.join(QLatin1Char(' ')));
+        set = TFuzzyExpressionParser(*Type->FuzzyVariable()).Parse(words.join(QLatin1Char(' ')));
     } catch (const EFuzzyException &error) {
         FParser.Error(QStringLiteral("FUZZY1"), error.Message());
     }
     TRulePattern::TTerm term;
-    term.Literal = TFuzzyValue::Make(Template.FuzzyType, set);
+    term.Literal = TFuzzyValue::Make(Type, set);
     TRulePattern::TField field;
     field.Alternatives.push_back({term});
     Slot.Fields = {field};

@@ -25,7 +25,12 @@ public:
     TIEExpressionPtr ParseFuzzyFact(const IFactTemplate &Template);
     // Turns the literal fields of a pattern on a fuzzy template ("(temp very hot)") into one
     // fuzzy value; a pattern with variables or other fields stays as it is.
-    void FuzzifyFields(TRulePattern::TSlot &Slot, const TFactTemplate &Template);
+    void FuzzifyFields(TRulePattern::TSlot &Slot, const IIEDefinedType &Type);
+    // Whether a slot of an ordinary template holds fuzzy values: its named type is fuzzy.
+    static bool IsFuzzySlot(const TFactSlot &Slot);
+    // The value of a fuzzy slot in a fact, "(slot very hot)", after the slot's name; the
+    // closing ")" is consumed.
+    TIEExpressionList ParseFuzzySlotValue(const TFactSlot &Slot);
     // A certainty factor: a number from 0 to 1.
     double ParseCertainty();
     // The fuzzy deftemplate text of a fuzzy template.

@@ -236,7 +236,7 @@ std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
         slot.Multislot = true;
         ParseOrderedFields(slot);
         if (factTemplate && factTemplate->FuzzyType)
-            TFuzzyFactParser(FParser).FuzzifyFields(slot, *factTemplate);
+            TFuzzyFactParser(FParser).FuzzifyFields(slot, factTemplate->FuzzyType);
         pattern->Slots.push_back(std::move(slot));
         return pattern;
     }
@@ -259,6 +259,8 @@ std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
         slot.Index = index;
         slot.Multislot = factTemplate->Slot(index)->Multislot;
         ParseOrderedFields(slot);
+        if (TFuzzyFactParser::IsFuzzySlot(*factTemplate->Slot(index)))
+            TFuzzyFactParser(FParser).FuzzifyFields(slot, factTemplate->Slot(index)->DefinedType);
         if (!slot.Multislot && (slot.Fields.size() != 1 || slot.Fields[0].Multifield))
             FParser.Error(QStringLiteral("TMPLTDEF2"),
                           QStringLiteral("The single field slot %1 can only contain a single field value.").arg(name.Text));

@@ -94,7 +94,8 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
             // A lone term that compares with a literal or with a variable bound before the
             // pattern decides the field by itself.
             const TTerm &term = field.Alternatives[0][0];
-            if (term.Kind == TTerm::tkLiteral && field.Variable < 0 && (term.Literal == value) == term.Negated)
+            if (term.Kind == TTerm::tkLiteral && field.Variable < 0 && term.Literal.Type() != ietFuzzy
+                && (term.Literal == value) == term.Negated)
                 return;
             if (term.Kind == TTerm::tkVariable && term.Variable >= 0 && term.Variable < int(Bindings.size())
                 && !Bindings[term.Variable].IsVoid() && (Bindings[term.Variable] == value) == term.Negated)

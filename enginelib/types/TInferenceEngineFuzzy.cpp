@@ -58,22 +58,38 @@ TInferenceEngine::TFuzzyFiring TInferenceEngine::FuzzyFiringOf(const TActivation
     return firing;
 }
 
+TIEValue TInferenceEngine::ConcludedValue(const TIEValue &Value) const
+{
+    if (Value.Type() == ietList) {
+        TIEValueList items;
+        for (const TIEValue &item : Value.Items())
+            items.push_back(ConcludedValue(item));
+        return TIEValue::List(std::move(items));
+    }
+    const TFuzzyValue *fuzzy = Value.FuzzyValue();
+    if (!fuzzy || !FFuzzyFiring.Fuzzy || FFuzzyFiring.Degree >= 1)
+        return Value;
+    const double degree = FFuzzyFiring.Degree;
+    const TFuzzySet &set = fuzzy->Set;
+    TFuzzySet concluded = FuzzyMaxProduct
+        ? set.Mapped([degree](double Y) { return Y * degree; })
+        : TFuzzyHedges::And(set, TFuzzySet(set.Name(), set.UniverseMin(), set.UniverseMax()).Mapped([degree](double) { return degree; }));
+    concluded.SetUniverse(set.UniverseMin(), set.UniverseMax());
+    concluded.SetExpression(QString());
+    return TFuzzyValue::Make(fuzzy->Type, concluded);
+}
+
 void TInferenceEngine::ApplyFuzzyInference(TFact &Fact) const
 {
-    const TFuzzyValue *fuzzy = Fact.FuzzyValue();
-    if (!fuzzy) {
-        Fact.CF *= FFuzzyFiring.CF * (FFuzzyFiring.Fuzzy ? FFuzzyFiring.Degree : 1.0);
-        return;
+    bool fuzzyConclusion = false;
+    for (TIEValue &value : Fact.Values()) {
+        bool fuzzy = value.FuzzyValue() || (value.Type() == ietList && value.Count() == 1 && value.Items().front().FuzzyValue());
+        if (fuzzy) {
+            value = ConcludedValue(value);
+            fuzzyConclusion = true;
+        }
     }
-    Fact.CF *= FFuzzyFiring.CF;
-    if (!FFuzzyFiring.Fuzzy || FFuzzyFiring.Degree >= 1)
-        return;
-    const double degree = FFuzzyFiring.Degree;
-    TFuzzySet concluded = FuzzyMaxProduct ? fuzzy->Set.Mapped([degree](double Y) { return Y * degree; })
-                                          : TFuzzyHedges::And(fuzzy->Set, TFuzzySet(fuzzy->Set.Name(), fuzzy->Set.UniverseMin(), fuzzy->Set.UniverseMax()).Mapped([degree](double) { return degree; }));
-    concluded.SetUniverse(fuzzy->Set.UniverseMin(), fuzzy->Set.UniverseMax());
-    concluded.SetExpression(QString());
-    Fact.Values() = {TIEValue::List({TFuzzyValue::Make(fuzzy->Type, concluded)})};
+    Fact.CF *= FFuzzyFiring.CF * (fuzzyConclusion || !FFuzzyFiring.Fuzzy ? 1.0 : FFuzzyFiring.Degree);
 }
 
 } // namespace lx

@@ -116,3 +116,39 @@ TEST_F(FuzzyInferenceTest, BadCertaintiesAndFuzzyPatternsAreRefused)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(FuzzySlotTest, OrdinaryTemplatesWithFuzzySlotsMatchAndConclude)
+{
+    TRecordingEngine engine;
+    engine.LoadFromText(QStringLiteral("(deftype temperature (type FUZZY-VALUE) (range 0 100) (terms (hot (0 0) (100 1))))\n"
+                                       "(deftype power (type FUZZY-VALUE) (range 0 10) (terms (high (0 0) (10 1))))\n"
+                                       "(deftemplate room (slot name) (slot air (type temperature)))\n"
+                                       "(deftemplate heater (slot name) (slot out (type power)))\n"
+                                       "(defrule heat (room (name ?n) (air hot)) => (assert (heater (name ?n) (out high))))"),
+                        QString(), true);
+    EXPECT_EQ(engine.Execute(QStringLiteral("(assert (room (name a) (air (0 0) (50 0) (50 0.5) (100 0.5)))) (run) (facts 2)")),
+              QStringLiteral("f-2     (heater (name a) (out ?\?\?)) CF 1.00 \n\t( (0.0 0.0) (5.0 0.5) (10.0 0.5) )\n"
+                             "For a total of 1 fact.\n"));
+    EXPECT_THROW(engine.ParseFact(QStringLiteral("(room (air lukewarm))")), EIEParseException);
+    EXPECT_THROW(engine.LoadFromText(QStringLiteral("(defrule r (room (air lukewarm)) => )"), QString(), true), EIEParseException);
+}
+
+TEST(KnowledgeBaseText, SettingBadTextLeavesTheEngineAsItWas)
+{
+    TRecordingEngine engine;
+    engine.SetKnowledgeBaseText(QStringLiteral("(deftemplate a (slot x)) (deftype t (type SYMBOL))"));
+    const QString before = engine.KnowledgeBaseText();
+    EXPECT_THROW(engine.SetKnowledgeBaseText(QStringLiteral("(deftemplate b (slot y)) (defrule r (nosuch (z 1)) =>)")),
+                 EIEParseException);
+    EXPECT_EQ(engine.KnowledgeBaseText(), before);
+    engine.SetKnowledgeBaseText(QStringLiteral("(deftemplate b (slot y))"));
+    EXPECT_FALSE(engine.FactTemplates().ContainsKey(QStringLiteral("a")));
+    EXPECT_FALSE(engine.DefinedTypes().ContainsKey(QStringLiteral("t")));
+    EXPECT_TRUE(engine.FactTemplates().ContainsKey(QStringLiteral("b")));
+}
+
+} // namespace
+} // namespace lx
