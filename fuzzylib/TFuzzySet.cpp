@@ -83,13 +83,14 @@ double TFuzzySet::Membership(double X) const
 {
     if (FPoints.empty())
         return 0;
-    double best = -1;
-    for (const TFuzzyPoint &point : FPoints)
-        if (point.X == X)
-            best = std::max(best, point.Y);
-    if (best >= 0)
-        return best;
-    return LeftLimit(X);
+    auto first = std::lower_bound(FPoints.begin(), FPoints.end(), X,
+                                  [](const TFuzzyPoint &Point, double Value) { return Point.X < Value; });
+    if (first == FPoints.end() || first->X != X)
+        return LeftLimit(X);
+    double best = first->Y;
+    for (auto it = first; it != FPoints.end() && it->X == X; ++it)
+        best = std::max(best, it->Y);
+    return best;
 }
 
 double TFuzzySet::LeftLimit(double X) const
