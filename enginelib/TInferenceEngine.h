@@ -221,7 +221,9 @@ public:
     // Actions (the message says which); the engine does not change.
     IRule ParseRuleParts(const QString &Name, const QString &Comment, int Salience, const QString &Conditions,
                          const QString &Actions) const;
-    // A rule read from "(defrule ...)" text, not defined; raises like ParseRuleParts.
+    // A rule read from "(defrule ...)" text, not defined: its name, comment, salience,
+    // certainty, bindings and texts (SetRules defines such rules from their text); raises
+    // like ParseRuleParts.
     IRule ParseRule(const QString &Text) const;
 
     TIERuleEvent OnRuleAdded;

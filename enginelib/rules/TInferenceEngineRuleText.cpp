@@ -15,22 +15,28 @@ QString TInferenceEngine::RuleActionsText(const TRule &Rule)
 
 IRule TInferenceEngine::ParseRule(const QString &Text) const
 {
-    TInferenceEngine scratch;
-    scratch.LoadFromText(KnowledgeBaseText(), QString(), true);
-    int before = scratch.Rules().Count();
-    QStringList names;
-    for (int i = 0; i < before; ++i)
-        names << scratch.Rules().GetItemByIndex(i)->Name;
-    scratch.LoadFromText(Text, QString(), true);
-    for (int i = 0; i < scratch.Rules().Count(); ++i) {
-        const IRule &rule = scratch.Rules().GetItemByIndex(i);
-        if (!names.contains(rule->Name) || rule->Text != Rules().GetItem(rule->Name)->Text)
-            return rule;
-    }
-    for (int i = 0; i < scratch.Rules().Count(); ++i)
-        if (Text.contains(scratch.Rules().GetItemByIndex(i)->Name))
-            return scratch.Rules().GetItemByIndex(i);
-    throw EIEException(QStringLiteral("The text holds no rule"));
+    std::unique_ptr<TInferenceEngine> scratch = ScratchCopy();
+    while (scratch->Rules().Count())
+        scratch->RemoveRule(scratch->Rules().GetItemByIndex(0)->Name);
+    CheckConstructKinds(Text, QString(), {QStringLiteral("defrule")});
+    scratch->LoadFromText(Text, QString(), true);
+    if (scratch->Rules().Count() != 1)
+        throw EIEException(QStringLiteral("The text holds %1 rules instead of one").arg(scratch->Rules().Count()));
+    // The rule's matcher nodes and actions belong to the trial engine: the rule travels as
+    // its text and the parts the editors read.
+    const TRule &parsed = *scratch->Rules().GetItemByIndex(0);
+    auto rule = std::make_shared<TRule>();
+    rule->Name = parsed.Name;
+    rule->Comment = parsed.Comment;
+    rule->Salience = parsed.Salience;
+    rule->CF = parsed.CF;
+    rule->Variables = parsed.Variables;
+    rule->ConditionVariableCount = parsed.ConditionVariableCount;
+    rule->Text = parsed.Text;
+    rule->ConditionTexts = parsed.ConditionTexts;
+    rule->ActionTexts = parsed.ActionTexts;
+    rule->Templates = parsed.Templates;
+    return rule;
 }
 
 IRule TInferenceEngine::ParseRuleParts(const QString &Name, const QString &Comment, int Salience,

@@ -289,3 +289,21 @@ TEST(FactSlotDefault, DynamicStaticAndDerivedDefaultsAsValues)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST_F(EditorServicesTest, ARuleReadFromItsPartsIsDefinedThroughSetRules)
+{
+    TRules rules;
+    rules.Add(Engine.Rules().GetItem(QStringLiteral("greet")));
+    rules.Add(Engine.ParseRuleParts(QStringLiteral("older"), QString(), 0, QStringLiteral("(person (name ?n) (age ?a&:(> ?a 5)))"),
+                                    QStringLiteral("(printout t ?n \" is older\" crlf)")));
+    Engine.SetRules(rules);
+    ASSERT_EQ(Engine.Rules().Count(), 2);
+    EXPECT_EQ(Engine.Execute(QStringLiteral("(assert (person (name \"ann\") (age 7))) (run)")),
+              QStringLiteral("ann\nann is older\n"));
+}
+
+} // namespace
+} // namespace lx
