@@ -422,6 +422,8 @@ void TInferenceEngine::Reset()
     TBusyFlag resetting(FResetting);
     RemoveAllFacts();
     FNextFactID = 0;
+    for (int i = 0; i < FRules.Count(); ++i)
+        FRules.GetItemByIndex(i)->Fired = false;
     // Rules that need no fact are activated along with the initial fact, so the new
     // activations reach the agenda with its assertion.
     {
@@ -981,6 +983,7 @@ int TInferenceEngine::Run(int Limit)
         TFuzzyFiringScope fuzzyFiring(*this, FuzzyFiringOf(*activation));
         activation.reset();
         FFiringRules << rule.Name;
+        rule.Fired = true;
         ++FExecutionDepth;
         struct TFiring {
             TInferenceEngine &Engine;

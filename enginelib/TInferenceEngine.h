@@ -220,7 +220,7 @@ public:
     // leaves the default. Raises EIEParseException with the line and column in Conditions or
     // Actions (the message says which); the engine does not change.
     IRule ParseRuleParts(const QString &Name, const QString &Comment, int Salience, const QString &Conditions,
-                         const QString &Actions) const;
+                         const QString &Actions, bool OneShot = false) const;
     // A rule read from "(defrule ...)" text, not defined: its name, comment, salience,
     // certainty, bindings and texts (SetRules defines such rules from their text); raises
     // like ParseRuleParts.

@@ -108,13 +108,33 @@ void TRuleParser::ParseDefrule()
 
 void TRuleParser::ParseDeclare(TRule &Rule)
 {
-    if (FParser.Next().Kind != tkLeftParen)
+    QStringList seen;
+    do {
+        if (FParser.Next().Kind != tkLeftParen)
+            FParser.SyntaxError(QStringLiteral("declare statement"));
+        ParseDeclaredProperty(Rule, seen);
+        if (FParser.Next().Kind != tkRightParen)
+            FParser.SyntaxError(QStringLiteral("declare statement"));
+    } while (FParser.Peek().Kind == tkLeftParen);
+    if (FParser.Next().Kind != tkRightParen)
         FParser.SyntaxError(QStringLiteral("declare statement"));
+}
+
+void TRuleParser::ParseDeclaredProperty(TRule &Rule, QStringList &Seen)
+{
     TIEStreamToken property = FParser.Next();
+    if (Seen.contains(property.Text))
+        FParser.Error(QStringLiteral("PRNTUTIL5"), QStringLiteral("The %1 declaration has already been parsed.").arg(property.Text));
+    Seen << property.Text;
+    if (property.Text == QLatin1String("one-shot")) {
+        TIEStreamToken flag = FParser.Next();
+        if (flag.Kind != tkSymbol || (flag.Text != QLatin1String("TRUE") && flag.Text != QLatin1String("FALSE")))
+            FParser.SyntaxError(QStringLiteral("declare statement"));
+        Rule.OneShot = flag.Text == QLatin1String("TRUE");
+        return;
+    }
     if (property.Text.compare(QLatin1String("CF"), Qt::CaseInsensitive) == 0) {
         Rule.CF = TFuzzyFactParser(FParser).ParseCertainty();
-        if (FParser.Next().Kind != tkRightParen || FParser.Next().Kind != tkRightParen)
-            FParser.SyntaxError(QStringLiteral("declare statement"));
         return;
     }
     if (property.Text != QLatin1String("salience"))
@@ -125,8 +145,6 @@ void TRuleParser::ParseDeclare(TRule &Rule)
     if (value.Value.AsInteger() < -10000 || value.Value.AsInteger() > 10000)
         FParser.Error(QStringLiteral("PRNTUTIL9"), QStringLiteral("Salience value out of range -10000 to 10000."));
     Rule.Salience = int(value.Value.AsInteger());
-    if (FParser.Next().Kind != tkRightParen || FParser.Next().Kind != tkRightParen)
-        FParser.SyntaxError(QStringLiteral("declare statement"));
 }
 
 TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Rule)

@@ -38,6 +38,8 @@ private:
     std::vector<TRulePattern::TTerm> ParseConjunction();
     TRulePattern::TTerm ParseTerm();
     void ParseDeclare(TRule &Rule);
+    // One property of a declaration: salience, CF or one-shot.
+    void ParseDeclaredProperty(TRule &Rule, QStringList &Seen);
 
     static TChains Expand(const std::vector<TCondition> &Conditions);
     static TChains ExpandOne(const TCondition &Condition);

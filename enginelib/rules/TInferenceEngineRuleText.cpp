@@ -30,6 +30,7 @@ IRule TInferenceEngine::ParseRule(const QString &Text) const
     rule->Comment = parsed.Comment;
     rule->Salience = parsed.Salience;
     rule->CF = parsed.CF;
+    rule->OneShot = parsed.OneShot;
     rule->Variables = parsed.Variables;
     rule->ConditionVariableCount = parsed.ConditionVariableCount;
     rule->Text = parsed.Text;
@@ -40,15 +41,20 @@ IRule TInferenceEngine::ParseRule(const QString &Text) const
 }
 
 IRule TInferenceEngine::ParseRuleParts(const QString &Name, const QString &Comment, int Salience,
-                                       const QString &Conditions, const QString &Actions) const
+                                       const QString &Conditions, const QString &Actions, bool OneShot) const
 {
     if (Name.trimmed().isEmpty())
         throw EIEException(QStringLiteral("A rule needs a name"));
     QString head = QStringLiteral("(defrule ") + Name.trimmed();
     if (!Comment.isEmpty())
         head += QLatin1Char(' ') + TIEValue::QuoteString(Comment);
+    QString properties;
     if (Salience != 0)
-        head += QStringLiteral(" (declare (salience %1))").arg(Salience);
+        properties += QStringLiteral(" (salience %1)").arg(Salience);
+    if (OneShot)
+        properties += QStringLiteral(" (one-shot TRUE)");
+    if (!properties.isEmpty())
+        head += QStringLiteral(" (declare") + properties + QLatin1Char(')');
     const int conditionLines = int(Conditions.count(QLatin1Char('\n'))) + 1;
     const QString text = head + QLatin1Char('\n') + Conditions + QStringLiteral("\n=>\n") + Actions + QStringLiteral("\n)");
     try {

@@ -307,3 +307,29 @@ TEST_F(EditorServicesTest, ARuleReadFromItsPartsIsDefinedThroughSetRules)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(OneShotRule, FiresOnceUntilTheNextReset)
+{
+    TRecordingEngine engine;
+    engine.LoadFromText(QStringLiteral("(defrule once (declare (salience 2) (one-shot TRUE)) (ping ?n) => (printout t \"once \" ?n crlf))\n"
+                                       "(defrule always (ping ?n) => (printout t \"always \" ?n crlf))"),
+                        QString(), true);
+    EXPECT_TRUE(engine.Rules().GetItem(QStringLiteral("once"))->OneShot);
+    EXPECT_EQ(engine.Rules().GetItem(QStringLiteral("once"))->Salience, 2);
+    EXPECT_EQ(engine.Execute(QStringLiteral("(reset) (assert (ping 1)) (run) (assert (ping 2)) (run)")),
+              QStringLiteral("once 1\nalways 1\nalways 2\n"));
+    EXPECT_EQ(engine.Execute(QStringLiteral("(reset) (assert (ping 3)) (run)")), QStringLiteral("once 3\nalways 3\n"));
+
+    IRule parsed = engine.ParseRuleParts(QStringLiteral("r"), QString(), 4, QStringLiteral("(ping ?n)"), QString(), true);
+    EXPECT_TRUE(parsed->OneShot);
+    EXPECT_EQ(parsed->Salience, 4);
+    EXPECT_TRUE(parsed->Text.contains(QStringLiteral("(declare (salience 4) (one-shot TRUE))"))) << parsed->Text.toStdString();
+    EXPECT_THROW(engine.LoadFromText(QStringLiteral("(defrule bad (declare (one-shot maybe)) =>)"), QString(), true), EIEParseException);
+    EXPECT_THROW(engine.LoadFromText(QStringLiteral("(defrule bad (declare (CF 0.5) (CF 0.5)) =>)"), QString(), true), EIEParseException);
+}
+
+} // namespace
+} // namespace lx
