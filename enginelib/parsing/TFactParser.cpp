@@ -1,6 +1,7 @@
 #include "TFactParser.h"
 
 #include "TFuzzyFactParser.h"
+#include "TFuzzyValue.h"
 
 #include "TDeffacts.h"
 #include "TFact.h"
@@ -256,7 +257,12 @@ void TFactParser::ApplyChanges(TIEContext &Context, const TFact &Fact, const TIE
             else
                 values.push_back(v);
         }
-        if (factTemplate->Slot(index)->Multislot)
+        if (TFuzzyFactParser::IsFuzzySlot(*factTemplate->Slot(index))) {
+            QString error;
+            Values[index] = TFuzzyValue::FromFields(factTemplate->Slot(index)->DefinedType, values, &error);
+            if (Values[index].IsVoid())
+                Context.Engine().Fail(QStringLiteral("FUZZY1"), error, true);
+        } else if (factTemplate->Slot(index)->Multislot)
             Values[index] = TIEValue::List(std::move(values));
         else if (values.size() == 1)
             Values[index] = values[0];

@@ -18,6 +18,10 @@ public:
     TFuzzySet Set;
 
     static TIEValue Make(const IIEDefinedType &Type, const TFuzzySet &Set);
+    // The fuzzy value that Fields give a slot of the fuzzy type Type: a fuzzy value itself, or
+    // the words of a linguistic expression ("very" "hot"). Void, with the reason in Error,
+    // when they give none.
+    static TIEValue FromFields(const IIEDefinedType &Type, const TIEValueList &Fields, QString *Error);
     // The linguistic value, or "???" for a set given by points or a function.
     QString Text() const;
     // The height of the intersection with Other: how far the two sets match.

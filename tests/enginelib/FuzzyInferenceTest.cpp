@@ -152,3 +152,27 @@ TEST(KnowledgeBaseText, SettingBadTextLeavesTheEngineAsItWas)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(FuzzySlotTest, ModifyReadsATermOfAFuzzySlotAndRefusesOtherWords)
+{
+    TRecordingEngine engine;
+    engine.LoadFromText(QStringLiteral("(deftype temperature (type FUZZY-VALUE) (range 0 100) (terms (hot (0 0) (100 1)) (cold (0 1) (50 0))))\n"
+                                       "(deftemplate room (slot name) (slot air (type temperature)))\n"
+                                       "(defrule hot (room (air hot)) => (printout t \"hot\" crlf))"),
+                        QString(), true);
+    engine.Execute(QStringLiteral("(assert (room (name a) (air cold)))"));
+    EXPECT_EQ(engine.Execute(QStringLiteral("(modify 1 (air very hot)) (run)")), QStringLiteral("hot\n"));
+    IFact room = engine.Facts().Get(engine.Facts().Count() - 1);
+    ASSERT_TRUE(room->Value(1).FuzzyValue());
+    EXPECT_EQ(room->Value(1).FuzzyValue()->Text(), QStringLiteral("very hot"));
+    EXPECT_DOUBLE_EQ(room->Value(1).FuzzyValue()->Set.Membership(50), 0.25);
+    EXPECT_TRUE(engine.Execute(QStringLiteral("(modify 2 (air tepid))")).contains(QStringLiteral("[FUZZY1]")));
+    EXPECT_TRUE(engine.Execute(QStringLiteral("(modify 2 (air 5))")).contains(QStringLiteral("[FUZZY1]")));
+    EXPECT_EQ(engine.Facts().Get(engine.Facts().Count() - 1), room);
+}
+
+} // namespace
+} // namespace lx
