@@ -30,7 +30,7 @@ public:
     void ChartValuesChanged(TLxChartValue *) override { }
     void ChartValueSelectionChanged(TLxChartValue *) override { }
     void ChartValueVisibleChanged(TLxChartValue *) override { }
-    TColor NextValueColor() override { return 0x0000FF; }
+    TColor NextValueColor() override { return clRed; }
     TChartOptions ChartOptions() const override { return {coColorEachPoint}; }
     TLxGroupStyle ChartGroupStyle() const override { return gsNone; }
 };

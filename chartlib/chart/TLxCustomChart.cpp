@@ -580,6 +580,8 @@ void TLxCustomChart::CreatePreviewValues() { }
 
 void TLxCustomChart::SetSelectionColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TLxCustomChart::SetSelectionColor"))
+        return;
     if (Value == FSelectionColor)
         return;
     FSelectionColor = Value;

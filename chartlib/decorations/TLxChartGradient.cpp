@@ -36,6 +36,8 @@ void TLxChartGradient::SetCoarseness(int Value)
 
 void TLxChartGradient::SetStartColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TLxChartGradient::SetStartColor"))
+        return;
     if (Value == FStartColor)
         return;
     FStartColor = Value;
@@ -44,6 +46,8 @@ void TLxChartGradient::SetStartColor(TColor Value)
 
 void TLxChartGradient::SetEndColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TLxChartGradient::SetEndColor"))
+        return;
     if (Value == FEndColor)
         return;
     FEndColor = Value;

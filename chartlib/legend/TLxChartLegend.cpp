@@ -97,12 +97,12 @@ TRect TLxChartLegend::DefaultMargins()
 TObject *TLxChartLegend::ColorObject(TColor Color)
 {
     // The colour travels as the object's value; the object is never dereferenced.
-    return reinterpret_cast<TObject *>(quintptr(quint32(Color)));
+    return reinterpret_cast<TObject *>(quintptr(Color.Bits()));
 }
 
 TColor TLxChartLegend::ObjectColor(const TObject *Object)
 {
-    return TColor(quint32(reinterpret_cast<quintptr>(Object)));
+    return TColorFromBits(quint32(reinterpret_cast<quintptr>(Object)));
 }
 
 void TLxChartLegend::Assign(const TPersistent *Source)
@@ -443,7 +443,7 @@ void TLxChartLegend::DrawItem(TCanvas *Canvas, int Index, int X, int Y, int Text
 {
     const TColor color = LineColor(Index);
     int x = X;
-    if (color != 0) {
+    if (color != clBlack) {
         const TColor brushColor = Canvas->Brush()->Color();
         Canvas->Brush()->SetColor(color);
         Canvas->Rectangle(x, SaturatedAdd(Y, 1), SaturatedAdd(x, FBoxSize),

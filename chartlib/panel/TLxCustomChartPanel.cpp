@@ -372,6 +372,8 @@ void TLxCustomChartPanel::SetColor(TColor Value)
 
 void TLxCustomChartPanel::SetSelectionColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TLxCustomChartPanel::SetSelectionColor"))
+        return;
     if (Value == FSelectionColor)
         return;
     FSelectionColor = Value;

@@ -209,6 +209,8 @@ void TLxChartValue::SetCaption(const QString &S)
 
 void TLxChartValue::SetColor(TColor C)
 {
+    if (!AcceptColor(C, "lx::TLxChartValue::SetColor"))
+        return;
     if (C == FColor)
         return;
     FColor = C;

@@ -42,7 +42,7 @@ class LX_CHARTLIB_EXPORT TLxChartValue : public TGCollectionItem
     // The collection streams these fields in a compact form of its own (see
     // TLxChartValues::WriteStreamedItems); properties that subclasses add stream as usual.
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption STORED false)
-    Q_PROPERTY(quint32 Color READ Color WRITE SetColor STORED false)
+    Q_PROPERTY(lx::TColor Color READ Color WRITE SetColor STORED false)
     Q_PROPERTY(double Value READ GetDefValue WRITE SetDefValue STORED false)
     Q_PROPERTY(QDateTime AsDateTime READ GetDefAsDateTime WRITE SetDefAsDateTime STORED false)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible STORED false)
@@ -220,7 +220,7 @@ private:
     static constexpr quint8 HasExtrasBit = 0x40;
     static constexpr quint8 OnHeapBit = 0x80;
 
-    TColor FColor = 0;
+    TColor FColor;
     quint8 FOptions = 0;
     // The number room before the object, in doubles (RoomMask), and the two bits above.
     quint8 FLayout = 0;

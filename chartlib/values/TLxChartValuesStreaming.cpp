@@ -111,7 +111,7 @@ QJsonObject TLxChartValues::WriteStreamedValue(const TLxChartValue &Item, const 
     if (!caption.isEmpty())
         object.insert(CaptionKey, caption);
     if (Item.IsColorStored())
-        object.insert(ColorKey, Item.Color());
+        object.insert(ColorKey, Item.Color().Value());
     if (Item.Tag() != 0)
         object.insert(TagKey, Item.Tag());
     if (!Item.Visible())
@@ -139,8 +139,8 @@ void TLxChartValues::ReadStreamedItem(const QJsonValue &Value, const QString &Pa
                 throw EReadError(path, QStringLiteral("a string was expected"));
             item.SetCaption(it.value().toString());
         } else if (key == ColorKey) {
-            item.SetColor(TColor(ReadInteger(it.value(), path, std::numeric_limits<TColor>::min(),
-                                             std::numeric_limits<TColor>::max())));
+            item.SetColor(TColor(std::int32_t(ReadInteger(it.value(), path, std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max()))));
         } else if (key == TagKey) {
             item.SetTag(int(ReadInteger(it.value(), path, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max())));

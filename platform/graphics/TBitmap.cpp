@@ -106,6 +106,8 @@ TColor TBitmap::TransparentColor() const
 
 void TBitmap::SetTransparentColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TBitmap::SetTransparentColor"))
+        return;
     if (Value == FTransparentColor)
         return;
     FTransparentColor = Value;

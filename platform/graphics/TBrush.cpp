@@ -10,6 +10,8 @@ TBrush::~TBrush() = default;
 
 void TBrush::SetColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TBrush::SetColor"))
+        return;
     const TBrushStyle style = FStyle == bsClear ? bsSolid : FStyle;
     if (Value == FColor && style == FStyle)
         return;

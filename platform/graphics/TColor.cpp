@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QtDebug>
 
 #include <array>
 
@@ -13,7 +14,7 @@ struct SystemColorRole
 {
     QPalette::ColorGroup Group;
     QPalette::ColorRole Role;
-    TColor Classic; // used without an application
+    std::uint32_t Classic; // 0x00BBGGRR, used without an application
 };
 
 constexpr QPalette::ColorGroup Active = QPalette::Active;
@@ -62,14 +63,46 @@ TColor PaletteColor(QPalette::ColorGroup Group, QPalette::ColorRole Role)
 
 TColor SystemColorToRGB(TColor Color)
 {
-    const auto index = static_cast<std::size_t>(Color & 0xFF);
+    const auto index = static_cast<std::size_t>(Color.Bits() & 0xFF);
     if (index >= SystemColors.size())
         return qGuiApp ? PaletteColor(Active, QPalette::WindowText) : clBlack;
     const SystemColorRole &entry = SystemColors[index];
-    return qGuiApp ? PaletteColor(entry.Group, entry.Role) : entry.Classic;
+    return qGuiApp ? PaletteColor(entry.Group, entry.Role) : TColorFromBits(entry.Classic);
 }
 
 } // namespace
+
+TColor::TColor(Qt::GlobalColor Color) : TColor(QColor(Color)) { }
+
+TColor::TColor(const QColor &Color)
+{
+    if (!Color.isValid())
+        FValue = InvalidValue;
+    else if (Color.alpha() == 0)
+        FValue = clNone.Value();
+    else
+        FValue = QColorToColor(Color).Value();
+}
+
+QColor TColor::ToQColor() const
+{
+    return ColorToQColor(*this);
+}
+
+QDebug operator<<(QDebug Debug, TColor Color)
+{
+    QDebugStateSaver saver(Debug);
+    Debug.nospace() << "TColor(0x" << Qt::hex << Color.Bits() << ')';
+    return Debug;
+}
+
+bool AcceptColor(TColor Color, const char *Where)
+{
+    if (Color.IsValid())
+        return true;
+    qWarning("%s: an invalid colour is ignored", Where);
+    return false;
+}
 
 TColor ColorToRGB(TColor Color)
 {
@@ -77,11 +110,13 @@ TColor ColorToRGB(TColor Color)
         return SystemColorToRGB(Color);
     if (Color == clNone || Color == clDefault)
         return Color;
-    return Color & 0x00FFFFFF;
+    return TColorFromBits(Color.Bits() & 0x00FFFFFFu);
 }
 
 QColor ColorToQColor(TColor Color)
 {
+    if (!Color.IsValid())
+        return QColor();
     if (Color == clNone)
         return QColor(Qt::transparent);
     const TColor rgb = ColorToRGB(Color == clDefault ? clWindow : Color);

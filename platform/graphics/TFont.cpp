@@ -60,6 +60,8 @@ void TFont::SetPitch(TFontPitch Value)
 
 void TFont::SetColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TFont::SetColor"))
+        return;
     if (Value == FColor)
         return;
     FColor = Value;

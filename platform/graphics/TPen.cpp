@@ -8,6 +8,8 @@ TPen::~TPen() = default;
 
 void TPen::SetColor(TColor Value)
 {
+    if (!AcceptColor(Value, "lx::TPen::SetColor"))
+        return;
     if (Value == FColor)
         return;
     FColor = Value;

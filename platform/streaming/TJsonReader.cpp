@@ -4,6 +4,7 @@
 #include "IStreamableCollection.h"
 #include "IStreamedState.h"
 #include "PersistentProperties.h"
+#include "TColor.h"
 #include "TComponent.h"
 #include "TPersistent.h"
 #include "TStrings.h"
@@ -327,6 +328,10 @@ QVariant TJsonReader::Decode(const QMetaProperty &Property, const QJsonValue &Va
     const QMetaType type = Property.metaType();
     if (Property.isEnumType())
         return DecodeEnum(Property.enumerator(), Value, Path);
+    if (type == QMetaType::fromType<TColor>()) {
+        const QVariant number = DecodeNumber(QMetaType::fromType<std::int32_t>(), Value, Path);
+        return QVariant::fromValue(TColor(std::int32_t(number.toLongLong())));
+    }
     if (IsSetType(type))
         return DecodeSet(type, Value, Path);
     switch (type.id()) {

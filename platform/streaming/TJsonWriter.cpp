@@ -4,6 +4,7 @@
 #include "IStreamableCollection.h"
 #include "IStreamedState.h"
 #include "PersistentProperties.h"
+#include "TColor.h"
 #include "TComponent.h"
 #include "TPersistent.h"
 #include "TStrings.h"
@@ -132,6 +133,9 @@ QJsonValue TJsonWriter::Encode(const QMetaProperty &Property, const QVariant &Va
             return QString::fromLatin1(key);
         return ordinal;
     }
+    // A colour streams as its integer, 0x00BBGGRR.
+    if (type == QMetaType::fromType<TColor>())
+        return Value.value<TColor>().Value();
     if (IsSetType(type))
         return QJsonArray::fromStringList(Value.value<QStringList>());
     if (type.id() == QMetaType::Bool)

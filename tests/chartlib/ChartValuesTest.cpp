@@ -29,12 +29,14 @@ public:
     std::vector<TLxChartValue *> Changes, SelectionChanges, VisibleChanges;
     TChartOptions Options{coColorEachPoint};
     TLxGroupStyle GroupStyle = gsNone;
-    TColor NextColor = 0x100;
+    TColor NextColor {0x100};
 
     void ChartValuesChanged(TLxChartValue *Value) override { Changes.push_back(Value); }
     void ChartValueSelectionChanged(TLxChartValue *Value) override { SelectionChanges.push_back(Value); }
     void ChartValueVisibleChanged(TLxChartValue *Value) override { VisibleChanges.push_back(Value); }
-    TColor NextValueColor() override { return NextColor++; }
+    TColor NextValueColor() override { const TColor next = NextColor;
+        NextColor = TColor(NextColor.Value() + 1);
+        return next; }
     TChartOptions ChartOptions() const override { return Options; }
     TLxGroupStyle ChartGroupStyle() const override { return GroupStyle; }
     void Forget()
@@ -83,14 +85,14 @@ TEST_F(ChartValues, AddGivesNumbersCaptionAndPaletteColour)
     ASSERT_EQ(Values.Count(), 1);
     EXPECT_EQ(item->GetDefValue(), 5);
     EXPECT_EQ(item->Caption(), QStringLiteral("x"));
-    EXPECT_EQ(item->Color(), 0x100u);
+    EXPECT_EQ(item->Color(), TColor(0x100));
     EXPECT_TRUE(item->Visible());
     EXPECT_FALSE(item->Selected());
     EXPECT_TRUE(Values.HasCaptions());
     EXPECT_EQ(Values.Owner(), &Chart);
 
-    TLxChartValue *coloured = Values.Add(6, QString(), 0x00FF00);
-    EXPECT_EQ(coloured->Color(), 0x00FF00u);
+    TLxChartValue *coloured = Values.Add(6, QString(), TColor(0x00FF00));
+    EXPECT_EQ(coloured->Color(), TColor(0x00FF00));
     TLxChartValue *counted = Values.Add();
     EXPECT_EQ(counted->GetValue(0), 2);
     EXPECT_EQ(counted->Caption(), QString());
@@ -431,9 +433,9 @@ TEST_F(ChartValues, ChangesReachTheChartOutsideBrackets)
     Chart.Forget();
     item->SetDefValue(2);
     item->SetCaption(QStringLiteral("c"));
-    item->SetColor(5);
+    item->SetColor(TColor(5));
     item->SetDefValue(2);
-    item->SetColor(5);
+    item->SetColor(TColor(5));
     EXPECT_EQ(Chart.Changes, (std::vector<TLxChartValue *>{item, item, item}));
 
     Chart.Forget();
@@ -715,10 +717,10 @@ TEST_F(ChartValues, AddWithCaptionColourOrderAndLimitSendsOneChange)
     Values.SetLimit(2);
     for (double v : {5.0, 1.0, 3.0}) {
         Chart.Forget();
-        TLxChartValue *item = Values.Add(v, QStringLiteral("v"), 7);
+        TLxChartValue *item = Values.Add(v, QStringLiteral("v"), TColor(7));
         EXPECT_EQ(Chart.Changes, (std::vector<TLxChartValue *>{nullptr})) << v;
         EXPECT_EQ(item->Caption(), QStringLiteral("v"));
-        EXPECT_EQ(item->Color(), 7);
+        EXPECT_EQ(item->Color(), TColor(7));
     }
     // The limit drops the item at index 0, which in a sorted collection is the smallest (1);
     // then 3 moves before 5.

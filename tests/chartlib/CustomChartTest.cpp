@@ -94,8 +94,8 @@ protected:
 TEST(ChartPalette, CyclesThroughTenColours)
 {
     ColorListIndex = 0;
-    const std::vector<TColor> expected = {0x0000FF, 0x008000, 0x00FFFF, 0xFF0000, 0x800080,
-                                          0x000080, 0x00FF00, 0x808000, 0xFF00FF, 0xFFFF00};
+    const std::vector<TColor> expected = {clRed,  clGreen, clYellow, clBlue,    clPurple,
+                                          clMaroon, clLime, clTeal,   clFuchsia, clAqua};
     for (TColor colour : expected) {
         EXPECT_EQ(GetChartColor(), colour);
     }
@@ -176,7 +176,7 @@ TEST_F(ChartOnPanel, UpdateBracketHoldsBackNotificationsAndSendsOneChange)
     chart->BeginUpdate();
     chart->SetCaption(QStringLiteral("a"));
     chart->SetOffsetVertical(3);
-    chart->SetColor(0x123456);
+    chart->SetColor(TColor(0x123456));
     chart->EndUpdate();
     EXPECT_EQ(panelChanges, 0);
     EXPECT_EQ(chartChanges, 0);
@@ -556,11 +556,11 @@ TEST_F(ChartOnPanel, AssignAndCloneCopyTheSettingsButNotSelectionColourOrEvents)
     source->SetVertAxis(vaRightAxis);
     source->SetHorizAxis(haTopAxis);
     source->SetGroup(3);
-    source->SetColor(0x112233);
-    source->Pen()->SetColor(0x445566);
+    source->SetColor(TColor(0x112233));
+    source->Pen()->SetColor(TColor(0x445566));
     source->SetValueLabelFormat(QStringLiteral("0.0"));
     source->SetValueLabelStyle(ltsPercent);
-    source->SetSelectionColor(0x00FF00);
+    source->SetSelectionColor(TColor(0x00FF00));
     source->SetOnChange([](TObject *) { });
     AddNumbers(source, {1, 2, 3});
 
@@ -608,11 +608,11 @@ TEST_F(ChartOnPanel, PanelFontReachesTheAxesAndNewlyAttachedCharts)
     parentFont->SetParent(Panel.get());
     EXPECT_EQ(own->Font()->Size(), 7);
     EXPECT_EQ(parentFont->Font()->Size(), 21);
-    Panel->SetSelectionColor(0x00FF00);
+    Panel->SetSelectionColor(TColor(0x00FF00));
     TTestChart *late = Create<TTestChart>(&form);
     late->SetParent(Panel.get());
     EXPECT_EQ(late->SelectionColor(), TColor(0x00FF00));
-    late->SetSelectionColor(0x0000FF);
+    late->SetSelectionColor(TColor(0x0000FF));
     EXPECT_FALSE(late->ParentSelectionColor());
     late->SetParentSelectionColor(true);
     EXPECT_EQ(late->SelectionColor(), TColor(0x00FF00));

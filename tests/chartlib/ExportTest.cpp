@@ -20,7 +20,7 @@ using namespace lx;
 
 namespace {
 
-constexpr TColor PanelColor = 0x00C0E0F0;
+constexpr TColor PanelColor {0x00C0E0F0};
 
 // A panel of a plain colour, no frame, with one thick lime line chart rising across it.
 std::unique_ptr<TLxChartPanel> KnownPanel()

@@ -365,7 +365,7 @@ TEST(ChartLegendDrawing, RowsStopOneShortOfMaxRows)
 TEST(ChartLegendDrawing, LinesWithoutColourHaveNoBox)
 {
     auto legend = FixedLegend({{QStringLiteral("Boxed"), clRed},
-                               {QStringLiteral("Plain"), 0},
+                               {QStringLiteral("Plain"), TColor(0)},
                                {QStringLiteral("Black"), clBlack}});
     legend->Brush()->SetColor(clYellow);
     legend->Font()->SetColor(clYellow);
@@ -387,7 +387,7 @@ TEST(ChartLegendDrawing, TextIsAlignedInItsColumn)
     // first line sets.
     std::map<TAlignment, TRect> placed;
     for (TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
-        auto legend = FixedLegend({{QStringLiteral("Wide line of text"), 0}, {QStringLiteral("ii"), 0}});
+        auto legend = FixedLegend({{QStringLiteral("Wide line of text"), clBlack}, {QStringLiteral("ii"), clBlack}});
         legend->SetAlignment(alignment);
         legend->Pen()->SetStyle(psClear);
         legend->Shadow()->SetVisible(false);

@@ -309,7 +309,7 @@ TEST(ChartLegendLines, ChartsThatColourEachPointHaveNoBox)
     owner.AddChart(QStringLiteral("Pie"), clRed).Info.ColorEachPoint = true;
     owner.AddChart(QStringLiteral("Line"), clGreen);
     auto legend = CreateUnique<TLxChartLegend>(&owner);
-    EXPECT_EQ(ColorsOf(*legend), (std::vector<TColor>{0, clGreen}));
+    EXPECT_EQ(ColorsOf(*legend), (std::vector<TColor>{clBlack, clGreen}));
 }
 
 TEST(ChartLegendLines, HiddenChartsAndChartsLeftOutOfTheLegendAreSkipped)
@@ -361,7 +361,7 @@ TEST(ChartLegendLines, HiddenValuesAreSkippedAndBlackValuesHaveNoBox)
     chart.Values[2].Color = clBlack;
     auto legend = CreateUnique<TLxChartLegend>(&owner);
     EXPECT_EQ(LinesOf(*legend), (QStringList{QStringLiteral("1.0"), QStringLiteral("3.0")}));
-    EXPECT_EQ(ColorsOf(*legend), (std::vector<TColor>{clRed, 0}));
+    EXPECT_EQ(ColorsOf(*legend), (std::vector<TColor>{clRed, clBlack}));
 }
 
 TEST(ChartLegendLines, TheTextStyleWritesTheValues)
@@ -389,7 +389,7 @@ TEST(ChartLegendLines, ThePanelsOwnLinesComeFirstAndCountAgainstTheLimit)
     legend->SetMaxRows(5);
     EXPECT_EQ(LinesOf(*legend), (QStringList{QStringLiteral("Target"), QStringLiteral("Note"),
                                              QStringLiteral("1.0"), QStringLiteral("2.0")}));
-    EXPECT_EQ(ColorsOf(*legend), (std::vector<TColor>{clLime, 0, clRed, clGreen}));
+    EXPECT_EQ(ColorsOf(*legend), (std::vector<TColor>{clLime, clBlack, clRed, clGreen}));
 }
 
 TEST(ChartLegendLines, LinesAreRebuiltOnlyWhenOutdated)

@@ -232,18 +232,18 @@ TEST(ValuesStreaming, ColoursAreWrittenOnlyWhenTheChartKeepsThem)
     source->Values()->Add(1, 2, QStringLiteral("red"), clRed);
     source->Values()->Add(3, 4, QString(), clBlue);
     // A system colour is a negative number.
-    source->Values()->Add(5, 6, QString(), TColor(0xFF00000A));
+    source->Values()->Add(5, 6, QString(), TColorFromBits(0xFF00000A));
     const QJsonObject saved = SaveToJsonObject(*source);
     const QJsonArray items = ItemsOf(saved.value(QStringLiteral("Values")).toObject());
     ASSERT_EQ(items.size(), 3) << QJsonDocument(saved).toJson().toStdString();
-    EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("Color")).toDouble(), double(clBlue));
+    EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("Color")).toDouble(), double(clBlue.Value()));
 
     auto target = NewLineChart();
     LoadFromJsonObject(*target, saved);
     ASSERT_EQ(target->Values()->Count(), 3);
     EXPECT_EQ(target->Values()->Items(0)->Color(), clRed);
     EXPECT_EQ(target->Values()->Items(1)->Color(), clBlue);
-    EXPECT_EQ(target->Values()->Items(2)->Color(), TColor(0xFF00000A));
+    EXPECT_EQ(target->Values()->Items(2)->Color(), TColorFromBits(0xFF00000A));
     ExpectSameValues(*source->Values(), *target->Values());
 
     source->SetOptions(source->Options() + coColorEachPoint);

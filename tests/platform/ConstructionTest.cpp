@@ -1,6 +1,7 @@
 #include "Exception.h"
 #include "TComponent.h"
 #include "TPersistentClass.h"
+#include "WarningCapture.h"
 
 #include <QString>
 #include <QStringList>
@@ -112,27 +113,6 @@ const std::vector<TWay> &Ways()
     };
     return ways;
 }
-
-// Collects the warnings of one block instead of printing them.
-class TWarningCapture
-{
-public:
-    TWarningCapture() { FPrevious = qInstallMessageHandler(&TWarningCapture::Record); }
-    ~TWarningCapture()
-    {
-        qInstallMessageHandler(FPrevious);
-        Captured().clear();
-    }
-    static QStringList &Captured()
-    {
-        static QStringList messages;
-        return messages;
-    }
-
-private:
-    static void Record(QtMsgType, const QMessageLogContext &, const QString &Message) { Captured() << Message; }
-    QtMessageHandler FPrevious;
-};
 
 } // namespace
 

@@ -52,7 +52,7 @@ public:
 
 private:
     TDirection FDirection = gdUp;
-    TColor FStartColor = 0x00FFFFFF;
+    TColor FStartColor {0x00FFFFFF};
 };
 
 class TLayer : public lx::TCollectionItem
@@ -207,7 +207,7 @@ private:
     QString FHint;
     TStyleOptions FOptions{soBold};
     TAlignment FAlignment = alLeft;
-    TColor FColor = 0x00FF0000;
+    TColor FColor {0x00FF0000};
     std::unique_ptr<TGradient> FGradient = std::make_unique<TGradient>();
     std::unique_ptr<TLayers> FLayers = std::make_unique<TLayers>();
     int FTransient = 0;
@@ -261,7 +261,7 @@ protected:
         auto image = static_cast<TImageLayer *>(
             Sample.Layers()->AddItemOfClass(lx::TPersistentClass::Of<TImageLayer>()));
         image->SetFileName(QStringLiteral("sky.png"));
-        image->Gradient()->SetStartColor(0x000000FF);
+        image->Gradient()->SetStartColor(TColor(0x000000FF));
         Sample.Layers()->Layer(0)->SetVisible(false);
         Sample.Lines()->SetText(QStringLiteral("North\nSouth"));
         Sample.Inner()->SetSize(20);
@@ -339,7 +339,7 @@ TEST_F(JsonStreamingTest, LoadingGivesBackWhatWasSaved)
     auto image = dynamic_cast<TImageLayer *>(loaded.Layers()->Layer(1));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->FileName(), QStringLiteral("sky.png"));
-    EXPECT_EQ(image->Gradient()->StartColor(), 0x000000FF);
+    EXPECT_EQ(image->Gradient()->StartColor(), TColor(0x000000FF));
     EXPECT_EQ(loaded.Lines()->ToStringList(), (QStringList{"North", "South"}));
     EXPECT_EQ(loaded.Inner()->Size(), 20);
     EXPECT_EQ(lx::SaveToJson(loaded), json);
