@@ -5,6 +5,7 @@
 #include "TInferenceEngine.h"
 
 #include <TFuzzyFormat.h>
+#include <TFuzzyHedges.h>
 
 namespace lx {
 
@@ -31,6 +32,27 @@ int PointIndex(TIEArguments &Args, const TFuzzySet &Set)
     return int(index);
 }
 
+// The union or intersection of two fuzzy values of one type.
+TIEValue Combined(const TFuzzyValue &A, const TFuzzyValue &B, bool Union)
+{
+    TFuzzySet set = Union ? TFuzzyHedges::Or(A.Set, B.Set) : TFuzzyHedges::And(A.Set, B.Set);
+    set.SetUniverse(A.Set.UniverseMin(), A.Set.UniverseMax());
+    if (TFuzzyFormat::IsLinguistic(A.Set.Expression()) && TFuzzyFormat::IsLinguistic(B.Set.Expression()))
+        set.SetExpression(Union ? QStringLiteral("[ %1 ] OR [ %2 ]").arg(A.Set.Expression(), B.Set.Expression())
+                                : QStringLiteral("%1 AND %2").arg(A.Set.Expression(), B.Set.Expression()));
+    return TFuzzyValue::Make(A.Type, set);
+}
+
+void DefineCombination(TInferenceEngine &Engine, const QString &Name, bool Union)
+{
+    Engine.DefineFunction(Name, 2, 2, QString(), [Union](TIEArguments &Args) {
+        const TFuzzyValue &a = FuzzyArgument(Args, 0), &b = FuzzyArgument(Args, 1);
+        if (a.Type != b.Type)
+            Args.Fail(QStringLiteral("FUZZYLV5"), QStringLiteral("Function %1 needs two fuzzy values of one fuzzy type").arg(Args.Name()));
+        return Combined(a, b, Union);
+    }, QLatin1Char('u'));
+}
+
 void DefineDefuzzify(TInferenceEngine &Engine, const QString &Name, bool Moment)
 {
     Engine.DefineFunction(Name, 1, 1, QString(), [Moment](TIEArguments &Args) {
@@ -48,6 +70,30 @@ void TIEFuzzyLibrary::Register(TInferenceEngine &Engine)
 {
     DefineDefuzzify(Engine, QStringLiteral("moment-defuzzify"), true);
     DefineDefuzzify(Engine, QStringLiteral("maximum-defuzzify"), false);
+    DefineCombination(Engine, QStringLiteral("fuzzy-union"), true);
+    DefineCombination(Engine, QStringLiteral("fuzzy-intersection"), false);
+    Engine.DefineFunction(QStringLiteral("fuzzy-modify"), 2, 2, QStringLiteral("*y"), [](TIEArguments &Args) {
+        const TFuzzyValue &value = FuzzyArgument(Args, 0);
+        if (!TFuzzyHedges::IsHedge(Args.Text(1)))
+            Args.Fail(QStringLiteral("FUZZYLV6"), QStringLiteral("%1 is not a fuzzy modifier").arg(Args.Text(1)));
+        TFuzzySet set = TFuzzyHedges::Apply(Args.Text(1), value.Set);
+        set.SetUniverse(value.Set.UniverseMin(), value.Set.UniverseMax());
+        if (TFuzzyFormat::IsLinguistic(value.Set.Expression()))
+            set.SetExpression(Args.Text(1).toLower() + QLatin1Char(' ') + value.Set.Expression());
+        return TFuzzyValue::Make(value.Type, set);
+    }, QLatin1Char('u'));
+    // (create-fuzzy-value TYPE word...): the linguistic value the words give on the fuzzy
+    // type (or fuzzy template) TYPE.
+    Engine.DefineFunction(QStringLiteral("create-fuzzy-value"), 2, -1, QStringLiteral("y"), [](TIEArguments &Args) {
+        IIEDefinedType type = Args.Engine().DefinedTypes().GetItem(Args.Text(0));
+        if (!type || !type->IsFuzzy())
+            Args.Fail(QStringLiteral("FUZZYLV7"), QStringLiteral("%1 is not a fuzzy type").arg(Args.Text(0)));
+        QString error;
+        TIEValue value = TFuzzyValue::FromFields(type, TIEValueList(Args.Values().begin() + 1, Args.Values().end()), &error);
+        if (value.IsVoid())
+            Args.Fail(QStringLiteral("FUZZY1"), error);
+        return value;
+    }, QLatin1Char('u'));
     Engine.DefineFunction(QStringLiteral("is-defuzzify-value-valid"), 0, 0, QString(), [](TIEArguments &Args) {
         return TIEValue::Boolean(Args.Engine().LastDefuzzifyValid);
     }, QLatin1Char('b'));

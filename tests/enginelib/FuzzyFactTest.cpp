@@ -82,6 +82,25 @@ TEST_F(FuzzyFactTest, DefuzzificationAndAccessorsWorkedByHand)
     EXPECT_EQ(Engine.FuzzyAlpha, 0.3) << "the settings survive clear";
 }
 
+TEST_F(FuzzyFactTest, FuzzyValuesAreMadeCombinedAndModifiedInTheLanguage)
+{
+    Engine.Execute(QStringLiteral("(defglobal ?*a* = (create-fuzzy-value temp very warm) ?*b* = (create-fuzzy-value temp cold))"));
+    struct { const char *Call, *Output; } cases[] = {
+        {"(printout t ?*a* \"|\" (fuzzy-union ?*a* ?*b*) \"|\" (fuzzy-intersection ?*a* ?*b*))", "very warm|[ very warm ] OR [ cold ]|very warm AND cold"},
+        {"(printout t (fuzzy-modify ?*b* somewhat) \" \" (fuzzyvaluep ?*a*) \" \" (fuzzyvaluep 1))", "somewhat cold TRUE FALSE"},
+        // very warm at 25 is 0.5^2, cold (z 10 26) there 2 (1/16)^2; at 22 they are 0.2^2 and 2 (4/16)^2.
+        {"(printout t (get-fs-value (fuzzy-union ?*a* ?*b*) 25))", "0.25"},
+        {"(printout t (get-fs-value (fuzzy-intersection ?*a* ?*b*) 22))", "0.04"},
+        {"(printout t (get-fs-value (fuzzy-modify ?*a* not) 30))", "0.0"},
+        {"(create-fuzzy-value temp lukewarm)", "[FUZZY1]"},
+        {"(create-fuzzy-value nosuch hot)", "[FUZZYLV7]"},
+        {"(fuzzy-modify ?*b* sideways)", "[FUZZYLV6]"},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(Engine.Execute(QString::fromLatin1(c.Call)).contains(QString::fromLatin1(c.Output)))
+            << c.Call << " printed " << Engine.Output.toStdString();
+}
+
 TEST_F(FuzzyFactTest, ZeroAreaDefuzzifiesToTheMidpointAndIsInvalid)
 {
     Engine.Execute(QStringLiteral("(assert (temp (50 0)))"));
