@@ -282,7 +282,7 @@ void TFuzzySet::ClipToUniverse()
 bool TFuzzySet::operator==(const TFuzzySet &Other) const
 {
     return FName == Other.FName && FUniverseMin == Other.FUniverseMin && FUniverseMax == Other.FUniverseMax
-        && FExpression == Other.FExpression && FTerm == Other.FTerm && FPoints == Other.FPoints;
+        && FTerm == Other.FTerm && FPoints == Other.FPoints;
 }
 
 } // namespace lx

@@ -76,6 +76,7 @@ public:
     // Cuts the points down to the universe, with points on its ends where segments cross them.
     void ClipToUniverse();
 
+    // Same name, universe, term flag and points; the expression is how the set was written.
     bool operator==(const TFuzzySet &Other) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "TFactTemplateParser.h"
 
+#include "TDefinedTypeParser.h"
 #include "TFactParser.h"
 #include "TFactTemplate.h"
 #include "TFuzzyFactParser.h"
@@ -124,6 +125,8 @@ void TFactTemplateParser::ParseAttribute(TFactSlot &Slot, QStringList &Seen)
         ParseDefault(Slot, false);
     else if (name == QLatin1String("default-dynamic"))
         ParseDefault(Slot, true);
+    else if (name == QLatin1String("terms"))
+        ParseTerms(Slot);
     else
         FParser.SyntaxError(QStringLiteral("deftemplate"));
 }
@@ -240,6 +243,25 @@ void TFactTemplateParser::ParseDefault(TFactSlot &Slot, bool Dynamic)
                       QStringLiteral("The default value for a single field slot must be a single field value"));
 }
 
+void TFactTemplateParser::ParseTerms(const TFactSlot &Slot)
+{
+    if (!(Slot.Types & IETypeMask(ietFuzzy)) || !Slot.HasRange || !Slot.RangeLow || !Slot.RangeHigh)
+        FParser.Error(QStringLiteral("FUZZY5"), QStringLiteral("Terms of a slot follow its FUZZY-VALUE type and its range."));
+    FSlotTerms = std::make_shared<TFuzzyVariable>(Slot.Name, *Slot.RangeLow, *Slot.RangeHigh);
+    while (FParser.Peek().Kind != tkRightParen) {
+        if (FParser.Next().Kind != tkLeftParen)
+            FParser.SyntaxError(QStringLiteral("deftemplate"));
+        TIEStreamToken term = FParser.Next();
+        if (term.Kind != tkSymbol || FSlotTerms->FindSet(term.Text))
+            FParser.Error(QStringLiteral("FUZZY3"), QStringLiteral("A term of slot %1 is missing or defined twice").arg(Slot.Name));
+        TFuzzySet set = TDefinedTypeParser(FParser).ParseFuzzySet(*FSlotTerms);
+        if (FParser.Next().Kind != tkRightParen)
+            FParser.SyntaxError(QStringLiteral("deftemplate"));
+        FSlotTerms->AddSet(term.Text, set);
+    }
+    FParser.Next();
+}
+
 void TFactTemplateParser::CheckSlot(TFactSlot &Slot)
 {
     if (!Slot.DefinedType && (Slot.Types || !Slot.AllowedValues.empty() || Slot.HasRange || Slot.CardinalityLow > 0
@@ -247,7 +269,13 @@ void TFactTemplateParser::CheckSlot(TFactSlot &Slot)
         Slot.DefinedType = TFactTemplateParser::ImplicitType(Slot);
     else if (Slot.DefinedType && !Slot.Types)
         Slot.Types = Slot.DefinedType->EffectiveTypes() & ~IETypeMask(ietFuzzy);
-    if (Slot.HasRange && Slot.Types && !(Slot.Types & IENumericTypes))
+    if (FSlotTerms) {
+        Slot.DefinedType = ImplicitType(Slot);
+        Slot.DefinedType->FuzzyVariable()->Assign(*FSlotTerms);
+        Slot.DefinedType->FuzzyVariable()->SetName(Slot.DefinedType->Name());
+        FSlotTerms.reset();
+    }
+    if (Slot.HasRange && Slot.Types && !(Slot.Types & (IENumericTypes | IETypeMask(ietFuzzy))))
         FParser.Error(QStringLiteral("CSTRNPSR1"), QStringLiteral("The type attribute conflicts with the range attribute."));
     if (!Slot.AllowedValues.empty() && Slot.Types && !(Slot.Types & Slot.AllowedTypes))
         FParser.Error(QStringLiteral("CSTRNPSR1"),

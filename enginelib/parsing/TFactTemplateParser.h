@@ -28,9 +28,12 @@ private:
     void ParseCardinality(TFactSlot &Slot);
     void ParseDefault(TFactSlot &Slot, bool Dynamic);
     void CheckSlot(TFactSlot &Slot);
+    void ParseTerms(const TFactSlot &Slot);
 
     TIEParser &FParser;
     TInferenceEngine &FEngine;
+    // The terms a fuzzy slot states inline, for its implicit type.
+    IFuzzyVariable FSlotTerms;
 };
 
 } // namespace lx

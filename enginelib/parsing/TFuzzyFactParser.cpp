@@ -76,7 +76,7 @@ TIEExpressionPtr TFuzzyFactParser::ParseFuzzyFact(const IFactTemplate &Template)
 
 bool TFuzzyFactParser::IsFuzzySlot(const TFactSlot &Slot)
 {
-    return Slot.DefinedType && !Slot.DefinedType->Implicit() && Slot.DefinedType->IsFuzzy();
+    return Slot.DefinedType && Slot.DefinedType->IsFuzzy();
 }
 
 TIEExpressionList TFuzzyFactParser::ParseFuzzySlotValue(const TFactSlot &Slot)

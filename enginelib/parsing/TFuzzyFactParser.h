@@ -26,7 +26,7 @@ public:
     // Turns the literal fields of a pattern on a fuzzy template ("(temp very hot)") into one
     // fuzzy value; a pattern with variables or other fields stays as it is.
     void FuzzifyFields(TRulePattern::TSlot &Slot, const IIEDefinedType &Type);
-    // Whether a slot of an ordinary template holds fuzzy values: its named type is fuzzy.
+    // Whether a slot of an ordinary template holds fuzzy values: its type is fuzzy.
     static bool IsFuzzySlot(const TFactSlot &Slot);
     // The value of a fuzzy slot in a fact, "(slot very hot)", after the slot's name; the
     // closing ")" is consumed.

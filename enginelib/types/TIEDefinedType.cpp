@@ -370,10 +370,13 @@ QStringList TIEDefinedType::ConstraintTexts() const
             items << value.ToString();
         texts << QStringLiteral("(%1 %2)").arg(attribute, items.join(QLatin1Char(' ')));
     }
-    if (FRangeLimited)
+    const bool fuzzy = FTypes & IETypeMask(ietFuzzy);
+    if (FRangeLimited || fuzzy)
         texts << QStringLiteral("(range %1 %2)").arg(NumberText(FMinRange), NumberText(FMaxRange));
     if (FCardinalityLimited)
         texts << QStringLiteral("(cardinality %1 %2)").arg(FMinCardinality).arg(FMaxCardinality);
+    if (fuzzy && FFuzzyVariable->SetCount())
+        texts << QStringLiteral("(terms %1)").arg(TermTexts().join(QLatin1Char(' ')));
     return texts;
 }
 
@@ -428,7 +431,10 @@ bool TIEDefinedType::SameSettings(const TIEDefinedType &Other) const
         || (FAncestor && Other.FAncestor && FAncestor->Name() == Other.FAncestor->Name());
     bool same = sameAncestor && FName == Other.FName && FUnits == Other.FUnits && FComment == Other.FComment
         && FTypes == Other.FTypes && FImplicit == Other.FImplicit && FCardinalityLimited == Other.FCardinalityLimited
-        && FRangeLimited == Other.FRangeLimited && FEnumerationKinds == Other.FEnumerationKinds;
+        && FEnumerationKinds == Other.FEnumerationKinds;
+    // The range of a fuzzy type is its universe, written whether limited or not.
+    if (!(FTypes & IETypeMask(ietFuzzy)))
+        same = same && FRangeLimited == Other.FRangeLimited;
     if ((FTypes & IETypeMask(ietFuzzy)) || FFuzzyVariable->SetCount())
         same = same && *FFuzzyVariable == *Other.FFuzzyVariable;
     if (FCardinalityLimited)

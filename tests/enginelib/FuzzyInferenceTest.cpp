@@ -176,3 +176,35 @@ TEST(FuzzySlotTest, ModifyReadsATermOfAFuzzySlotAndRefusesOtherWords)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST(FuzzySlotTest, AnImplicitFuzzyTypeOfASlotTravelsWithItsTerms)
+{
+    TRecordingEngine engine;
+    engine.LoadFromText(QStringLiteral("(deftemplate room (slot name) (slot air))"), QString(), true);
+    // What the template editor writes into a slot: a private fuzzy type with its terms.
+    IFactSlot air = engine.FactTemplates().GetItem(QStringLiteral("room"))->FindSlot(QStringLiteral("air"));
+    auto type = std::make_shared<TIEDefinedType>();
+    type->SetName(QStringLiteral("implicit"));
+    type->SetImplicit(true);
+    type->SetTypes(IETypeMask(ietFuzzy));
+    type->SetRange(0, 50);
+    type->FuzzyVariable()->AddSet(QStringLiteral("hot"))->SetPoints({{0, 0}, {50, 1}});
+    air->DefinedType = type;
+    air->Types = type->Types();
+
+    TRecordingEngine copy;
+    copy.SetFactTemplates(engine.FactTemplates());
+    IFactSlot copied = copy.FactTemplates().GetItem(QStringLiteral("room"))->FindSlot(QStringLiteral("air"));
+    ASSERT_TRUE(copied->DefinedType);
+    EXPECT_TRUE(copied->DefinedType->Implicit());
+    EXPECT_TRUE(copied->DefinedType->SameSettings(*type)) << copy.FactTemplates().GetItem(QStringLiteral("room"))->Text.toStdString();
+    copy.LoadFromText(QStringLiteral("(defrule hot (room (air hot)) => (printout t \"hot\" crlf))"), QString(), true);
+    EXPECT_EQ(copy.Execute(QStringLiteral("(assert (room (air somewhat hot))) (run)")), QStringLiteral("hot\n"));
+    EXPECT_THROW(copy.LoadFromText(QStringLiteral("(deftemplate t (slot x (terms (a (0 1)))))"), QString(), true), EIEParseException);
+}
+
+} // namespace
+} // namespace lx
