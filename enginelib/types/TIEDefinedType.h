@@ -28,7 +28,7 @@ constexpr TIEEnumerationKinds IEAllEnumerationKinds = 0xF;
 // type has a fuzzy variable whose universe is its range. A type extends its ancestor: a
 // value must satisfy the ancestor's constraints too. An implicit type stands for the
 // constraints a slot states inline and has no name of its own.
-class LX_ENGINELIB_EXPORT TIEDefinedType : public std::enable_shared_from_this<TIEDefinedType>
+class LX_ENGINELIB_EXPORT TIEDefinedType
 {
 public:
     using TChangeHandler = std::function<void(TIEDefinedType &Sender)>;
