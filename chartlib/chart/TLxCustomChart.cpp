@@ -214,8 +214,12 @@ void TLxCustomChart::SetParent(TLxCustomChartPanel *Panel)
         return;
     if (TLxCustomChartPanel *old = FParent) {
         FParent = nullptr;
-        SetHorizontalAxis(nullptr);
-        SetVerticalAxis(nullptr);
+        // The old panel's axes go with it; a custom axis stays with the chart.
+        const ILxChartAxisOwner *oldAxes = old;
+        if (FHorizontalAxis && FHorizontalAxis->Owner() == oldAxes)
+            SetHorizontalAxis(nullptr);
+        if (FVerticalAxis && FVerticalAxis->Owner() == oldAxes)
+            SetVerticalAxis(nullptr);
         if (old->Charts())
             old->Charts()->Remove(this);
         RemoveFreeNotification(old);
@@ -231,8 +235,10 @@ void TLxCustomChart::SetParent(TLxCustomChartPanel *Panel)
 
 void TLxCustomChart::ParentChanged()
 {
-    SetHorizontalAxis(FParent->GetAxis(FHorizAxis));
-    SetVerticalAxis(FParent->GetAxis(FVertAxis));
+    if (FHorizAxis != haCustomAxis)
+        SetHorizontalAxis(FParent->GetAxis(FHorizAxis));
+    if (FVertAxis != vaCustomAxis)
+        SetVerticalAxis(FParent->GetAxis(FVertAxis));
     if (FParentFont && FFont)
         FFont->Assign(FParent->Font());
     if (FParentSelectionColor)

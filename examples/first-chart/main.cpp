@@ -10,11 +10,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    auto *panel = lx::Create<lx::TLxChartPanel>(nullptr, &window);
+    auto *panel = new lx::TLxChartPanel(&window);
     (new QVBoxLayout(&window))->addWidget(panel);
     panel->Header()->SetText("sin x, live");
     panel->Legend()->SetVisible(false); // one chart needs no legend
-    auto *chart = lx::Create<lx::TLxLineChart>(panel); // the panel's own chart: it frees it
+    auto *chart = new lx::TLxLineChart(panel); // the panel's own chart: it frees it
     chart->SetOptions({lx::coShowInLegend}); // one colour for the whole line
     chart->Values()->SetLimit(400); // the oldest values drop out as new ones come
     QTimer timer;

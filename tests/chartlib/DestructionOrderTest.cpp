@@ -36,16 +36,17 @@ struct TScene
     TLxChartPanel *Second = new TLxChartPanel(nullptr);
     TLxLineChart *Left = new TLxLineChart(&Form);
     TLxAreaChart *Right = new TLxAreaChart(&Form);
+    // Belongs to the charts that use it, and goes with the last of them.
+    TLxChartAxis *Shared = new TLxChartAxis(nullptr);
 
     TScene()
     {
-        auto *shared = new TLxChartAxis(nullptr);
         for (TLxCustomChart *chart : {static_cast<TLxCustomChart *>(Left), static_cast<TLxCustomChart *>(Right)}) {
             chart->SetParent(First);
             chart->Values()->Add({0.0, 1.0});
             chart->Values()->Add({1.0, 3.0});
             chart->SetVertAxis(vaCustomAxis);
-            chart->SetVerticalAxis(shared);
+            chart->SetVerticalAxis(Shared);
         }
         Right->SetHorizontalAxis(Second->BottomAxis());
     }
@@ -80,6 +81,7 @@ struct TScene
         for (TLxCustomChart *chart : {static_cast<TLxCustomChart *>(Left), static_cast<TLxCustomChart *>(Right)})
             if (chart) {
                 chart->Values()->Add({2.0, 2.0});
+                EXPECT_EQ(chart->VerticalAxis(), Shared);
                 if (!First)
                     EXPECT_EQ(chart->Parent(), nullptr);
             }
