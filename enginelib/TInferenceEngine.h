@@ -182,6 +182,9 @@ public:
     // The fuzzy set Text describes for Variable; variables in it take their values from
     // Context. Raises EIEParseException with the column of the fault.
     TFuzzySet EvalFuzzyExpression(const TFuzzyVariable &Variable, const QString &Text, const TIEContext &Context) const;
+    // The engine's own context: the variables bound at the top level (what the console's
+    // commands bind), for evaluations from outside a rule or function.
+    TIEContext &Context() { return TopContext(); }
 
     // Fuzzy inference: a fuzzy pattern matches when it overlaps the fact to at least the
     // alpha value (and above 0); conclusions are clipped (max-min) or scaled (max-prod) by how

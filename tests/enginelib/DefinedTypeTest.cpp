@@ -256,6 +256,8 @@ TEST_F(DefinedTypeEngineTest, EvalFuzzyExpressionUsesTheContextAndReportsTheColu
     context.SetLocal(0, QStringLiteral("c"), TIEValue::Integer(40));
     context.SetLocal(1, QStringLiteral("w"), TIEValue::Symbol(QStringLiteral("wide")));
     TFuzzySet set = Engine.EvalFuzzyExpression(speed, QStringLiteral("(pi ?c 10)"), context);
+    EXPECT_THROW(Engine.EvalFuzzyExpression(speed, QStringLiteral("(pi ?c 10)"), Engine.Context()), EIEParseException)
+        << "the engine's own context binds no c";
     EXPECT_DOUBLE_EQ(set.Membership(40), 1);
     EXPECT_DOUBLE_EQ(Engine.EvalFuzzyExpression(speed, QStringLiteral("very fast"), context).Membership(65), 0.25);
     struct { const char *Text; int Column; } cases[] = {{"(pi ?c ?w)", 8}, {"(pi ?c ?none)", 8}, {"very slow", 6}, {"fast and", 9}};
