@@ -39,9 +39,11 @@ const QStringList TypeFileKinds = {QStringLiteral("deftype")};
 std::unique_ptr<TInferenceEngine> TInferenceEngine::ScratchCopy() const
 {
     auto scratch = std::make_unique<TInferenceEngine>();
+    // The copy runs this engine's handlers, also of the functions an application replaced, so
+    // a load tried on it does what the load itself will do (and no more).
     for (auto it = FFunctions.cbegin(); it != FFunctions.cend(); ++it) {
         const TIEFunction &function = *it.value();
-        if (function.IsUserFunction || scratch->FindFunction(function.Name))
+        if (function.IsUserFunction)
             continue;
         TIEFunction *copy = scratch->DefineFunction(function.Name, function.MinArgs, function.MaxArgs, function.ArgTypes,
                                                     function.Handler, function.ReturnType);

@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include <TIEArguments.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -207,6 +209,28 @@ TEST_F(KnowledgeBaseFilesTest, SavesReplaceTheFileWholeAndLeaveNoTemporaryFiles)
     EXPECT_THROW(Engine.SaveToFile(Path(QStringLiteral("no/such/folder/kb.ie"))), EIEException);
     EXPECT_THROW(Engine.SaveFacts(Folder.path()), EIEException) << "a folder is not a file";
     EXPECT_TRUE(QFileInfo(Folder.path()).isDir());
+}
+
+} // namespace
+} // namespace lx
+
+namespace lx {
+namespace {
+
+TEST_F(KnowledgeBaseFilesTest, TheTrialLoadRunsTheEnginesOwnFunctions)
+{
+    // An application confines save-facts; a file whose global calls it must not reach the
+    // real function through the trial copy.
+    int calls = 0;
+    Engine.DefineFunction(QStringLiteral("save-facts"), 1, -1, QStringLiteral("k"), [&calls](TIEArguments &) {
+        ++calls;
+        return TIEValue::Boolean(false);
+    }, QLatin1Char('b'));
+    const QString leak = Path(QStringLiteral("leak.ief"));
+    Write(QStringLiteral("globals.clp"), QStringLiteral("(defglobal ?*saved* = (save-facts \"%1\"))").arg(leak));
+    Engine.LoadFromFile(Path(QStringLiteral("globals.clp")));
+    EXPECT_EQ(calls, 2) << "once on the trial copy, once for real";
+    EXPECT_FALSE(QFile::exists(leak));
 }
 
 } // namespace
