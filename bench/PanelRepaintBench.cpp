@@ -17,6 +17,7 @@
 #include "TLxLineChart.h"
 #include "TLx2DChartValues.h"
 
+#include "BenchPanels.h"
 #include "BenchPictures.h"
 #include "RandomWalk.h"
 
@@ -41,6 +42,8 @@
 #include <vector>
 
 using namespace lx;
+using lxbench::DrawPanel;
+using lxbench::FixAxis;
 using lxbench::RenderShownView;
 using lxbench::Save;
 using lxbench::Saving;
@@ -83,12 +86,6 @@ public:
     void DrawChartsOnly(TCanvas *Canvas) { DrawCharts(Canvas, ChartRect()); }
 };
 
-void FixAxis(TLxChartAxis *Axis, double Min, double Max)
-{
-    Axis->SetOptions(Axis->Options() - axAutomaticMinimum - axAutomaticMaximum);
-    Axis->SetMaximum(Max);
-    Axis->SetMinimum(Min);
-}
 
 // A default panel (header, footer, gradient, legend, left and bottom axes) of 800 x 600 with
 // one line chart per walk: a one-pixel pen (or the chart's default of two), no labels, no
@@ -120,18 +117,6 @@ struct TPanelScene
     }
 };
 
-// What an export does (RenderPanel), with the canvas's antialiasing chosen.
-void DrawPanel(TLxChartPanel *Panel, QImage &Image, bool Antialiasing)
-{
-    QPainter painter(&Image);
-    TCanvas canvas(&painter);
-    canvas.SetAntialiasing(Antialiasing);
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(Panel->Color());
-    const TRect rect(0, 0, Image.width(), Image.height());
-    canvas.FillRect(rect);
-    Panel->Draw(&canvas, rect);
-}
 
 void RepaintPanel(benchmark::State &State, const TSeries &Series, int PenWidth = 1)
 {

@@ -3,8 +3,8 @@
 #include "LxChartlibExport.h"
 
 // The concrete chart components: the values of points with two and three numbers and with a
-// picture index, the generic chart, the line and area charts, and the map between chart
-// classes and their identifiers.
+// picture index, the generic chart, the line, area, bar, pie, EQ (level meter) and guide charts
+// with their values, and the map between chart classes and their identifiers.
 
 #include "LxChartConsts.h"
 #include "TLx2DChartValue.h"
@@ -14,10 +14,24 @@
 #include "TLx3DChartValue.h"
 #include "TLx3DChartValues.h"
 #include "TLxAreaChart.h"
+#include "TLxBarChart.h"
+#include "TLxBarChartValue.h"
+#include "TLxBarChartValues.h"
 #include "TLxChart.h"
 #include "TLxCustomLineChart.h"
+#include "TLxEQChart.h"
+#include "TLxEQChartValue.h"
+#include "TLxEQChartValues.h"
+#include "TLxGuideChart.h"
+#include "TLxGuideChartBrush.h"
+#include "TLxGuideChartPen.h"
+#include "TLxGuideChartValue.h"
+#include "TLxGuideChartValues.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
+#include "TLxPieChart.h"
+#include "TLxPieChartValue.h"
+#include "TLxPieChartValues.h"
 #include "TPersistentClass.h"
 
 namespace lx {

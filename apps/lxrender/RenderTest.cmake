@@ -24,6 +24,18 @@ endfunction()
 render_sample(png)
 render_sample(svg)
 render_sample(pdf)
+
+# Every example document renders, each kind of chart among them.
+file(GLOB examples ${SOURCE}/examples/*.json)
+foreach(example IN LISTS examples)
+  get_filename_component(stem ${example} NAME_WE)
+  execute_process(COMMAND ${LXRENDER} --width 640 --height 400 ${example} ${WORK}/example-${stem}.png
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "lxrender of ${example} failed (${rc}): ${err}")
+  endif()
+  expect_file_starts_with(${WORK}/example-${stem}.png "89504e470d0a1a0a")
+endforeach()
 expect_file_starts_with(${WORK}/sales.png "89504e470d0a1a0a")
 expect_file_starts_with(${WORK}/sales.pdf "25504446") # %PDF
 file(READ ${WORK}/sales.svg svg)
@@ -37,6 +49,17 @@ file(READ ${WORK}/sales.out forced LIMIT 200)
 if(NOT rc EQUAL 0 OR NOT forced MATCHES "<svg|<\\?xml")
   message(FATAL_ERROR "--format svg did not write SVG (${rc})")
 endif()
+
+# Every other example document renders too, without a word on stderr.
+file(GLOB examples ${SOURCE}/examples/*.json)
+foreach(example IN LISTS examples)
+  get_filename_component(name ${example} NAME_WE)
+  execute_process(COMMAND ${LXRENDER} ${example} ${WORK}/example-${name}.png RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "lxrender ${name}.json failed (${rc}): ${err}")
+  endif()
+  expect_file_starts_with(${WORK}/example-${name}.png "89504e470d0a1a0a")
+endforeach()
 
 # Each failure: the exit status and the one line that must be on stderr (a regular expression).
 file(WRITE ${WORK}/notjson.json "{ \"Header\": ")

@@ -16,11 +16,15 @@ struct TChartKind
 };
 
 // The kinds this library provides, in the order of their identifiers.
-const std::array<TChartKind, 2> &ChartKinds()
+const std::array<TChartKind, 6> &ChartKinds()
 {
-    static const std::array<TChartKind, 2> kinds{{
+    static const std::array<TChartKind, 6> kinds{{
         {ctAreaChart, TPersistentClass::Of<TLxAreaChart>()},
+        {ctBarChart, TPersistentClass::Of<TLxBarChart>()},
         {ctLineChart, TPersistentClass::Of<TLxLineChart>()},
+        {ctPieChart, TPersistentClass::Of<TLxPieChart>()},
+        {ctEQChart, TPersistentClass::Of<TLxEQChart>()},
+        {ctGuideChart, TPersistentClass::Of<TLxGuideChart>()},
     }};
     return kinds;
 }

@@ -584,6 +584,32 @@ void TLxCustomChart::SetPreview(bool Value)
 
 void TLxCustomChart::CreatePreviewValues() { }
 
+void TLxCustomChart::FillPreviewValues(const std::function<void()> &Add)
+{
+    if (ComponentState().testFlag(csLoading) || !FValues)
+        return;
+    FValues->BeginUpdate();
+    try {
+        Add();
+    } catch (...) {
+        FValues->EndUpdate();
+        SetPreview(true);
+        throw;
+    }
+    FValues->EndUpdate();
+    SetPreview(true);
+}
+
+const std::array<TLxCustomChart::TSampleValue, 5> &TLxCustomChart::CategorySamples()
+{
+    static const std::array<TSampleValue, 5> samples{{{"Manufacturing", 1000},
+                                                      {"Marketing", 3000},
+                                                      {"Research", 500},
+                                                      {"Development", 4000},
+                                                      {"Purchases", 1500}}};
+    return samples;
+}
+
 void TLxCustomChart::SetSelectionColor(TColor Value)
 {
     if (!AcceptColor(Value, "lx::TLxCustomChart::SetSelectionColor"))
@@ -619,24 +645,30 @@ int TLxCustomChart::GetGroupDimension() const
     return 1;
 }
 
+bool TLxCustomChart::ValuesInOrder() const
+{
+    return FValues && FValues->Sorted();
+}
+
 // Axis information ---------------------------------------------------------------------
 
 void TLxCustomChart::UpdateAxisInfo(TLxChartAxis *Axis)
 {
-    if (Axis == FHorizontalAxis)
+    if (Axis && Axis == IndexAxis())
         FAxisInfoStale = true;
 }
 
 TLxCustomChart::TAxisInfoKey TLxCustomChart::CurrentAxisInfoKey() const
 {
     TAxisInfoKey key;
-    key.Axis = FHorizontalAxis;
+    const TLxChartAxis *axis = IndexAxis();
+    key.Axis = axis;
     key.Count = FValues ? FValues->Count() : 0;
-    if (FHorizontalAxis && FHorizontalAxis->Zooming()) {
+    if (axis && axis->Zooming()) {
         key.Zooming = true;
-        key.ZoomMinimum = FHorizontalAxis->ZoomMinimum();
-        key.ZoomMaximum = FHorizontalAxis->ZoomMaximum();
-        key.Dimension = FHorizontalAxis->Dimension();
+        key.ZoomMinimum = axis->ZoomMinimum();
+        key.ZoomMaximum = axis->ZoomMaximum();
+        key.Dimension = axis->Dimension();
     }
     return key;
 }
@@ -647,8 +679,6 @@ void TLxCustomChart::EnsureAxisInfo() const
         ComputeAxisInfo();
 }
 
-// The scan assumes the values ordered by the axis's dimension; a dimension the values do not
-// have reads as the value's index.
 void TLxCustomChart::ComputeAxisInfo() const
 {
     FAxisInfoStale = false;
@@ -656,26 +686,33 @@ void TLxCustomChart::ComputeAxisInfo() const
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;
-    if (FHorizontalAxis && FHorizontalAxis->Zooming()) {
-        const int dim = FHorizontalAxis->Dimension();
-        const double zoomMinimum = FHorizontalAxis->ZoomMinimum();
-        const double zoomMaximum = FHorizontalAxis->ZoomMaximum();
-        int first = -1;
-        int last = -1;
-        for (int i = 0; i < count && last < 0; ++i) {
-            const TLxChartValue *value = FValues->Items(i);
-            const double x = dim >= 0 && dim < value->ValueCount() ? value->GetValue(dim) : double(i);
-            if (first < 0 && x >= zoomMinimum)
-                first = std::max(0, i - 1);
-            if (x > zoomMaximum)
-                last = i;
-        }
-        if (first >= 0)
-            FFirstIndex = first;
-        if (last >= 0)
-            FLastIndex = last;
-    }
+    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming())
+        ZoomedIndexRange(axis, count, FFirstIndex, FLastIndex);
     FVisibleCount = FLastIndex - FFirstIndex + 1;
+}
+
+// The scan assumes the values ordered by the axis's dimension; a dimension the values do not
+// have reads as the value's index.
+void TLxCustomChart::ZoomedIndexRange(const TLxChartAxis *Axis, int Count, int &First,
+                                      int &Last) const
+{
+    const int dim = Axis->Dimension();
+    const double zoomMinimum = Axis->ZoomMinimum();
+    const double zoomMaximum = Axis->ZoomMaximum();
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < Count && last < 0; ++i) {
+        const TLxChartValue *value = FValues->Items(i);
+        const double x = dim >= 0 && dim < value->ValueCount() ? value->GetValue(dim) : double(i);
+        if (first < 0 && x >= zoomMinimum)
+            first = std::max(0, i - 1);
+        if (x > zoomMaximum)
+            last = i;
+    }
+    if (first >= 0)
+        First = first;
+    if (last >= 0)
+        Last = last;
 }
 
 int TLxCustomChart::FirstIndex() const

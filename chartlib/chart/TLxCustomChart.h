@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 namespace lx {
@@ -173,6 +175,10 @@ public:
     virtual void ValueSelectionChanged(TLxChartValue *Value);
     virtual void ValueVisibleChanged(TLxChartValue *Value);
 
+    // Whether the values are in the order of their sort dimension, so that an axis of that
+    // dimension may label them by caption: here when they are kept sorted.
+    virtual bool ValuesInOrder() const;
+
     // Stacking helpers (the chart must be on a panel). ChartClass, when given, restricts the
     // sum to charts of that class or its subclasses.
     double GetCumulativeValue(int Index, int Dim, const QMetaObject *ChartClass = nullptr) const;
@@ -198,8 +204,27 @@ protected:
     virtual void ParentChanged();
     virtual std::unique_ptr<TLxChartValues> CreateChartValues();
 
+    // Runs Add inside an update bracket of the values, unless the chart is being loaded, and
+    // then sets Preview (also when Add raised): the frame of every CreatePreviewValues.
+    void FillPreviewValues(const std::function<void()> &Add);
+    // The sample values of charts whose values hold one number, in their order.
+    struct TSampleValue
+    {
+        const char *Caption;
+        double Value;
+    };
+    static const std::array<TSampleValue, 5> &CategorySamples();
+
     // The value-space rectangle of a pixel rectangle, through the chart's two axes.
     TLxRect PixelsToValues(const TRect &Rect) const;
+
+    // The axis whose zoom decides FirstIndex and LastIndex (the horizontal axis here).
+    virtual TLxChartAxis *IndexAxis() const { return FHorizontalAxis; }
+    // FirstIndex and LastIndex for Count values while IndexAxis is zoomed: here a scan of the
+    // values by the axis's dimension, one value more on each side.
+    virtual void ZoomedIndexRange(const TLxChartAxis *Axis, int Count, int &First, int &Last) const;
+    // FirstIndex and LastIndex are found again when next read.
+    void AxisInfoOutdated() { FAxisInfoStale = true; }
 
 private:
     void PutHorizontalAxis(TLxChartAxis *Axis, bool Temporary);

@@ -835,7 +835,7 @@ TLxAxisActiveChart TLxCustomChartPanel::AxisActiveChart(const TLxChartAxis &Axis
     const TLxChartValues *values = chart->Values();
     result.Exists = true;
     result.IgnoreCaptions = chart->AxesHints().Contains(ahIgnoreCaptions);
-    result.SortByDimension = values->Sorted() ? values->SortByDimension() : -1;
+    result.SortByDimension = chart->ValuesInOrder() ? values->SortByDimension() : -1;
     result.Count = values->Count();
     result.DimensionCount = values->DimensionCount();
     result.HasCaptions = values->HasCaptions();

@@ -120,6 +120,13 @@ public:
 protected:
     QString GetDisplayName() const override;
     bool SelectionResult(bool Hit, TLxChartSelectionAction Action) const;
+    // Number Index without any notification, for subclasses that keep two numbers in step
+    // while one of them is being changed.
+    void StoreNumber(int Index, double V)
+    {
+        CheckIndex(Index);
+        Numbers()[Index] = V;
+    }
 
     virtual void SelectionChanged();
     virtual void ValueChanged(int Index);

@@ -11,7 +11,13 @@
 #include "TLxChartPanel.h"
 #include "TLxChartShadow.h"
 #include "TLxAreaChart.h"
+#include "TLxBarChart.h"
+#include "TLxPieChart.h"
 #include "TLxChart.h"
+#include "TLxEQChart.h"
+#include "TLxGuideChart.h"
+#include "TLxGuideChartBrush.h"
+#include "TLxGuideChartPen.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
 #include "TPersistentClass.h"
@@ -36,6 +42,12 @@ void RegisterAll()
     RegisterClass<TLxCustomLineChart>();
     RegisterClass<TLxLineChart>();
     RegisterClass<TLxAreaChart>();
+    RegisterClass<TLxBarChart>();
+    RegisterClass<TLxPieChart>();
+    RegisterClass<TLxGuideChartPen>();
+    RegisterClass<TLxGuideChartBrush>();
+    RegisterClass<TLxEQChart>();
+    RegisterClass<TLxGuideChart>();
     RegisterClass<TLxChartPanel>();
 }
 

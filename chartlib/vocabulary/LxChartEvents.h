@@ -21,6 +21,10 @@ class TLxCustomChart;
 class TLx2DChartValue;
 class TLx3DChartValue;
 class TLx2DImageChartValue;
+class TLxBarChartValue;
+class TLxPieChartValue;
+class TLxEQChartValue;
+class TLxGuideChartValue;
 
 using TLxChartEvent = std::function<void(TObject *Sender, TLxCustomChart *Chart)>;
 // Raised before a part is drawn; a handler that clears DoDraw suppresses the part's drawing
@@ -35,6 +39,10 @@ using TLx2DChartValueEvent = std::function<void(TObject *Sender, TLx2DChartValue
 using TLx3DChartValueEvent = std::function<void(TObject *Sender, TLx3DChartValue *Value)>;
 using TLx2DImageChartValueEvent =
     std::function<void(TObject *Sender, TLx2DImageChartValue *Value)>;
+using TLxBarChartValueEvent = std::function<void(TObject *Sender, TLxBarChartValue *Value)>;
+using TLxPieChartValueEvent = std::function<void(TObject *Sender, TLxPieChartValue *Value)>;
+using TLxEQChartValueEvent = std::function<void(TObject *Sender, TLxEQChartValue *Value)>;
+using TLxGuideChartValueEvent = std::function<void(TObject *Sender, TLxGuideChartValue *Value)>;
 using TLxChartAxisEvent = std::function<void(TObject *Sender, TLxChartAxis *Axis)>;
 using TLxChartAxisUpdateEvent =
     std::function<void(TObject *Sender, TLxChartAxis *Axis, bool &Handled)>;

@@ -55,15 +55,22 @@ QImage Greyed(const QImage &Image)
 
 } // namespace
 
-TImageList::TImageList(const TConstruction &Construction) : TPersistent(Construction) { }
+TImageList::TImageList(TComponent *AOwner, const TConstruction &Construction)
+    : TComponent(AOwner, Construction)
+{
+}
 
-TImageList::TImageList(int Width, int Height, const TConstruction &Construction)
-    : TPersistent(Construction)
+TImageList::TImageList(int Width, int Height, TComponent *AOwner, const TConstruction &Construction)
+    : TComponent(AOwner, Construction)
 {
     SetSize(Width, Height);
 }
 
-TImageList::~TImageList() = default;
+// Whoever draws from the list is told while it is still whole.
+TImageList::~TImageList()
+{
+    BeforeDestruction();
+}
 
 void TImageList::Changed()
 {
@@ -163,7 +170,7 @@ void TImageList::Assign(const TPersistent *Source)
         Changed();
         return;
     }
-    TPersistent::Assign(Source);
+    TComponent::Assign(Source);
 }
 
 } // namespace lx

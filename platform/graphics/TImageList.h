@@ -4,7 +4,7 @@
 
 #include "TColor.h"
 #include "TObject.h"
-#include "TPersistent.h"
+#include "TComponent.h"
 
 #include <QImage>
 
@@ -15,8 +15,9 @@ namespace lx {
 class TBitmap;
 class TCanvas;
 
-// A list of images of one size (16 x 16 unless set), drawn by index.
-class LX_PLATFORM_EXPORT TImageList : public TPersistent
+// A list of images of one size (16 x 16 unless set), drawn by index. A component, so that
+// whoever draws from it can ask to be told when it is destroyed (FreeNotification).
+class LX_PLATFORM_EXPORT TImageList : public TComponent
 {
     Q_GADGET
     LX_PERSISTENT
@@ -27,8 +28,9 @@ public:
     // Largest side of an image.
     static constexpr int MaxSide = 4096;
 
-    explicit TImageList(const TConstruction &Construction = {});
-    TImageList(int Width, int Height, const TConstruction &Construction = {});
+    explicit TImageList(TComponent *AOwner = nullptr, const TConstruction &Construction = {});
+    TImageList(int Width, int Height, TComponent *AOwner = nullptr,
+               const TConstruction &Construction = {});
     ~TImageList() override;
 
     int Width() const { return FWidth; }

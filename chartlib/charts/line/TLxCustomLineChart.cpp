@@ -95,23 +95,14 @@ void TLxCustomLineChart::SetOptions(TChartOptions Value)
 
 void TLxCustomLineChart::CreatePreviewValues()
 {
-    if (ComponentState().testFlag(csLoading))
-        return;
-    TLx2DChartValues *values = Values();
-    values->BeginUpdate();
-    try {
+    FillPreviewValues([this] {
+        TLx2DChartValues *values = Values();
         values->Add(5, 13, QStringLiteral("Research"));
         values->Add(15, 75, QStringLiteral("Purchases"));
         values->Add(100, 200, QStringLiteral("Manufacturing"));
         values->Add(300, 100, QStringLiteral("Marketing"));
         values->Add(400, 500, QStringLiteral("Development"));
-    } catch (...) {
-        values->EndUpdate();
-        SetPreview(true);
-        throw;
-    }
-    values->EndUpdate();
-    SetPreview(true);
+    });
 }
 
 TPoints TLxCustomLineChart::GetPoints(TPoint P0, TPoint P1, const TRect &Rect) const
