@@ -319,6 +319,16 @@ private:
     // constructs Kinds.
     static void CheckConstructKinds(const QString &Text, const QString &FileName, const QStringList &Kinds);
     void LoadConstructFile(const QString &FileName, const QStringList &Kinds);
+    // Loads nest when a file's values call the load functions: each level tries on a copy of
+    // its own, so the nesting is bounded (EIEException beyond it).
+    static constexpr int MaxLoadDepth = 8;
+    int FLoadDepth = 0;
+    struct TLoadNesting
+    {
+        explicit TLoadNesting(TInferenceEngine &Engine);
+        ~TLoadNesting() { --FEngine.FLoadDepth; }
+        TInferenceEngine &FEngine;
+    };
     void LoadFactsText(const QString &Text, const QString &FileName);
     void ApplyTemplates(const TFactTemplates &Templates);
     // Global contribution: when Fact is fuzzy and a fact of its template exists, that fact is

@@ -36,9 +36,17 @@ const QStringList TypeFileKinds = {QStringLiteral("deftype")};
 
 } // namespace
 
+TInferenceEngine::TLoadNesting::TLoadNesting(TInferenceEngine &Engine) : FEngine(Engine)
+{
+    if (Engine.FLoadDepth >= MaxLoadDepth)
+        throw EIEException(QStringLiteral("Files are loaded inside each other more than %1 deep").arg(MaxLoadDepth));
+    ++Engine.FLoadDepth;
+}
+
 std::unique_ptr<TInferenceEngine> TInferenceEngine::ScratchCopy() const
 {
     auto scratch = std::make_unique<TInferenceEngine>();
+    scratch->FLoadDepth = FLoadDepth;
     // The copy runs this engine's handlers, also of the functions an application replaced, so
     // a load tried on it does what the load itself will do (and no more).
     for (auto it = FFunctions.cbegin(); it != FFunctions.cend(); ++it) {
@@ -74,6 +82,7 @@ void TInferenceEngine::CheckConstructKinds(const QString &Text, const QString &F
 
 void TInferenceEngine::LoadConstructFile(const QString &FileName, const QStringList &Kinds)
 {
+    TLoadNesting nesting(*this);
     const QString text = ReadTextFile(FileName);
     if (!Kinds.isEmpty())
         CheckConstructKinds(text, FileName, Kinds);
@@ -131,6 +140,7 @@ void TInferenceEngine::LoadFactsText(const QString &Text, const QString &FileNam
 
 void TInferenceEngine::LoadFacts(const QString &FileName)
 {
+    TLoadNesting nesting(*this);
     const QString text = ReadTextFile(FileName);
     std::unique_ptr<TInferenceEngine> scratch = ScratchCopy();
     try {

@@ -235,3 +235,23 @@ TEST_F(KnowledgeBaseFilesTest, TheTrialLoadRunsTheEnginesOwnFunctions)
 
 } // namespace
 } // namespace lx
+
+namespace lx {
+namespace {
+
+TEST_F(KnowledgeBaseFilesTest, AFactsFileThatLoadsItselfStopsAtTheNestingLimit)
+{
+    const QString file = Path(QStringLiteral("self.ief"));
+    Write(QStringLiteral("self.ief"), QStringLiteral("(loop (load-facts \"%1\"))").arg(file));
+    TRecordingEngine engine;
+    engine.LoadFacts(file);
+    // Each level's inner load asserts its fact before the level's own; the deepest one is
+    // refused (FALSE).
+    QStringList facts;
+    for (int i = 1; i < engine.Facts().Count(); ++i)
+        facts << engine.Facts().Get(i)->ToString();
+    EXPECT_EQ(facts, QStringList({"(loop FALSE)", "(loop TRUE)"}));
+}
+
+} // namespace
+} // namespace lx
