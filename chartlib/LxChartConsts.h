@@ -6,7 +6,9 @@
 // the exception class and the constant tables.
 
 #include "ELxException.h"
+#include "LxCommonConsts.h"
 #include "TColor.h"
+#include "TObject.h"
 #include "TSet.h"
 
 #include <QMetaType>
@@ -14,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace lx {
@@ -235,6 +238,13 @@ inline constexpr TLxLogarithmicTypeParts LogTypeParts{{
     {ltCompressLeft, ltCompressRight},
     {ltCompressRight, ltCompressLeft},
 }};
+
+class TStrings;
+
+// Order of a sorted value collection: the common library's sort order (the same values).
+using LxCommonConsts::TSortOrder;
+// Lets a handler fill or change a list of strings, e.g. the legend lines.
+using TGetStringsEvent = std::function<void(TObject *Sender, TStrings *Strings)>;
 
 // Registers the set types with QVariant so that they stream as lists of names.
 LX_CHARTLIB_EXPORT void RegisterChartConstsTypes();

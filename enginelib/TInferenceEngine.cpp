@@ -5,6 +5,12 @@
 #include "TIECommandLibrary.h"
 #include "TIEIOLibrary.h"
 #include "TIEMathLibrary.h"
+#include "TIETrigLibrary.h"
+#include "TIEUtilityLibrary.h"
+#include "TIEConstructLibrary.h"
+#include "TIEWatchLibrary.h"
+#include "TIECharacterLibrary.h"
+#include "TIEMatchesCommand.h"
 #include "TIEMultifieldLibrary.h"
 #include "TIEParser.h"
 #include "TIEPredicateLibrary.h"
@@ -17,6 +23,7 @@
 #include "TFactTemplateParser.h"
 #include "TIERuleLibrary.h"
 #include "TRuleParser.h"
+#include "TModuleParser.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -25,6 +32,34 @@ namespace lx {
 
 namespace {
 // Sets a flag of the engine for as long as it lives.
+// The figures a run collects for the statistics watch item: at each firing, the facts and
+// the activations there are.
+struct TRunStatistics
+{
+    qint64 FactSum = 0, ActivationSum = 0;
+    int MostFacts = 0, MostActivations = 0;
+
+    void Count(int Facts, int Activations)
+    {
+        FactSum += Facts;
+        ActivationSum += Activations;
+        MostFacts = qMax(MostFacts, Facts);
+        MostActivations = qMax(MostActivations, Activations);
+    }
+    QString Text(int Fired, int Facts, int Activations) const
+    {
+        const qint64 meanFacts = Fired ? FactSum / Fired : Facts;
+        const qint64 meanActivations = Fired ? ActivationSum / Fired : Activations;
+        return QStringLiteral("%1 rules fired\n%2 mean number of facts (%3 maximum).\n"
+                              // The reference engine counts its initial object, which every
+                              // program without objects has.
+                              "1 mean number of instances (1 maximum).\n"
+                              "%4 mean number of activations (%5 maximum).\n")
+            .arg(Fired).arg(meanFacts).arg(Fired ? MostFacts : Facts).arg(meanActivations)
+            .arg(Fired ? MostActivations : Activations);
+    }
+};
+
 struct TBusyFlag
 {
     explicit TBusyFlag(bool &Flag) : FFlag(Flag), FPrevious(Flag) { FFlag = true; }
@@ -56,6 +91,7 @@ TInferenceEngine::~TInferenceEngine()
 void TInferenceEngine::RegisterLibraries()
 {
     TIEMathLibrary::Register(*this);
+    TIETrigLibrary::Register(*this);
     TIEPredicateLibrary::Register(*this);
     TIEStringLibrary::Register(*this);
     TIEMultifieldLibrary::Register(*this);
@@ -65,6 +101,11 @@ void TInferenceEngine::RegisterLibraries()
     TIEFactLibrary::Register(*this);
     TIEFuzzyLibrary::Register(*this);
     TIERuleLibrary::Register(*this);
+    TIEUtilityLibrary::Register(*this);
+    TIEConstructLibrary::Register(*this);
+    TIEWatchLibrary::Register(*this);
+    TIECharacterLibrary::Register(*this);
+    TIEMatchesCommand::Register(*this);
 }
 
 // --- Functions -----------------------------------------------------------------------------
@@ -170,7 +211,51 @@ void TInferenceEngine::SetGlobal(const QString &Name, const TIEValue &Value)
 {
     if (!FGlobals.Contains(Name))
         Fail(QStringLiteral("GLOBLDEF1"), QStringLiteral("Global variable ?*%1* is unbound.").arg(Name));
+    if (WatchGlobals)
+        Print(QStringLiteral("wtrace"), QStringLiteral(":== ?*%1* ==> %2 <== %3\n")
+                                            .arg(Name, Value.ToString(), FGlobals.GetItem(Name).ToString()));
     FGlobals.Put(Name, Value);
+}
+
+int TInferenceEngine::ActivationSalience(const TRule &Rule)
+{
+    if (SalienceEvaluation == seWhenDefined || !Rule.SalienceExpression)
+        return Rule.Salience;
+    try {
+        TIEContext context(*this);
+        TIEValue value = Rule.SalienceExpression->Evaluate(context);
+        if (value.Type() == ietInteger && value.AsInteger() >= -10000 && value.AsInteger() <= 10000)
+            return int(value.AsInteger());
+        PrintError(QStringLiteral("PRNTUTIL9"), QStringLiteral("Salience value out of range -10000 to 10000."));
+    } catch (const EIEEvaluationError &) {
+    }
+    PrintError(QStringLiteral("PRNTUTIL8"),
+               QStringLiteral("This error occurred while evaluating the salience for defrule %1.").arg(Rule.Name));
+    return Rule.Salience;
+}
+
+void TInferenceEngine::RefreshAgenda()
+{
+    if (SalienceEvaluation == seWhenDefined)
+        return;
+    FNetwork->Agenda().Reorder([this](TActivation &Activation) { Activation.Salience = ActivationSalience(*Activation.Rule); });
+}
+
+void TInferenceEngine::PushFocus()
+{
+    ++FFocusDepth;
+    if (WatchFocus)
+        Print(QStringLiteral("wtrace"), QStringLiteral("==> Focus MAIN\n"));
+}
+
+bool TInferenceEngine::PopFocus()
+{
+    if (FFocusDepth == 0)
+        return false;
+    --FFocusDepth;
+    if (WatchFocus)
+        Print(QStringLiteral("wtrace"), QStringLiteral("<== Focus MAIN\n"));
+    return true;
 }
 
 void TInferenceEngine::DefineGlobal(const QString &Name, TIEExpressionPtr Initial)
@@ -204,9 +289,26 @@ bool TInferenceEngine::Print(const QString &Router, const QString &Text)
         file->write(Text.toUtf8());
         return true;
     }
+    if (FDribble)
+        FDribble->write(Text.toUtf8());
     if (OnPrintOut && !Text.isEmpty())
         OnPrintOut(this, Router, Text);
     return true;
+}
+
+bool TInferenceEngine::DribbleOn(const QString &FileName)
+{
+    auto file = std::make_unique<QFile>(FileName);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    FDribble = std::move(file);
+    return true;
+}
+
+bool TInferenceEngine::DribbleOff()
+{
+    FDribble.reset();
+    return true;   // as in the reference engine, also when dribble was off
 }
 
 void TInferenceEngine::PrintError(const QString &Id, const QString &Text, bool LeadingNewLine)
@@ -230,6 +332,54 @@ void TInferenceEngine::CountStep()
         FInterrupted = false;
         Fail(QStringLiteral("EVALUATN4"), QStringLiteral("Execution was interrupted."));
     }
+}
+
+namespace {
+
+// The live node of Cache at Key, or a new one that Make gives; the cache forgets the nodes
+// that went whenever it has doubled since it last did.
+template <typename Cache, typename Key, typename Make>
+TIEExpressionPtr Shared(Cache &Table, size_t &Limit, const Key &Entry, Make New)
+{
+    auto found = Table.find(Entry);
+    if (found != Table.end()) {
+        if (TIEExpressionPtr live = found->second.lock())
+            return live;
+    }
+    if (Table.size() >= Limit) {
+        for (auto it = Table.begin(); it != Table.end();)
+            it = it->second.expired() ? Table.erase(it) : std::next(it);
+        Limit = std::max<size_t>(64, Table.size() * 2);
+    }
+    TIEExpressionPtr made = New();
+    Table[Entry] = made;
+    return made;
+}
+
+} // namespace
+
+TIEExpressionPtr TInferenceEngine::SharedConstant(const TIEValue &Value)
+{
+    return Shared(FSharedConstants, FSharedConstantLimit, Value, [&] { return TIEExpression::Constant(Value); });
+}
+
+TIEExpressionPtr TInferenceEngine::SharedGlobal(const QString &Name, bool Multifield)
+{
+    const QString key = Multifield ? QStringLiteral("$") + Name : Name;
+    return Shared(FSharedGlobals, FSharedGlobalLimit, key, [&] { return TIEExpression::Global(Name, Multifield); });
+}
+
+int TInferenceEngine::ReadChar()
+{
+    if (FPendingInput.isEmpty()) {
+        QString line;
+        if (!ReadLine(line))
+            return -1;
+        FPendingInput = line + QLatin1Char('\n');
+    }
+    const int character = FPendingInput.front().unicode();
+    FPendingInput.remove(0, 1);
+    return character;
 }
 
 bool TInferenceEngine::ReadLine(QString &Line, const QString &Router)
@@ -274,6 +424,7 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
 {
     bool ok = true;
     QStringList topLocals;
+    int echoFrom = Reader.Position();
     while (!Reader.AtEnd() && !FExitRequested) {
         std::unique_ptr<TIEParser> created = CreateParser(Reader);
         TIEParser &parser = *created;
@@ -282,7 +433,28 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
         else
             parser.SetTopLevelLocals(&topLocals);
         topLocals.clear();
-        int start = Reader.Peek().Offset;
+        // A transcript shows each command after a prompt as it was read: from the end of the
+        // line of the command before (comments and blank lines too) to the end of its own
+        // line. The rest of that line is passed over, as the reference engine does.
+        struct TEchoedLine {
+            TIEReader &Reader;
+            int &EchoFrom;
+            int LineEnd = -1;
+            ~TEchoedLine()
+            {
+                if (LineEnd < 0)
+                    return;
+                Reader.SkipTo(LineEnd + 1);
+                EchoFrom = LineEnd + 1;
+            }
+        } echoed{Reader, echoFrom};
+        if (Transcript && FEchoCommands) {
+            const QString &text = Reader.Text();
+            int lineEnd = int(text.indexOf(QLatin1Char('\n'), Reader.NextFormEnd()));
+            echoed.LineEnd = lineEnd < 0 ? int(text.size()) : lineEnd;
+            Print(QStringLiteral("stdout"), QStringLiteral("CLIPS> ") + text.mid(echoFrom, echoed.LineEnd - echoFrom)
+                                                + QLatin1Char('\n'));
+        }
         try {
             TIEStreamToken first = parser.Next();
             TIEExpressionPtr command;
@@ -291,9 +463,6 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
                 if (keyword.Kind == tkSymbol && TIEParser::IsConstructKeyword(keyword.Text)) {
                     QString name = parser.Next().Text;
                     parser.ParseConstruct(name);
-                    if (Transcript)
-                        Print(QStringLiteral("stdout"), QStringLiteral("CLIPS> ")
-                                  + Reader.Text().mid(start, Reader.Position() - start) + QLatin1Char('\n'));
                     continue;
                 }
                 if (ConstructsOnly) {
@@ -313,9 +482,6 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
                 valueParser.SetTopLevelLocals(Transcript ? &FTopLevelNames : &topLocals);
                 command = valueParser.ParseArgument();
             }
-            if (Transcript)
-                Print(QStringLiteral("stdout"), QStringLiteral("CLIPS> ")
-                          + Reader.Text().mid(start, Reader.Position() - start) + QLatin1Char('\n'));
             TIEContext context(*this);
             TIEContext &run = Transcript ? TopContext() : context;
             run.ReturnFlag = run.BreakFlag = false;
@@ -323,12 +489,20 @@ bool TInferenceEngine::RunForms(TIEReader &Reader, bool Transcript, bool Constru
             for (int i = 0; i < int(FTopLevelNames.size()) && Transcript; ++i)
                 if (run.LocalName(i).isEmpty())
                     run.SetLocal(i, FTopLevelNames[i], run.Local(i));
+            FNetwork->TakeMatchError();
             try {
                 TIEValue value = command->Evaluate(run);
                 if (Transcript && !value.IsVoid())
                     Print(QStringLiteral("stdout"), value.ToString() + QLatin1Char('\n'));
             } catch (const EIEEvaluationError &) {
                 ok = false;
+                // An unbound variable typed at the prompt still gives a value, and so do
+                // functions whose failures return one.
+                if (Transcript && command->Kind() != TIEExpression::ekCall && command->Kind() != TIEExpression::ekConstant)
+                    Print(QStringLiteral("stdout"), QStringLiteral("FALSE\n"));
+                else if (Transcript && command->Kind() == TIEExpression::ekCall && command->Function()
+                         && !command->Function()->ErrorValue.IsVoid())
+                    Print(QStringLiteral("stdout"), command->Function()->ErrorValue.ToString() + QLatin1Char('\n'));
             }
         } catch (const EIEParseException &error) {
             ok = false;
@@ -352,6 +526,15 @@ bool TInferenceEngine::ExecuteCommand(const QString &Text, bool Transcript, cons
     FTranscript = Transcript;
     bool ok = RunForms(reader, Transcript, false, false);
     FTranscript = previous;
+    return ok;
+}
+
+bool TInferenceEngine::ExecutePromptCommand(const QString &Text)
+{
+    bool echo = FEchoCommands;
+    FEchoCommands = false;
+    bool ok = ExecuteCommand(Text, true);
+    FEchoCommands = echo;
     return ok;
 }
 
@@ -433,9 +616,16 @@ void TInferenceEngine::Reset()
     if (ResetGlobals) {
         TIEContext context(*this);
         for (const QString &name : FGlobals.Names())
-            if (TIEExpressionPtr initial = FGlobals.Initial(name))
-                FGlobals.Put(name, initial->Evaluate(context));
+            if (TIEExpressionPtr initial = FGlobals.Initial(name)) {
+                TIEValue value = initial->Evaluate(context);
+                if (WatchGlobals && value != FGlobals.GetItem(name))
+                    SetGlobal(name, value);
+                else
+                    FGlobals.Put(name, value);
+            }
     }
+    FFocusDepth = 0;
+    PushFocus();
     AssertInitialFacts();
     FNetwork->Flush();
 }
@@ -478,6 +668,7 @@ bool TInferenceEngine::Clear()
         return false;
     }
     RemoveAllFacts();
+    FMainModuleText.clear();
     while (FRules.Count())
         RemoveRule(FRules.GetItemByIndex(FRules.Count() - 1)->Name);
     if (OnRulesCleared)
@@ -690,21 +881,47 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
         ApplyFuzzyInference(*Fact);
     if (IFact combined = ContributeFuzzyFact(Fact))
         return Assert(combined);
-    if (!FFactDuplication && FFacts.Find(*Fact))
-        return nullptr;
+    if (!FFactDuplication) {
+        if (IFact existing = FFacts.Find(*Fact)) {
+            // The fact is there already: it gains the support of this assertion.
+            TLogicalSupport &logical = FNetwork->LogicalSupport();
+            if (logical.Current())
+                logical.AddSupport(existing, logical.Current());
+            else if (!logical.CurrentLost())
+                logical.MakeUnconditional(*existing);
+            return nullptr;
+        }
+    }
     if (FMatching)
         Fail(QStringLiteral("FACTMNGR1"), QStringLiteral("Facts may not be asserted during pattern-matching."));
+    // A rule whose logical support went while it fired asserts nothing more.
+    if (FNetwork->LogicalSupport().CurrentLost())
+        return nullptr;
     if (FTypeChecks)
         CheckConstraints(*Fact);
     Fact->SetID(FNextFactID++);
     Fact->SetAsserted(true);
     FFacts.Add(Fact);
     if (WatchFacts)
-        Print(QStringLiteral("wtrace"), QStringLiteral("==> f-%1     %2\n").arg(Fact->ID()).arg(Fact->ToString()));
+        Print(QStringLiteral("wtrace"), QStringLiteral("==> %1\n").arg(Fact->ToStringWithID()));
     if (OnFactAsserted)
         OnFactAsserted(this, Fact);
     MatchAsserted(Fact);
+    if (FNetwork->LogicalSupport().Current() || FNetwork->LogicalSupport().CurrentLost())
+        FNetwork->LogicalSupport().Asserted(Fact);
+    RetractUnsupported();
     return Fact;
+}
+
+void TInferenceEngine::RetractUnsupported()
+{
+    if (FRetractingUnsupported)
+        return;   // the outer call goes on with what this one found
+    TBusyFlag busy(FRetractingUnsupported);
+    while (FNetwork->LogicalSupport().HasUnsupported())
+        for (const IFact &fact : FNetwork->LogicalSupport().TakeUnsupported())
+            if (fact->IsAsserted())
+                Retract(fact);
 }
 
 bool TInferenceEngine::Retract(const IFact &Fact)
@@ -715,10 +932,12 @@ bool TInferenceEngine::Retract(const IFact &Fact)
         return false;
     Fact->SetAsserted(false);
     if (WatchFacts)
-        Print(QStringLiteral("wtrace"), QStringLiteral("<== f-%1     %2\n").arg(Fact->ID()).arg(Fact->ToString()));
+        Print(QStringLiteral("wtrace"), QStringLiteral("<== %1\n").arg(Fact->ToStringWithID()));
     MatchRetracted(Fact);
+    FNetwork->LogicalSupport().FactGone(*Fact);
     if (OnFactRetracted)
         OnFactRetracted(this, Fact);
+    RetractUnsupported();
     return true;
 }
 
@@ -808,6 +1027,8 @@ void TInferenceEngine::ParseOtherConstruct(TIEParser &Parser, const QString &Key
         ParseRule(Parser);
     else if (Keyword == QLatin1String("deftype"))
         TDefinedTypeParser(Parser).ParseDeftype();
+    else if (Keyword == QLatin1String("defmodule"))
+        TModuleParser(Parser).ParseDefmodule();
     else
         Parser.SyntaxError(Keyword);
 }
@@ -901,7 +1122,10 @@ QString TInferenceEngine::RegisterJoins(const TRule &Rule, bool Register)
     for (const std::vector<IReteNode> &chain : Rule.Chains) {
         if (!report.isEmpty())
             report += QLatin1Char('\n');
-        for (const QString &key : JoinKeys(chain)) {
+        for (const QString &text : JoinKeys(chain)) {
+            // The joins are counted by a hash of their text: the texts of thousands of rules
+            // would cost more than the rules' own conditions.
+            const size_t key = qHash(text);
             int &uses = FJoinKeys[key];
             report += uses > 0 ? QStringLiteral("=j") : QStringLiteral("+j");
             uses += Register ? 1 : -1;
@@ -915,7 +1139,7 @@ QString TInferenceEngine::RegisterJoins(const TRule &Rule, bool Register)
 
 void TInferenceEngine::ReportConstruct(const QString &Kind, const QString &Name, bool Done)
 {
-    if (!FVerboseLoad)
+    if (!FVerboseLoad || !WatchCompilations)
         return;
     if (!Done)
         Print(QStringLiteral("t"), QStringLiteral("Defining %1: %2%3")
@@ -928,7 +1152,7 @@ void TInferenceEngine::DefineRule(IRule Rule)
 {
     RemoveRule(Rule->Name);
     QString joins = RegisterJoins(*Rule, true);
-    if (FVerboseLoad)
+    if (FVerboseLoad && WatchCompilations)
         Print(QStringLiteral("t"), joins);
     FRules.Add(Rule);
     TBusyFlag matching(FMatching);
@@ -966,19 +1190,28 @@ int TInferenceEngine::Run(int Limit)
     } runningFlag{FRunning};
     FHalted = false;
     int fired = 0;
+    if (FFocusDepth == 0)
+        PushFocus();
+    TRunStatistics statistics;
     while (!FHalted && (Limit < 0 || fired < Limit)) {
+        if (FNetwork->Agenda().IsEmpty())
+            break;
+        if (SalienceEvaluation == seEveryCycle)
+            RefreshAgenda();
+        statistics.Count(FFacts.Count(), FNetwork->Agenda().Count());
         std::unique_ptr<TActivation> activation(FNetwork->PopActivation());
         if (!activation)
             break;
         TRule &rule = *activation->Rule;
         IRule keep = FRules.GetItem(rule.Name);
         ++fired;
-        if (WatchRules)
+        if (WatchRules || rule.WatchFirings)
             Print(QStringLiteral("wtrace"), QStringLiteral("FIRE %1 %2: %3\n").arg(fired, 4).arg(rule.Name, activation->Basis()));
         if (OnActivationRemoved)
             OnActivationRemoved(this, 0, *activation);
         TIEContext context(*this);
         context.Locals() = *activation->Token->Bindings;
+        FNetwork->LogicalSupport().SetCurrent(LogicalMatch(*activation));
         context.Reserve(int(rule.Variables.size()));
         TFuzzyFiringScope fuzzyFiring(*this, FuzzyFiringOf(*activation));
         activation.reset();
@@ -989,6 +1222,10 @@ int TInferenceEngine::Run(int Limit)
             TInferenceEngine &Engine;
             ~TFiring() { --Engine.FExecutionDepth; Engine.FFiringRules.removeLast(); }
         } firing{*this};
+        struct TLogicalScope {
+            TLogicalSupport &Logical;
+            ~TLogicalScope() { Logical.SetCurrent(nullptr); }
+        } logicalScope{FNetwork->LogicalSupport()};
         try {
             RunActions(context, rule.Actions);
         } catch (const EIEEvaluationError &) {
@@ -999,8 +1236,29 @@ int TInferenceEngine::Run(int Limit)
         if (FExitRequested)
             break;
     }
+    // The module whose agenda ran empty leaves the focus stack.
+    if (FNetwork->Agenda().IsEmpty() && !FExitRequested)
+        while (PopFocus()) {
+        }
+    if (WatchStatistics)
+        Print(QStringLiteral("wtrace"), statistics.Text(fired, FFacts.Count(), FNetwork->Agenda().Count()));
     FHalted = false;
     return fired;
+}
+
+TReteToken *TInferenceEngine::LogicalMatch(const TActivation &Activation) const
+{
+    TReteToken *token = Activation.Token;
+    if (!token || !token->Node)
+        return nullptr;
+    const TRule &rule = *Activation.Rule;
+    const int chain = token->Node->ChainIndex;
+    const int depth = chain < int(rule.LogicalDepths.size()) ? rule.LogicalDepths[chain] : 0;
+    if (depth == 0)
+        return nullptr;
+    while (token->Node && token->Node->Position >= depth)
+        token = token->Parent;
+    return token;
 }
 
 QString TInferenceEngine::GetActivation(int Index) const

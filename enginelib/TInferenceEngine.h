@@ -23,6 +23,7 @@
 #include <QObject>
 
 #include <functional>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,8 @@ public:
 
     // --- Functions -------------------------------------------------------------------------
     TIEFunction *FindFunction(const QString &Name) const;
+    // The names of every function the language knows (system functions and deffunctions).
+    QStringList FunctionNames() const { return FFunctions.keys(); }
     // Defines (or redefines in place) a function of the language.
     TIEFunction *DefineFunction(const QString &Name, int MinArgs, int MaxArgs, const QString &ArgTypes,
                                 TIEFunctionHandler Handler, QChar ReturnType = QLatin1Char('u'));
@@ -104,6 +107,9 @@ public:
     TIEValue GlobalValue(const QString &Name);
     void SetGlobal(const QString &Name, const TIEValue &Value);
     bool ResetGlobals = true;
+    // With sequence operators recognized, the fields of a $? variable passed to a function
+    // become separate arguments (set-sequence-operator-recognition).
+    bool SequenceOperatorRecognition = false;
 
     // --- Templates and facts ---------------------------------------------------------------
     TFactTemplates &FactTemplates() { return FTemplates; }
@@ -152,6 +158,28 @@ public:
     bool WatchFacts = false;
     bool WatchRules = false;
     bool WatchActivations = false;
+    bool WatchGlobals = false;        // changes of globals
+    bool WatchDeffunctions = false;   // calls of deffunctions
+    bool WatchStatistics = false;     // figures after each run
+    bool WatchFocus = false;          // changes of the focus stack
+    bool WatchCompilations = true;    // the constructs a load defines
+    // When salience expressions are evaluated: when a rule is defined, also when each of its
+    // activations is made, or also before every rule firing.
+    enum TSalienceEvaluation { seWhenDefined, seWhenActivated, seEveryCycle };
+    TSalienceEvaluation SalienceEvaluation = seWhenDefined;
+    // The salience of a new activation of Rule.
+    int ActivationSalience(const TRule &Rule);
+    // Evaluates the salience of every activation again (when salience is dynamic) and
+    // orders the agenda by it.
+    void RefreshAgenda();
+    // The text of the MAIN module's definition; empty while it has the one it starts with.
+    const QString &MainModuleText() const { return FMainModuleText; }
+    void SetMainModuleText(const QString &Text) { FMainModuleText = Text; }
+    // The focus stack; the knowledge base has the MAIN module only, so the stack is a depth.
+    int FocusDepth() const { return FFocusDepth; }
+    void PushFocus();
+    // Takes the module on top off the stack; false when the stack is empty.
+    bool PopFocus();
 
     TIEFactEvent OnFactAsserted;
     TIEFactEvent OnFactRetracted;
@@ -244,6 +272,9 @@ public:
     // printed; the rest of the text still runs. With Transcript each command is echoed after
     // a prompt and its value printed. Returns false when some form failed.
     bool ExecuteCommand(const QString &Text, bool Transcript = false, const QString &FileName = QString());
+    // Runs a command typed at the prompt: as in a transcript its value is printed and its
+    // local variables stay for the next command, but it is not echoed.
+    bool ExecutePromptCommand(const QString &Text);
     // Loads constructs only (the load command); raises EIEParseException on the first error
     // after printing it, when RaiseOnError.
     bool LoadFromText(const QString &Text, const QString &FileName = QString(), bool RaiseOnError = false);
@@ -260,16 +291,26 @@ public:
     // Parses one constant value ("abc", 12, "text", (a b)).
     TIEValue ParseValue(const QString &Text);
     bool ExitRequested() const { return FExitRequested; }
+    // Whether the commands running are shown as in a transcript (echo and values).
+    bool IsTranscript() const { return FTranscript; }
     void RequestExit() { FExitRequested = true; }
 
     // --- Output and input ------------------------------------------------------------------
     // Sends Text to the logical name Router; false when no router knows the name.
     bool Print(const QString &Router, const QString &Text);
     bool IsRouter(const QString &Router) const;
+    // While dribble is on, what the engine prints to its own routers goes to the file too.
+    bool DribbleOn(const QString &FileName);
+    bool DribbleOff();
     void PrintError(const QString &Id, const QString &Text, bool LeadingNewLine = false);
     [[noreturn]] void Fail(const QString &Id, const QString &Text, bool LeadingNewLine = false);
     // Reads a line from the logical name Router (t: the OnReadLine event); false at the end.
     bool ReadLine(QString &Line, const QString &Router = QStringLiteral("t"));
+    // Reads one character from standard input (t), through a line kept for the characters
+    // after it; -1 at the end of the input.
+    int ReadChar();
+    // Gives back the rest of the line ReadChar was reading.
+    void DropPendingInput() { FPendingInput.clear(); }
 
     TIEPrintOutEvent OnPrintOut;
     TIEReadLineEvent OnReadLine;
@@ -296,6 +337,10 @@ public:
     void DefineUserFunction(IUserFunction Function);
     bool RemoveUserFunction(const QString &Name);
     void DefineGlobal(const QString &Name, TIEExpressionPtr Initial);
+    // Expression nodes for a constant and for a global, shared by every expression that reads
+    // them while any does: thousands of rules naming the same global or symbol hold one node.
+    TIEExpressionPtr SharedConstant(const TIEValue &Value);
+    TIEExpressionPtr SharedGlobal(const QString &Name, bool Multifield);
     // Parsing of constructs and calls that the expression parser leaves to the engine's parts.
     void ParseOtherConstruct(TIEParser &Parser, const QString &Keyword);
     TIEExpressionPtr ParseSpecialCall(TIEParser &Parser, const QString &Name, TIEFunction *Function);
@@ -308,6 +353,8 @@ public:
     bool Clear();
     void EnterExecution() { ++FExecutionDepth; }
     void LeaveExecution() { --FExecutionDepth; }
+    // The rules and deffunctions running, one inside the other.
+    int ExecutionDepth() const { return FExecutionDepth; }
     bool IsRuleFiring(const QString &Name) const { return FFiringRules.contains(Name); }
 
 private:
@@ -366,6 +413,10 @@ private:
     TIEContext &TopContext();
 
     void RemoveAllFacts();
+    // Retracts the facts that lost their last logical support.
+    void RetractUnsupported();
+    // The part of an activation's match inside its rule's logical conditions; null when none.
+    TReteToken *LogicalMatch(const TActivation &Activation) const;
     void CheckConstraints(const TFact &Fact);
     void RetireUserFunction(const IUserFunction &Function);
     // The joins a rule's chains need, each named by the conditions leading to it; rules
@@ -383,6 +434,15 @@ private:
     TRules FRules;
     std::unique_ptr<TReteNetwork> FNetwork;
     bool FHalted = false;
+    bool FRetractingUnsupported = false;
+    int FFocusDepth = 0;
+    QString FMainModuleText;
+    QString FPendingInput;
+    std::unique_ptr<QFile> FDribble;
+    std::unordered_map<TIEValue, std::weak_ptr<TIEExpression>, TIEValueHash> FSharedConstants;
+    std::unordered_map<QString, std::weak_ptr<TIEExpression>> FSharedGlobals;
+    size_t FSharedConstantLimit = 64;
+    size_t FSharedGlobalLimit = 64;
     bool FRunning = false;
     // Pattern matching and reset are under way: the facts, rules and constructs they walk
     // must not change under them.
@@ -392,7 +452,7 @@ private:
     int FExecutionDepth = 0;
     QStringList FFiringRules;
     bool FVerboseLoad = false;
-    QHash<QString, int> FJoinKeys;
+    QHash<size_t, int> FJoinKeys;
     TIEParserFactory FParserFactory;
     QHash<QString, TIEFunction *> FFunctions;
     TIEFunction *FFactSpecFunction = nullptr;
@@ -412,6 +472,7 @@ private:
     std::vector<IUserFunction> FRetiredUserFunctions;
     bool FExitRequested = false;
     bool FTranscript = false;
+    bool FEchoCommands = true;
     quint64 FSteps = 0;
     bool FInterrupted = false;
 };

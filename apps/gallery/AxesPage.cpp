@@ -40,12 +40,6 @@ void FixRange(TLxChartAxis *Axis, double Minimum, double Maximum, const QString 
     Axis->Title()->SetText(Title);
 }
 
-// Label steps below 1 come only from a least step: without one a unit range has no labels.
-void FixSmallRange(TLxChartAxis *Axis, double Minimum, double Maximum, double LeastStep)
-{
-    FixRange(Axis, Minimum, Maximum);
-    Axis->SetMinStepIncrement(LeastStep);
-}
 
 // The date-time number (days since 30 December 1899) of a calendar day and hour.
 double DateTimeOf(QDate Day, int Hour)
@@ -118,7 +112,7 @@ void DateTimeLabels(TLxChartPanel *Panel)
     bottom->SetDateTimeFormat(QStringLiteral("hh:nn"));
     bottom->SetLabelStyle(alsValue);
     bottom->SetMinStepIncrement(1.0 / 12);
-    FixSmallRange(Panel->LeftAxis(), 0, 1, 0.2);
+    FixRange(Panel->LeftAxis(), 0, 1);
     ShowGrid(bottom, false);
 }
 
@@ -149,7 +143,7 @@ void Inward(TLxChartPanel *Panel)
 {
     AttachChart(Panel, haBottomAxis, vaLeftAxis);
     FixRange(Panel->BottomAxis(), -50, 50);
-    FixSmallRange(Panel->LeftAxis(), -1, 1, 0.5);
+    FixRange(Panel->LeftAxis(), -1, 1);
     Panel->BottomAxis()->SetInwardPosition(50);
     Panel->LeftAxis()->SetInwardPosition(50);
 }
@@ -158,7 +152,7 @@ void Grids(TLxChartPanel *Panel)
 {
     AttachChart(Panel, haBottomAxis, vaLeftAxis);
     FixRange(Panel->BottomAxis(), 0, 20, QStringLiteral("major + minor grid"));
-    FixSmallRange(Panel->LeftAxis(), 0, 1, 0.25);
+    FixRange(Panel->LeftAxis(), 0, 1);
     Panel->LeftAxis()->Title()->SetText(QStringLiteral("ticks"));
     ShowGrid(Panel->BottomAxis(), true);
     TLxAxisGrid *grid = Panel->BottomAxis()->Grid();
@@ -168,14 +162,23 @@ void Grids(TLxChartPanel *Panel)
     Panel->LeftAxis()->Grid()->SetDrawOptions(TAxisDrawGridOptions{goDrawTickMarks});
 }
 
-void ZoomedAxes(TLxChartPanel *Panel)
+// Ranges narrower than one unit, and a zoom into a few units: the steps go on down into
+// fractions.
+void SmallRangesAndAZoom(TLxChartPanel *Panel)
 {
     AttachChart(Panel, haBottomAxis, vaLeftAxis);
-    FixRange(Panel->BottomAxis(), 0, 100, QStringLiteral("zoomed to 20 .. 30"));
-    FixSmallRange(Panel->LeftAxis(), 0, 1, 0.2);
-    Panel->BottomAxis()->SetZoomMinimum(20);
-    Panel->BottomAxis()->SetZoomMaximum(30);
+    AttachChart(Panel, haTopAxis, vaRightAxis);
+    FixRange(Panel->BottomAxis(), 0, 100, QStringLiteral("zoomed to 4.6 .. 7.2"));
+    Panel->BottomAxis()->SetZoomMaximum(7.2);
+    Panel->BottomAxis()->SetZoomMinimum(4.6);
+    FixRange(Panel->LeftAxis(), 0, 1);
+    FixRange(Panel->RightAxis(), -1.2, 1.2);
+    FixRange(Panel->TopAxis(), 1e-6, 3e-6);
+    Panel->TopAxis()->SetFormat(QStringLiteral("0.0E+0"));
     ShowGrid(Panel->BottomAxis(), true);
+    ShowGrid(Panel->LeftAxis(), false);
+    Panel->RightAxis()->Grid()->SetVisible(false);
+    Panel->TopAxis()->Grid()->SetVisible(false);
 }
 
 const TAxisSample Samples[] = {
@@ -190,7 +193,7 @@ const TAxisSample Samples[] = {
     {QStringLiteral("Inverted axes"), Inverted},
     {QStringLiteral("Inward axes at 50 %"), Inward},
     {QStringLiteral("Major and minor grid, ticks"), Grids},
-    {QStringLiteral("A zoomed axis"), ZoomedAxes},
+    {QStringLiteral("Small ranges and a zoomed axis"), SmallRangesAndAZoom},
 };
 
 // Each axis sample on a panel of its own, drawn side by side.

@@ -249,7 +249,7 @@ private:
             auto legend = CreateUnique<TLxChartLegend>(&charts);
             legend->SetMaxRows(3);
             legend->SetMaxWidthPct(50);
-            next(*legend, QStringLiteral("MaxRows 3: 2 of 3 rows"));
+            next(*legend, QStringLiteral("MaxRows 3: 3 of 4 charts"));
         }
         {
             auto legend = CreateUnique<TLxChartLegend>(&values);

@@ -63,11 +63,19 @@ endforeach()
 
 # Each failure: the exit status and the one line that must be on stderr (a regular expression).
 file(WRITE ${WORK}/notjson.json "{ \"Header\": ")
+file(WRITE ${WORK}/null.json "null\n")
+file(WRITE ${WORK}/noclass.json "{ \"Charts\": [ { \"Caption\": \"Sales\" } ] }")
+file(WRITE ${WORK}/seven.json "{ \"Charts\": [ { \"Class\": \"TLxLineChart\", \"Values\": { \"Items\": [ { \"Numbers\": [1, 2, 3, 4, 5, 6, 7] } ] } } ] }")
+file(WRITE ${WORK}/twice.json "{\n  \"Header\": { \"Text\": \"A\" },\n  \"Header\": { \"Text\": \"B\" }\n}")
 set(failures
   "1|${SOURCE}/broken.json|${WORK}/broken.png|^lxrender: [^\n]*broken.json: Charts\\[0\\]\\.Thickness: [^\n]+\n$"
   "1|${SOURCE}/broken-value.json|${WORK}/broken-value.png|^lxrender: [^\n]*broken-value.json: Charts\\[0\\]\\.Values\\.Items\\[1\\]\\.Numbers\\[1\\]: [^\n]+\n$"
   "1|${WORK}/notjson.json|${WORK}/notjson.png|^lxrender: [^\n]*notjson.json: [^\n]+\n$"
   "1|${WORK}/missing.json|${WORK}/missing.png|^lxrender: [^\n]*missing.json: [^\n]+\n$"
+  "1|${WORK}/null.json|${WORK}/null.png|^lxrender: [^\n]*null.json: the document is null. a JSON object was expected\n$"
+  "1|${WORK}/noclass.json|${WORK}/noclass.png|^lxrender: [^\n]*noclass.json: Charts\\[0\\]\\.Class: a chart names its class[^\n]+\n$"
+  "1|${WORK}/seven.json|${WORK}/seven.png|^lxrender: [^\n]*seven.json: Charts\\[0\\]\\.Values\\.Items\\[0\\]\\.Numbers: 2 numbers were expected, found 7\n$"
+  "1|${WORK}/twice.json|${WORK}/twice.png|^lxrender: [^\n]*twice.json: Header: the key is given twice \\(line 3, column 3\\)\n$"
   "1|${SOURCE}/examples/sales.json|${WORK}/no/such/folder/sales.png|^lxrender: [^\n]*sales.png[^\n]*\n$"
   "2|--width=0|${SOURCE}/examples/sales.json|^lxrender: --width[^\n]+\n$"
   "2|--height=20001|${SOURCE}/examples/sales.json|^lxrender: --height[^\n]+\n$"

@@ -47,6 +47,25 @@ void AssertRetractIntoJoin(benchmark::State &State)
 }
 BENCHMARK(AssertRetractIntoJoin)->Arg(10)->Arg(1000)->Arg(100000);
 
+// N rules on one template, each testing one slot for its own constant: an assertion should
+// cost the same whatever N, as it reaches only the rule whose constant it carries.
+void AssertRetractAmongConstantTests(benchmark::State &State)
+{
+    lx::TInferenceEngine engine;
+    Quiet(engine);
+    const int n = int(State.range(0));
+    engine.ExecuteCommand(QStringLiteral("(deftemplate item (slot id) (slot kind))"));
+    for (int i = 1; i <= n; ++i)
+        engine.ExecuteCommand(QStringLiteral("(defrule match-%1 (item (id %1) (kind ?k)) => )").arg(i));
+    lx::IFact model = engine.ParseFact(QStringLiteral("(item (id 7) (kind a))"));
+    for (auto _ : State) {
+        lx::IFact fact = engine.Assert(std::make_shared<lx::TFact>(model->Template(), model->Values()));
+        engine.Retract(fact);
+    }
+    State.counters["rules"] = double(n);
+}
+BENCHMARK(AssertRetractAmongConstantTests)->Arg(10)->Arg(1000)->Arg(5000);
+
 // Firing rules: each firing replaces a counter fact (the count.clp program without text).
 void RuleFirings(benchmark::State &State)
 {

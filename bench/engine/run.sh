@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times the inference engine's command line (ierun) against CLIPS on Miss Manners with 16, 32,
-# 64 and 128 guests, 10^5 rule firings and a join of 10^3 x 10^3 facts. Each engine runs each
+# 64 and 128 guests, 5000 rules with one constant test each over 5000 facts, a 25 x 25 sudoku
+# solved by 177 rules, 10^5 rule firings and a join of 10^3 x 10^3 facts. Each engine runs each
 # program three times; the table shows the median wall time, the largest peak resident memory
 # and whether the engines printed the same output. Always exits 0: this is a measurement.
 #
@@ -86,6 +87,10 @@ for guests in 16 32 64 128; do
   "$here/gen-manners.sh" "$guests" >"$work/manners$guests.clp"
   measure "manners $guests" "$work/manners$guests.clp"
 done
+"$here/gen-many-rules.sh" 5000 >"$work/many-rules.clp"
+measure "rules 5000" "$work/many-rules.clp"
+"$here/gen-sudoku.sh" 5 20 >"$work/sudoku25.clp"
+measure "sudoku 25x25" "$work/sudoku25.clp"
 measure "count 1e5" "$here/count.clp"
 measure "join 1e3x1e3" "$here/join.clp"
 exit 0

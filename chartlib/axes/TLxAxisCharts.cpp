@@ -26,11 +26,16 @@ void TLxAxisCharts::Join(TLxChartAxis *Axis, TLxCustomChart *Chart)
     std::unique_ptr<TLxChartList> &list = Lists()[Axis];
     if (!list) {
         list = std::make_unique<TLxChartList>();
+        // The axis only asks whether a chart shows: the first visible one answers that
+        // without counting all of them.
         list->SetOnNotify([Axis](TLxChartList *Sender, TLxCustomChart *, TListNotification) {
-            Axis->ChartListNotify(Sender->NumVisible());
+            Axis->ChartListNotify(Sender->FindVisible() ? 1 : 0);
         });
     }
-    if (list->IndexOf(Chart) < 0)
+    // A chart is listed by the axes it uses: it can be on the list already only when it uses
+    // this axis both ways, and the search is left out otherwise.
+    const bool bothWays = Chart->HorizontalAxis() == Axis && Chart->VerticalAxis() == Axis;
+    if (!bothWays || list->IndexOf(Chart) < 0)
         list->Add(Chart);
 }
 

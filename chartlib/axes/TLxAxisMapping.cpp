@@ -65,9 +65,9 @@ int TLxAxisMapping::AxisToPixel(double Value, TLxPixelExtent Extent) const
     if (zmin == zmax || !FScale.IsLogarithmic())
         return LinearAxisToPixel(Value, span);
     if (!UsesLogCycles(zmin, zmax))
-        return ShapedAxisToPixel(Value, span, zmin, zmax);
+        return ShapedAxisToPixel(Value, Extent, zmin, zmax, false);
     const TLxLogCycleSegment cycle = CyclesOf(zmin, zmax).SegmentOfValue(span, IsReversed(), Value);
-    return ShapedAxisToPixel(Value, cycle.Span, cycle.Minimum, cycle.Maximum);
+    return ShapedAxisToPixel(Value, CycleArea(cycle.Span), cycle.Minimum, cycle.Maximum, true);
 }
 
 double TLxAxisMapping::PixelToAxis(int Pixel, TLxPixelExtent Extent, bool UseFullRange) const
@@ -78,9 +78,9 @@ double TLxAxisMapping::PixelToAxis(int Pixel, TLxPixelExtent Extent, bool UseFul
     if (min == max || !FScale.IsLogarithmic())
         return LinearPixelToAxis(Pixel, span, min, max);
     if (!UsesLogCycles(min, max))
-        return ShapedPixelToAxis(Pixel, span, min, max);
+        return ShapedPixelToAxis(Pixel, Extent, min, max, false);
     const TLxLogCycleSegment cycle = CyclesOf(min, max).SegmentOfPixel(span, IsReversed(), Pixel);
-    return ShapedPixelToAxis(Pixel, cycle.Span, cycle.Minimum, cycle.Maximum);
+    return ShapedPixelToAxis(Pixel, CycleArea(cycle.Span), cycle.Minimum, cycle.Maximum, true);
 }
 
 double TLxAxisMapping::UnboundPixelToAxis(int Pixels, TLxPixelExtent Extent) const
@@ -120,34 +120,49 @@ double TLxAxisMapping::LinearPixelToAxis(int Pixel, TLxAxisSpan Span, double Min
     return reflected ? AxisReflect(r, Min, Max) : r;
 }
 
-int TLxAxisMapping::ShapedAxisToPixel(double Value, TLxAxisSpan Span, double Min, double Max) const
+// A log cycle's span is the area its shape is laid out in, with the positions already applied.
+TLxPixelExtent TLxAxisMapping::CycleArea(TLxAxisSpan Span)
+{
+    return {int(Span.Lo), int(Span.Hi - Span.Lo)};
+}
+
+int TLxAxisMapping::ShapedAxisToPixel(double Value, TLxPixelExtent Area, double Min, double Max,
+                                      bool Positioned) const
 {
     const TLxLogarithmicType type = FScale.LogarithmicType();
     if (type == ltCompressRight || type == ltCompressLeft)
-        return LogAxisToPixel(type, Value, Span, Min, Max, false);
+        return LogAxisToPixel(type, Value, WholeSpan(Area, Positioned), Min, Max, false);
     const double mid = AxisMidpoint(Min, Max);
     const bool inverted = FScale.IsInverted();
     if (Value > mid)
-        return LogAxisToPixel(LogTypeParts[type].Right, Value, HalfSpan(Span, inverted), mid, Max,
-                              false);
-    return LogAxisToPixel(LogTypeParts[type].Left, Value, HalfSpan(Span, !inverted), Min, mid,
-                          false);
+        return LogAxisToPixel(LogTypeParts[type].Right, Value, HalfSpan(Area, Positioned, inverted),
+                              mid, Max, false);
+    return LogAxisToPixel(LogTypeParts[type].Left, Value, HalfSpan(Area, Positioned, !inverted),
+                          Min, mid, false);
 }
 
-// The half is found by the pixel's place in the span; which range it shows follows from the
-// half's place in the value direction, as ShapedAxisToPixel chose it.
-double TLxAxisMapping::ShapedPixelToAxis(int Pixel, TLxAxisSpan Span, double Min, double Max) const
+// The half is the one on the pixel's side of the middle of the gap between the halves' spans;
+// which range it shows follows from the half's place in the value direction, as
+// ShapedAxisToPixel chose it.
+double TLxAxisMapping::ShapedPixelToAxis(int Pixel, TLxPixelExtent Area, double Min, double Max,
+                                         bool Positioned) const
 {
     const TLxLogarithmicType type = FScale.LogarithmicType();
     if (type == ltCompressRight || type == ltCompressLeft)
-        return LogPixelToAxis(type, Pixel, Span, Min, Max);
-    const bool secondPixels = Pixel > double(Span.Lo) + Span.Size() / 2;
-    const bool first = FScale.IsHorizontal() ? !secondPixels : secondPixels;
-    const TLxAxisSpan half = HalfSpan(Span, first);
+        return LogPixelToAxis(type, Pixel, WholeSpan(Area, Positioned), Min, Max);
+    const bool horizontal = FScale.IsHorizontal();
+    const TLxAxisSpan lowerPixels = HalfSpan(Area, Positioned, horizontal);
+    const TLxAxisSpan upperPixels = HalfSpan(Area, Positioned, !horizontal);
+    const bool secondPixels = 2.0 * Pixel > double(lowerPixels.Hi) + double(upperPixels.Lo);
+    const bool first = horizontal ? !secondPixels : secondPixels;
+    const TLxAxisSpan half = HalfSpan(Area, Positioned, first);
     const double mid = AxisMidpoint(Min, Max);
-    if (first == FScale.IsInverted())
-        return LogPixelToAxis(LogTypeParts[type].Right, Pixel, half, mid, Max);
-    return LogPixelToAxis(LogTypeParts[type].Left, Pixel, half, Min, mid);
+    if (first != FScale.IsInverted())
+        return LogPixelToAxis(LogTypeParts[type].Left, Pixel, half, Min, mid);
+    // The middle itself is drawn in the lower half; the upper half's end at the middle shows
+    // the values just above it.
+    const double v = LogPixelToAxis(LogTypeParts[type].Right, Pixel, half, mid, Max);
+    return v == mid && mid < Max ? std::nextafter(mid, Max) : v;
 }
 
 int TLxAxisMapping::LogAxisToPixel(TLxLogarithmicType LogType, double Value, TLxAxisSpan Span,
@@ -198,14 +213,22 @@ TLxPixelExtent TLxAxisMapping::GetHalfRect(TLxPixelExtent Extent, bool First) co
     return First ? upperPixels : lowerPixels;
 }
 
-TLxAxisSpan TLxAxisMapping::HalfSpan(TLxAxisSpan Span, bool First) const
+// The halves of a rectangle each apply StartPosition and EndPosition again; those of a log
+// cycle, whose span has them applied already, split it in the middle.
+TLxAxisSpan TLxAxisMapping::HalfSpan(TLxPixelExtent Area, bool Positioned, bool First) const
 {
-    const std::int64_t middle = Span.Lo + (Span.Hi - Span.Lo) / 2;
-    const TLxAxisSpan lowerPixels{Span.Lo, middle};
-    const TLxAxisSpan upperPixels{middle, Span.Hi};
-    if (FScale.IsHorizontal())
-        return First ? lowerPixels : upperPixels;
-    return First ? upperPixels : lowerPixels;
+    if (!Positioned)
+        return Span(GetHalfRect(Area, First));
+    const std::int64_t lo = Area.Start;
+    const std::int64_t hi = lo + Area.Length;
+    const std::int64_t middle = lo + (hi - lo) / 2;
+    const bool lowerPixels = FScale.IsHorizontal() == First;
+    return lowerPixels ? TLxAxisSpan{lo, middle} : TLxAxisSpan{middle, hi};
+}
+
+TLxAxisSpan TLxAxisMapping::WholeSpan(TLxPixelExtent Area, bool Positioned) const
+{
+    return Positioned ? TLxAxisSpan{Area.Start, std::int64_t(Area.Start) + Area.Length} : Span(Area);
 }
 
 TLogCycles TLxAxisMapping::CalcLogCycles(double Min, double Max) const
@@ -247,6 +270,33 @@ TLxAxisSpan TLxAxisMapping::NarrowToCycle(TLxPixelExtent Extent, TCycleLookup Lo
     Min = cycle.Minimum;
     Max = cycle.Maximum;
     return cycle.Span;
+}
+
+std::vector<TLxAxisSpan> TLxAxisMapping::ValueSpans(TLxPixelExtent Extent) const
+{
+    const double zmin = FScale.ZoomMinimum();
+    const double zmax = FScale.ZoomMaximum();
+    const TLxAxisSpan span = Span(Extent);
+    if (zmin == zmax || !FScale.IsLogarithmic())
+        return {span};
+    std::vector<std::pair<TLxPixelExtent, bool>> areas;
+    if (UsesLogCycles(zmin, zmax)) {
+        for (const TLxLogCycleSegment &cycle : CyclesOf(zmin, zmax).Segments(span, IsReversed()))
+            areas.push_back({CycleArea(cycle.Span), true});
+    } else {
+        areas.push_back({Extent, false});
+    }
+    const TLxLogarithmicType type = FScale.LogarithmicType();
+    std::vector<TLxAxisSpan> spans;
+    for (const auto &[area, positioned] : areas) {
+        if (type == ltCompressRight || type == ltCompressLeft) {
+            spans.push_back(WholeSpan(area, positioned));
+            continue;
+        }
+        spans.push_back(HalfSpan(area, positioned, true));
+        spans.push_back(HalfSpan(area, positioned, false));
+    }
+    return spans;
 }
 
 std::vector<TLxLogCycleSegment> TLxAxisMapping::LogCycleSegments(TLxPixelExtent Extent,

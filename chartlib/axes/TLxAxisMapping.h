@@ -50,8 +50,10 @@ public:
     // Half of Extent along the axis; the first half holds the smaller values of a
     // non-inverted axis (horizontal: the left half, vertical: the lower half).
     TLxPixelExtent GetHalfRect(TLxPixelExtent Extent, bool First) const;
-    // The same for a span, as the fish-eye and hour-glass shapes use it.
-    TLxAxisSpan HalfSpan(TLxAxisSpan Span, bool First) const;
+    // The span of half of Area, as the fish-eye and hour-glass shapes use it: the positions
+    // apply again inside the half of a rectangle's extent; a log cycle's span (Positioned) is
+    // split in the middle.
+    TLxAxisSpan HalfSpan(TLxPixelExtent Area, bool Positioned, bool First) const;
 
     // The cycles of [Min, Max] with the scale's LogBase; raises the general Exception
     // "Illegal Value entered for log cycles!" for a range that is not positive.
@@ -67,6 +69,10 @@ public:
                                 double &Max) const;
     // All cycles of [Min, Max] on Extent, for the grid: one segment over the whole span
     // without usable cycles.
+    // The pixel spans the zoom range is laid out on: the span, the two halves of a fish-eye
+    // or hour-glass axis, those of each log cycle. Pixels between them show no value of their
+    // own (they read as the nearest end).
+    std::vector<TLxAxisSpan> ValueSpans(TLxPixelExtent Extent) const;
     std::vector<TLxLogCycleSegment> LogCycleSegments(TLxPixelExtent Extent, double Min,
                                                      double Max) const;
 
@@ -79,8 +85,14 @@ private:
     std::int64_t Mirrored(std::int64_t P, TLxAxisSpan Span) const;
     int LinearAxisToPixel(double Value, TLxAxisSpan Span) const;
     double LinearPixelToAxis(int Pixel, TLxAxisSpan Span, double Min, double Max) const;
-    int ShapedAxisToPixel(double Value, TLxAxisSpan Span, double Min, double Max) const;
-    double ShapedPixelToAxis(int Pixel, TLxAxisSpan Span, double Min, double Max) const;
+    // The shaped mapping laid out in Area: a rectangle's extent, or a log cycle's span whose
+    // positions are applied already (Positioned).
+    int ShapedAxisToPixel(double Value, TLxPixelExtent Area, double Min, double Max,
+                          bool Positioned) const;
+    double ShapedPixelToAxis(int Pixel, TLxPixelExtent Area, double Min, double Max,
+                             bool Positioned) const;
+    TLxAxisSpan WholeSpan(TLxPixelExtent Area, bool Positioned) const;
+    static TLxPixelExtent CycleArea(TLxAxisSpan Span);
     const TLxAxisLogCycles &CyclesOf(double Min, double Max) const;
     // SegmentOfValue or SegmentOfPixel.
     using TCycleLookup = TLxLogCycleSegment (TLxAxisLogCycles::*)(TLxAxisSpan, bool, double) const;

@@ -276,12 +276,16 @@ void TLxAxisScale::ApplyAutomaticRange(double Minimum, double Maximum)
         FMinimum = AxisClampInfinite(Minimum);
     if (FOptions.Contains(axAutomaticMaximum) && !std::isnan(Maximum))
         FMaximum = AxisClampInfinite(Maximum);
-    if (!FZooming) {
+    // A zoom window kept inside the new range; one that falls outside it (it would cross
+    // itself) gives way to the full range.
+    const double zoomMinimum = std::max(FZoomMinimum, FMinimum);
+    const double zoomMaximum = std::min(FZoomMaximum, FMaximum);
+    if (!FZooming || zoomMinimum >= zoomMaximum) {
         FZoomMinimum = FMinimum;
         FZoomMaximum = FMaximum;
     } else {
-        FZoomMinimum = std::max(FZoomMinimum, FMinimum);
-        FZoomMaximum = std::min(FZoomMaximum, FMaximum);
+        FZoomMinimum = zoomMinimum;
+        FZoomMaximum = zoomMaximum;
     }
     UpdateZooming();
     FNeedAxisUpdate = false;

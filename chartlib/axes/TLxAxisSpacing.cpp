@@ -31,6 +31,40 @@ double AsSingle(double X)
     return double(float(X));
 }
 
+// A step below 1 rounded up to the nice sequence 1, 2, 2.5, 5 times a power of ten, as the
+// double nearest to that number (the double's tenth, not a Single's). The step may carry a
+// Single's rounding error, which does not push it to the next number.
+double NiceFraction(double Step)
+{
+    if (!(Step > 0) || !std::isfinite(Step))
+        return Step;
+    const double wanted = Step * (1 - 1e-6);
+    const int exponent = int(std::floor(std::log10(Step)));
+    for (int e = exponent; e <= exponent + 1; ++e) {
+        const double power = std::pow(10.0, std::abs(e));
+        for (const double mantissa : {1.0, 2.0, 2.5, 5.0}) {
+            const double nice = e < 0 && std::isfinite(power) ? mantissa / power
+                                                              : mantissa * std::pow(10.0, e);
+            if (nice >= wanted)
+                return nice;
+        }
+    }
+    return Step;
+}
+
+// A fractional step made a whole multiple of the least step, so that a least step of an hour
+// keeps date-time labels on the hours; a step that is such a multiple already stays as it is.
+double MultipleOfLeast(double Step, double Least)
+{
+    if (!(Least > 0) || !std::isfinite(Least) || Step <= Least)
+        return std::max(Step, Least);
+    const double times = Step / Least;
+    const double whole = std::nearbyint(times);
+    if (std::fabs(times - whole) <= 1e-9 * whole)
+        return Step;
+    return std::ceil(times) * Least;
+}
+
 bool IsFiniteRange(double Min, double Max)
 {
     return std::isfinite(Min) && std::isfinite(Max) && std::isfinite(Max - Min);
@@ -131,10 +165,13 @@ double TLxAxisSpacing::GetLabelSpacing(const TGetTextDimMethod &TextDim, TLxPixe
         double(FMapping.AxisToPixel(Max, Extent)) - FMapping.AxisToPixel(Max - step, Extent)));
     step = AsSingle(
         GetMajorGridSpacing(step, pixelStep, highPixel, lowPixel, minSeparation, TextDim));
-    // The whole step is exact as a Single; the least step keeps its own precision, because a
-    // Single-rounded fraction such as a twelfth of a day, multiplied up to a date-time value,
-    // lands minutes away from the hour it stands for.
-    const double spacing = std::max(std::trunc(step), scale.MinStepIncrement());
+    // A step of 1 and above is whole; below 1 it goes on down the nice sequence into
+    // fractions, so that small ranges keep their labels. The least step is a floor and keeps
+    // its own precision, because a Single-rounded fraction such as a twelfth of a day,
+    // multiplied up to a date-time value, lands minutes away from the hour it stands for.
+    const double least = scale.MinStepIncrement();
+    const double spacing = step >= 1 ? std::max(std::trunc(step), least)
+                                     : MultipleOfLeast(NiceFraction(step), least);
     return BoundedSpacing(spacing, Min, Max, Extent);
 }
 

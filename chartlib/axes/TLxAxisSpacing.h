@@ -51,8 +51,10 @@ public:
                                double MinSeparation, const TGetTextDimMethod &TextDim) const;
     // The label spacing of the range Min..Max on Extent (the label pass's rectangle along the
     // axis). 1 when Max = Min; 0 (no labels) for a range that is not finite. The computed
-    // step is held at Single precision where a Single can hold it, a least step at its own;
-    // at least as coarse as LabelLimit allows.
+    // step is held at Single precision where a Single can hold it and made whole from 1 up;
+    // below 1 it is the next of 0.5, 0.25, 0.2, 0.1, 0.05, ... at or above it, and a whole
+    // multiple of MinStepIncrement when one is set. MinStepIncrement is a floor and keeps its
+    // own precision. At least as coarse as LabelLimit allows.
     double GetLabelSpacing(const TGetTextDimMethod &TextDim, TLxPixelExtent Extent, double Max,
                            double Min) const;
 

@@ -3,6 +3,7 @@
 #include "LxChartClasses.h"
 
 #include <array>
+#include <typeinfo>
 #include <utility>
 
 namespace lx {
@@ -13,18 +14,26 @@ struct TChartKind
 {
     TLxChartType Type;
     TPersistentClass Class;
+    // The exact class: a subclass without a meta-object of its own shares its base's.
+    const std::type_info *Exact;
+
+    template<class T>
+    static TChartKind Of(TLxChartType Type)
+    {
+        return {Type, TPersistentClass::Of<T>(), &typeid(T)};
+    }
 };
 
 // The kinds this library provides, in the order of their identifiers.
 const std::array<TChartKind, 6> &ChartKinds()
 {
     static const std::array<TChartKind, 6> kinds{{
-        {ctAreaChart, TPersistentClass::Of<TLxAreaChart>()},
-        {ctBarChart, TPersistentClass::Of<TLxBarChart>()},
-        {ctLineChart, TPersistentClass::Of<TLxLineChart>()},
-        {ctPieChart, TPersistentClass::Of<TLxPieChart>()},
-        {ctEQChart, TPersistentClass::Of<TLxEQChart>()},
-        {ctGuideChart, TPersistentClass::Of<TLxGuideChart>()},
+        TChartKind::Of<TLxAreaChart>(ctAreaChart),
+        TChartKind::Of<TLxBarChart>(ctBarChart),
+        TChartKind::Of<TLxLineChart>(ctLineChart),
+        TChartKind::Of<TLxPieChart>(ctPieChart),
+        TChartKind::Of<TLxEQChart>(ctEQChart),
+        TChartKind::Of<TLxGuideChart>(ctGuideChart),
     }};
     return kinds;
 }
@@ -44,9 +53,9 @@ TLxChartType GetChartType(const TLxCustomChart *Chart)
 {
     if (!Chart)
         return ctCustom;
-    const QMetaObject *meta = Chart->metaObject();
+    const std::type_info &exact = typeid(*Chart);
     for (const TChartKind &kind : ChartKinds())
-        if (kind.Class.MetaObject == meta)
+        if (*kind.Exact == exact)
             return kind.Type;
     return ctCustom;
 }

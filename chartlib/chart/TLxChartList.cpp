@@ -42,15 +42,34 @@ TLxCustomChart *TLxChartList::Extract(TLxCustomChart *Chart)
     return static_cast<TLxCustomChart *>(TComponentList::Extract(Chart));
 }
 
+// A chart is listed once. Charts mostly leave in the reverse order of their coming (an owner
+// frees its components last first): the search runs from the end.
 int TLxChartList::Remove(TLxCustomChart *Chart)
 {
-    return TComponentList::Remove(Chart);
+    for (int i = Count() - 1; i >= 0; --i)
+        if (Items(i) == Chart) {
+            Delete(i);
+            return i;
+        }
+    return -1;
 }
 
 int TLxChartList::AddOne(TLxCustomChart *Chart)
 {
     const int index = IndexOf(Chart);
     return index >= 0 ? index : Add(Chart);
+}
+
+void TLxChartList::Move(int CurIndex, int NewIndex)
+{
+    ++FChangeStamp;
+    TComponentList::Move(CurIndex, NewIndex);
+}
+
+void TLxChartList::Exchange(int Index1, int Index2)
+{
+    ++FChangeStamp;
+    TComponentList::Exchange(Index1, Index2);
 }
 
 int TLxChartList::NumVisible() const
@@ -89,6 +108,14 @@ TLxCustomChart *TLxChartList::FindGroupPrevious(const TLxCustomChart *Chart) con
     return nullptr;
 }
 
+void TLxChartList::RecountVisible()
+{
+    FNumVisible = 0;
+    for (TComponent *item : *this)
+        FNumVisible += static_cast<TLxCustomChart *>(item)->Visible() ? 1 : 0;
+    RecountActive();
+}
+
 void TLxChartList::VisibleChanged(TLxCustomChart *Chart)
 {
     FNumVisible += Chart->Visible() ? 1 : -1;
@@ -97,6 +124,7 @@ void TLxChartList::VisibleChanged(TLxCustomChart *Chart)
 
 void TLxChartList::Notify(TComponent *AComponent, TListNotification Action)
 {
+    ++FChangeStamp;
     TComponentList::Notify(AComponent, Action);
     // A chart that is being destroyed while still listed is no longer a chart: only its
     // component part remains, so it is neither read nor passed on.
@@ -119,15 +147,19 @@ void TLxChartList::Notify(TComponent *AComponent, TListNotification Action)
             }
             break;
         case lnExtracted:
+            // The chart may have been the active one. One that is being destroyed can no
+            // longer say whether it was visible: the others are counted.
             if (destroyed) {
-                FNumVisible = 0;
-                for (TComponent *item : *this)
-                    FNumVisible += static_cast<TLxCustomChart *>(item)->Visible() ? 1 : 0;
+                RecountVisible();
+            } else if (chart->Visible()) {
+                --FNumVisible;
                 RecountActive();
             }
             break;
         }
     }
+    if (FOwner)
+        FOwner->ChartListChanged();
     if (FOnNotify)
         FOnNotify(this, chart, Action);
 }

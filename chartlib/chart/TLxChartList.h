@@ -43,6 +43,11 @@ public:
     int Remove(TLxCustomChart *Chart);
     // Adds the chart unless it is in the list already; returns its index.
     int AddOne(TLxCustomChart *Chart);
+    void Move(int CurIndex, int NewIndex);
+    void Exchange(int Index1, int Index2);
+    // Changes whenever a chart joins, leaves or moves: what was found in the list before is
+    // still valid while it stays the same.
+    quint64 ChangeStamp() const { return FChangeStamp; }
 
     // A chart of the list was shown or hidden.
     void VisibleChanged(TLxCustomChart *Chart);
@@ -60,11 +65,13 @@ protected:
 
 private:
     void RecountActive() { FActiveChart = FindVisible(); }
+    void RecountVisible();
 
     TLxCustomChartPanel *FOwner = nullptr;
     int FNumVisible = 0;
     TLxCustomChart *FActiveChart = nullptr;
     TChartListNotifyEvent FOnNotify;
+    quint64 FChangeStamp = 0;
 };
 
 } // namespace lx

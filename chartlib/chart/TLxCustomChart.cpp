@@ -62,24 +62,16 @@ TLxCustomChart::~TLxCustomChart()
 {
     FUpdateCount = 1;
     SetParent(nullptr);
-    FreeUnsharedAxes();
+    LeaveAxes();
     BeforeDestruction();
 }
 
-// Axes given to a chart without a panel belong to the chart, unless an owner holds them or
-// another chart still uses them.
-void TLxCustomChart::FreeUnsharedAxes()
+// A chart creates no axis: the axes it was given belong to whoever made them, and it only
+// leaves their chart lists.
+void TLxCustomChart::LeaveAxes()
 {
-    TLxChartAxis *axes[] = {FHorizontalAxis, FVerticalAxis};
     PutHorizontalAxis(nullptr, false);
     PutVerticalAxis(nullptr, false);
-    for (int i = 0; i < 2; ++i) {
-        TLxChartAxis *axis = axes[i];
-        if (!axis || (i == 1 && axis == axes[0]))
-            continue;
-        if (!axis->Owner() && !TLxAxisCharts::Find(axis))
-            delete axis;
-    }
 }
 
 void TLxCustomChart::AfterConstruction()
@@ -325,11 +317,16 @@ void TLxCustomChart::SetVerticalAxis(TLxChartAxis *Axis)
 void TLxCustomChart::AxisChanged(TLxChartAxis *Axis)
 {
     if (Axis) {
+        // The last other chart of the group in list order gives its style.
         if (Axis == FVerticalAxis)
             if (const TLxChartList *charts = TLxAxisCharts::Find(Axis))
-                for (TLxCustomChart *other : charts->GetEnumerator())
-                    if (other != this && other->FGroup == FGroup)
+                for (int i = charts->Count() - 1; i >= 0; --i) {
+                    const TLxCustomChart *other = charts->Items(i);
+                    if (other != this && other->FGroup == FGroup) {
                         FGroupStyle = other->FGroupStyle;
+                        break;
+                    }
+                }
         Axis->ValueChanged(this);
     }
     Changed();
@@ -442,7 +439,12 @@ void TLxCustomChart::VisibleChanged()
         FVerticalAxis->VisibleChanged(this);
 }
 
-void TLxCustomChart::SelectionColorChanged() { }
+// The panel's selection colour changed: a chart that takes its colour from the panel follows.
+void TLxCustomChart::SelectionColorChanged()
+{
+    if (FParentSelectionColor && FParent)
+        FSelectionColor = FParent->SelectionColor();
+}
 
 TColor TLxCustomChart::NextValueColor()
 {

@@ -235,7 +235,7 @@ private:
     QString NumberFormat() const;
     bool IsOfClass(const QMetaObject *ChartClass) const;
     double OwnNumber(int Index, int Dim) const;
-    void FreeUnsharedAxes();
+    void LeaveAxes();
 
     TLxCustomChartPanel *FParent = nullptr;
     bool FVisible = true;

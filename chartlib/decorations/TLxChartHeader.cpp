@@ -4,6 +4,9 @@
 #include "TCanvas.h"
 #include "TColor.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace lx {
 
 TLxChartHeader::TLxChartHeader(bool IsHeader, const TFont *PanelFont, const TConstruction &Construction)
@@ -59,7 +62,10 @@ void TLxChartHeader::SetText(const QString &Value)
 
 void TLxChartHeader::SetAlignment(TAlignment Value)
 {
+    if (Value == FAlignment)
+        return;
     FAlignment = Value;
+    Changed();
 }
 
 void TLxChartHeader::SetAngle(int Value)
@@ -82,8 +88,15 @@ void TLxChartHeader::SetHeight(int Value)
 {
     if (Value == FHeight)
         return;
-    FHeight = Value < FFont.Height() ? FFont.Height() : Value;
+    FHeight = std::max(Value, FontPixelHeight());
     Changed();
+}
+
+// A font set by size has a negative Height (the character height); 0 is the default size.
+int TLxChartHeader::FontPixelHeight() const
+{
+    const int height = FFont.Height();
+    return height == 0 ? MulDiv(TFont::DefaultSize, TFont::PixelsPerInch, 72) : std::abs(height);
 }
 
 void TLxChartHeader::SetWidth(int Value)

@@ -61,6 +61,7 @@ protected:
 private:
     // Where the top-left corner of the box holding the (turned) text goes in the band.
     TPoint TextBoxOrigin(const TRect &Band, const TSize &Box) const;
+    int FontPixelHeight() const;
 
     bool FIsHeader;
     QString FText;

@@ -1,6 +1,5 @@
 #include "TLxChartLayer.h"
 
-#include "TBitmap.h"
 #include "TCanvas.h"
 #include "TClipScope.h"
 #include "TColor.h"
@@ -163,9 +162,9 @@ void TLxChartLayer::InternalDraw(TCanvas *Canvas, const TRect &Rect)
     if (!graphic)
         return;
     graphic->SetTransparent(FTransparent);
-    if (!dynamic_cast<TBitmap *>(graphic))
-        graphic = FImage.Bitmap();
-    if (!graphic || graphic->Empty())
+    // The picture is drawn as what it is: a vector picture stays one and is drawn at the size
+    // it takes on the canvas, never rasterised at the size it declares.
+    if (graphic->Empty())
         return;
     TClipScope clip(Canvas, Rect);
     DrawPicture(Canvas, Rect, graphic);

@@ -22,8 +22,9 @@ public:
     }
 
     int Count() const { return FValues.Count(); }
-    double X(int Index) const { return Item(Index)->GetValue(FXDim); }
-    double Y(int Index) const { return Item(Index)->GetValue(FYDim) + FYOffset; }
+    // A number the value lacks is a gap (NaN).
+    double X(int Index) const { return Item(Index)->NumberOrGap(FXDim); }
+    double Y(int Index) const { return Item(Index)->NumberOrGap(FYDim) + FYOffset; }
 
 private:
     // X and Y of one point are mostly read one after the other: the item is looked up once.

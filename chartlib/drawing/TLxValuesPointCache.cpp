@@ -48,8 +48,8 @@ void TLxValuesPointCache::Update(const TLxChartValues &Values, double YOffset, i
     bool allFinite = true;
     for (int i = 0; i < count; ++i) {
         const TLxChartValue *value = Values.Items(i);
-        const double x = value->GetValue(XDim);
-        const double y = value->GetValue(YDim) + YOffset;
+        const double x = value->NumberOrGap(XDim);
+        const double y = value->NumberOrGap(YDim) + YOffset;
         FX[size_t(i)] = x;
         FY[size_t(i)] = y;
         allFinite = allFinite && std::isfinite(y);

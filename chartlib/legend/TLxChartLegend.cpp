@@ -432,7 +432,7 @@ void TLxChartLegend::DrawLines(TCanvas *Canvas, const TRect &Box, int TextWidth)
             ++rows;
             y += lineHeight;
             x = text.Left;
-            if (rows == FMaxRows - 1 || y >= text.Bottom)
+            if (rows == FMaxRows || y >= text.Bottom)
                 break;
         }
     }

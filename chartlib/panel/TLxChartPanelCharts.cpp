@@ -15,26 +15,34 @@ bool TLxChartPanelCharts::IsOwnChart(const TLxCustomChart *Chart) const
     return Chart && Chart->Owner() == FPanel && Chart->Parent() == FPanel;
 }
 
+const std::vector<TLxCustomChart *> &TLxChartPanelCharts::OwnCharts() const
+{
+    const TLxChartList *charts = FPanel ? FPanel->Charts() : nullptr;
+    if (!charts) {
+        FOwnCharts.clear();
+        FOwnChartsComponents = -1;
+        return FOwnCharts;
+    }
+    if (FOwnChartsComponents == FPanel->ComponentCount() && FOwnChartsStamp == charts->ChangeStamp())
+        return FOwnCharts;
+    FOwnCharts.clear();
+    for (TLxCustomChart *chart : charts->GetEnumerator())
+        if (IsOwnChart(chart))
+            FOwnCharts.push_back(chart);
+    FOwnChartsStamp = charts->ChangeStamp();
+    FOwnChartsComponents = FPanel->ComponentCount();
+    return FOwnCharts;
+}
+
 TLxCustomChart *TLxChartPanelCharts::Item(int Index) const
 {
-    if (!FPanel || Index < 0)
-        return nullptr;
-    int own = 0;
-    for (TLxCustomChart *chart : FPanel->Charts()->GetEnumerator())
-        if (IsOwnChart(chart) && own++ == Index)
-            return chart;
-    return nullptr;
+    const std::vector<TLxCustomChart *> &own = OwnCharts();
+    return Index >= 0 && Index < int(own.size()) ? own[size_t(Index)] : nullptr;
 }
 
 int TLxChartPanelCharts::StreamItemCount() const
 {
-    if (!FPanel)
-        return 0;
-    int count = 0;
-    for (const TLxCustomChart *chart : FPanel->Charts()->GetEnumerator())
-        if (IsOwnChart(chart))
-            ++count;
-    return count;
+    return int(OwnCharts().size());
 }
 
 TPersistent *TLxChartPanelCharts::StreamItem(int Index) const
@@ -49,6 +57,8 @@ QString TLxChartPanelCharts::StreamItemClassName() const
 
 TPersistent *TLxChartPanelCharts::StreamAddItem(const QString &ClassName)
 {
+    if (ClassName.isEmpty())
+        throw Exception(QStringLiteral("a chart names its class, for example \"Class\": \"TLxLineChart\""));
     const TPersistentClass *registered = FindPersistentClass(ClassName);
     if (!registered)
         throw Exception(QStringLiteral("Class %1 is not registered").arg(ClassName));
@@ -71,9 +81,7 @@ std::unique_ptr<TPersistent> TLxChartPanelCharts::StreamPristineItem(const QStri
 
 void TLxChartPanelCharts::StreamClear()
 {
-    std::vector<TLxCustomChart *> own;
-    for (int i = 0; TLxCustomChart *chart = Item(i); ++i)
-        own.push_back(chart);
+    const std::vector<TLxCustomChart *> own = OwnCharts();
     for (TLxCustomChart *chart : own)
         delete chart;
 }

@@ -5,6 +5,8 @@
 #include "IStreamableCollection.h"
 #include "TPersistent.h"
 
+#include <vector>
+
 namespace lx {
 
 class TLxCustomChart;
@@ -42,8 +44,14 @@ public:
 
 private:
     bool IsOwnChart(const TLxCustomChart *Chart) const;
+    // The own charts, found again only after the chart list or the panel's components
+    // changed: a pass over a document reads them in one go.
+    const std::vector<TLxCustomChart *> &OwnCharts() const;
 
     TLxCustomChartPanel *FPanel;
+    mutable std::vector<TLxCustomChart *> FOwnCharts;
+    mutable quint64 FOwnChartsStamp = 0;
+    mutable int FOwnChartsComponents = -1;
 };
 
 } // namespace lx

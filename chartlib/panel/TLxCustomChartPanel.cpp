@@ -255,13 +255,11 @@ std::unique_ptr<TLxChartGradient> TLxCustomChartPanel::CreateGradient()
 void TLxCustomChartPanel::Notification(TComponent *AComponent, TOperation Operation)
 {
     TComponent::Notification(AComponent, Operation);
-    // A chart of the list that comes or goes: its component part is all that may be read.
-    if (FCharts)
-        for (TComponent *chart : *FCharts)
-            if (chart == AComponent) {
-                Invalidate();
-                break;
-            }
+    // A component that comes or goes may be a chart of the list (whose component part is all
+    // that may be read then): the picture is drawn again, which costs one repaint request
+    // however many there are.
+    if (FCharts && !ComponentState().testFlag(csDestroying))
+        Invalidate();
 }
 
 void TLxCustomChartPanel::Loaded()
@@ -384,6 +382,14 @@ void TLxCustomChartPanel::SelectionColorChanged()
 {
     for (TLxCustomChart *chart : FCharts->GetEnumerator())
         chart->SelectionColorChanged();
+    Invalidate();
+}
+
+void TLxCustomChartPanel::ChartListChanged()
+{
+    if (FLegend)
+        FLegend->SetNeedsUpdate(true);
+    Invalidate();
 }
 
 void TLxCustomChartPanel::SetBevelOuter(TBevelCut Value)

@@ -223,6 +223,8 @@ public:
     virtual void ValueSelectionChanged(TLxCustomChart *Chart, TLxChartValue *Value);
     virtual void ValueVisibleChanged(TLxCustomChart *Chart, TLxChartValue *Value);
     virtual void SelectionColorChanged();
+    // A chart joined or left the chart list: a legend of charts lists other charts now.
+    void ChartListChanged();
 
     // Events.
     const TNotifyEvent &OnChange() const { return FOnChange; }

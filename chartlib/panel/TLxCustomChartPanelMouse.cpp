@@ -142,7 +142,7 @@ void TLxCustomChartPanel::HoverOverCharts(int X, int Y)
     const TRect point(X, Y, X, Y);
     for (int i = FCharts->Count() - 1; i >= 0; --i) {
         TLxCustomChart *chart = FCharts->Items(i);
-        if (chart->IsSelectable(point)) {
+        if (chart->IsVisible() && chart->IsSelectable(point)) {
             chart->MouseHover(point);
             return;
         }

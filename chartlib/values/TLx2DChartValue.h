@@ -30,9 +30,11 @@ public:
     using TLxChartValue::operator new;
     using TLxChartValue::operator delete;
 
-    double X() const { return GetValue(0); }
+    // X and Y read a number the value lacks (after Assign from a shorter value) as NaN, a
+    // gap in the picture.
+    double X() const { return NumberOrGap(0); }
     void SetX(double Value) { SetValue(0, Value); }
-    double Y() const { return GetValue(1); }
+    double Y() const { return NumberOrGap(1); }
     void SetY(double Value) { SetValue(1, Value); }
     QDateTime XAsDateTime() const { return GetAsDateTime(0); }
     void SetXAsDateTime(const QDateTime &Value) { SetAsDateTime(0, Value); }

@@ -25,7 +25,7 @@ public:
     using TLxChartValue::operator new;
     using TLxChartValue::operator delete;
 
-    double Z() const { return GetValue(2); }
+    double Z() const { return NumberOrGap(2); }
     void SetZ(double Value) { SetValue(2, Value); }
 
     TLx3DChartValues *Collection() const;

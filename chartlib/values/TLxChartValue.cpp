@@ -131,7 +131,7 @@ void TLxChartValue::SetValue(int Index, double V)
 
 double TLxChartValue::GetDefValue() const
 {
-    return GetValue(0);
+    return NumberOrGap(0);
 }
 
 void TLxChartValue::SetDefValue(double V)
@@ -292,7 +292,7 @@ bool TLxChartValue::Selectable(const TLxRect &Rect1, const TLxRect &Rect2,
 
 bool TLxChartValue::Selectable(const TLxRect &Rect, TLxChartSelectionAction Action) const
 {
-    return SelectionResult(PtInLxRect(LxPoint(GetValue(0), Rect.Top), Rect), Action);
+    return SelectionResult(PtInLxRect(LxPoint(NumberOrGap(0), Rect.Top), Rect), Action);
 }
 
 QString TLxChartValue::ValuesToString(const QString &Format, bool Parentheses) const
@@ -347,6 +347,8 @@ void TLxChartValue::Assign(const TPersistent *Source)
         Collection()->FSelCount += Selected() ? 1 : -1;
     if (Collection() && wasVisible != Visible())
         Collection()->FHiddenCount += Visible() ? -1 : 1;
+    if (Collection())
+        Collection()->MetaDataOutdated();
     ChangedItem();
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <span>
 
 namespace lx {
@@ -81,6 +82,12 @@ public:
         if (unsigned(Index) >= FCount)
             RaiseIndexError(Index);
         return Numbers()[Index];
+    }
+    // Number Index, or NaN (a gap) when the value has no such number: what drawing and
+    // summaries read, so that a short value never stops a picture.
+    double NumberOrGap(int Index) const
+    {
+        return unsigned(Index) < FCount ? Numbers()[Index] : std::numeric_limits<double>::quiet_NaN();
     }
     void SetValue(int Index, double V);
     virtual double GetDefValue() const;

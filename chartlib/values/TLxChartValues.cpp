@@ -351,14 +351,14 @@ double TLxChartValues::GetAxisMinimum(int Dim)
 
 double TLxChartValues::SortNumber(int Index) const
 {
-    return static_cast<const TLxChartValue *>(ItemAt(Index))->GetValue(FSortByDimension);
+    return static_cast<const TLxChartValue *>(ItemAt(Index))->NumberOrGap(FSortByDimension);
 }
 
 int TLxChartValues::IndexOf(double Value, int Dim)
 {
     CheckDimension(Dim);
     if (FSorted && Dim == SortByDimension())
-        return FindClosest(Value);
+        return SortedIndexOf(Value);
     const int count = Count();
     for (int i = 0; i < count; ++i) {
         const auto *item = static_cast<const TLxChartValue *>(ItemAt(i));
@@ -368,10 +368,9 @@ int TLxChartValues::IndexOf(double Value, int Dim)
     return -1;
 }
 
-int TLxChartValues::FindClosest(double Value)
+// The first item past Value in the sort order (Count when none is).
+int TLxChartValues::SortedUpperBound(double Value) const
 {
-    if (!FSorted)
-        return -1;
     const bool ascending = FSortOrder == LxCommonConsts::soAscending;
     int lo = 0;
     int hi = Count();
@@ -383,7 +382,25 @@ int TLxChartValues::FindClosest(double Value)
         else
             lo = m + 1;
     }
-    return lo < Count() ? lo : Count() - 1;
+    return lo;
+}
+
+// Equal items sit just before the upper bound, and one equal within the tolerance may sit at
+// it: the first of them is the answer.
+int TLxChartValues::SortedIndexOf(double Value) const
+{
+    int index = SortedUpperBound(Value);
+    while (index > 0 && SameValue(SortNumber(index - 1), Value))
+        --index;
+    return index < Count() && SameValue(SortNumber(index), Value) ? index : -1;
+}
+
+int TLxChartValues::FindClosest(double Value)
+{
+    if (!FSorted)
+        return -1;
+    const int bound = SortedUpperBound(Value);
+    return bound < Count() ? bound : Count() - 1;
 }
 
 bool TLxChartValues::OutOfPlace(int Index, double V) const
@@ -460,7 +477,7 @@ int TLxChartValues::NearSortedPosition(int Skip, double V) const
 void TLxChartValues::MoveIntoPlace(TLxChartValue *Item)
 {
     const int index = IndexOf(Item);
-    const double v = Item->GetValue(FSortByDimension);
+    const double v = Item->NumberOrGap(FSortByDimension);
     if (!OutOfPlace(index, v))
         return;
     if (Count() == 2) {

@@ -222,6 +222,8 @@ private:
                                    const QString &Path) const;
     void ReadStreamedNumbers(TLxChartValue &Item, const QJsonValue &Numbers, const QString &Path);
     void CheckDimension(int Dim) const;
+    int SortedUpperBound(double Value) const;
+    int SortedIndexOf(double Value) const;
     void EnsureMetaData();
     bool OutOfPlace(int Index, double V) const;
     int SortedPosition(int Skip, double V) const;

@@ -102,10 +102,11 @@ QJsonObject TLxChartValues::WriteStreamedValue(const TLxChartValue &Item, const 
                                                const QString &Path) const
 {
     QJsonObject object = Pristine ? TJsonWriter().Write(Item, Pristine, Path) : QJsonObject();
+    // One number per dimension: a number the value lacks is a gap, one beyond the dimensions
+    // is no part of the chart.
     QJsonArray numbers;
-    const double *values = Item.Numbers();
-    for (int i = 0; i < Item.ValueCount(); ++i)
-        numbers.append(EncodeNumber(values[i]));
+    for (int i = 0; i < FNumDimensions; ++i)
+        numbers.append(EncodeNumber(Item.NumberOrGap(i)));
     object.insert(NumbersKey, numbers);
     const QString caption = Item.Caption();
     if (!caption.isEmpty())
@@ -162,13 +163,10 @@ void TLxChartValues::ReadStreamedNumbers(TLxChartValue &Item, const QJsonValue &
     if (!Numbers.isArray())
         throw EReadError(Path, QStringLiteral("an array of numbers was expected"));
     const QJsonArray numbers = Numbers.toArray();
-    // A value may hold more numbers than the collection has dimensions (after Assign from a
-    // longer one), never fewer: the charts read every dimension without checks.
-    if (numbers.size() < FNumDimensions)
+    // A value has one number per dimension of its collection, as it is written.
+    if (numbers.size() != FNumDimensions)
         throw EReadError(Path, QStringLiteral("%1 numbers were expected, found %2")
                                    .arg(FNumDimensions).arg(numbers.size()));
-    if (numbers.size() > std::numeric_limits<quint16>::max())
-        throw EReadError(Path, QStringLiteral("%1 numbers cannot make a value").arg(numbers.size()));
     if (numbers.size() != Item.ValueCount())
         Item.Resize(int(numbers.size()));
     double *values = Item.Numbers();

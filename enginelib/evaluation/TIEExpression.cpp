@@ -4,12 +4,14 @@
 #include "TIEContext.h"
 #include "TIEFunction.h"
 #include "TInferenceEngine.h"
+#include "TStackExtender.h"
 
 namespace lx {
 
 namespace {
-// Deep enough for recursive programs, shallow enough for the thread's stack.
-constexpr int MaxEvaluationDepth = 1500;
+// Deep enough for recursive programs (their calls continue on new stack segments), and a
+// bound on the memory a runaway recursion takes.
+constexpr int MaxEvaluationDepth = 250000;
 
 struct TDepthGuard
 {
@@ -101,6 +103,14 @@ void TIEExpression::EvaluateInto(TIEContext &Context, TIEValueList &Values) cons
     }
 }
 
+void TIEExpression::AppendFields(const TIEValue &Value, TIEValueList &Values)
+{
+    if (Value.Type() == ietList)
+        Values.insert(Values.end(), Value.Items().begin(), Value.Items().end());
+    else
+        Values.push_back(Value);
+}
+
 TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
 {
     TInferenceEngine &engine = Context.Engine();
@@ -111,6 +121,11 @@ TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
         engine.Fail(QStringLiteral("EVALUATN3"),
                     QStringLiteral("Maximum nesting depth of %1 calls exceeded in function %2.")
                         .arg(MaxEvaluationDepth).arg(FName));
+    if (TStackExtender::NearLimit()) {
+        TIEValue result;
+        TStackExtender::RunOnNewSegment([&] { result = EvaluateCall(Context); });
+        return result;
+    }
     engine.CountStep();
     TDepthGuard guard(Context);
     if (FFunction->RawArgs) {
@@ -119,8 +134,19 @@ TIEValue TIEExpression::EvaluateCall(TIEContext &Context) const
     }
     TIEValueList values;
     values.reserve(FArgs.size());
-    for (const TIEExpressionPtr &arg : FArgs)
-        arg->EvaluateInto(Context, values);
+    // A $? variable is one multifield argument; its fields become arguments of their own
+    // only while sequence operators are recognized.
+    if (engine.SequenceOperatorRecognition) {
+        for (const TIEExpressionPtr &arg : FArgs)
+            arg->EvaluateInto(Context, values);
+    } else {
+        for (const TIEExpressionPtr &arg : FArgs) {
+            if (arg->FKind == ekCall && arg->FFunction && arg->FFunction->SplicesResult)
+                AppendFields(arg->Evaluate(Context), values);
+            else
+                values.push_back(arg->Evaluate(Context));
+        }
+    }
     QString countError = FFunction->CountError(int(values.size()));
     if (!countError.isEmpty())
         engine.Fail(QStringLiteral("ARGACCES4"), countError);

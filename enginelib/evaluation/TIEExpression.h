@@ -50,6 +50,7 @@ public:
 
 private:
     TIEValue EvaluateCall(TIEContext &Context) const;
+    static void AppendFields(const TIEValue &Value, TIEValueList &Values);
 
     TKind FKind = ekConstant;
     TIEValue FValue;

@@ -29,6 +29,8 @@ public:
     QChar ReturnType = QLatin1Char('u');
     TIEFunctionHandler Handler;
     bool RawArgs = false;           // the handler evaluates its own arguments
+    bool SplicesResult = false;     // as an argument its fields become arguments (expand$)
+    TIEValue ErrorValue;            // what a failed call typed at the prompt shows; void: nothing
     bool IsUserFunction = false;    // a deffunction (defined, or declared while it is parsed)
     TUserFunction *UserFunction = nullptr;
 

@@ -43,6 +43,14 @@ void Assign(TIEContext &Context, const TIEExpression &Variable, const TIEValue &
 TIEValue Bind(TIEArguments &Args)
 {
     const TIEExpression &variable = Args.Expression(0);
+    if (Args.ExpressionCount() == 1 && variable.Kind() == TIEExpression::ekGlobal) {
+        // Without a value a global goes back to the value its definition gives it.
+        TInferenceEngine &engine = Args.Engine();
+        TIEExpressionPtr initial = engine.Globals().Initial(variable.Name());
+        TIEValue value = initial ? initial->Evaluate(Args.Context()) : engine.GlobalValue(variable.Name());
+        engine.SetGlobal(variable.Name(), value);
+        return value;
+    }
     TIEValueList values;
     for (int i = 1; i < Args.ExpressionCount(); ++i)
         Args.Expression(i).EvaluateInto(Args.Context(), values);

@@ -66,6 +66,14 @@ IFact ResolveFact(TIEArguments &Args, const TIEValue &Value, bool Report = true)
     Args.TypeError(0, QStringLiteral("fact-address or integer"));
 }
 
+// A condition that could not be evaluated while the facts changed makes the command fail
+// (its message is already printed).
+void FailOnMatchError(TIEArguments &Args)
+{
+    if (Args.Engine().ReteNetwork().TakeMatchError())
+        throw EIEEvaluationError(QStringLiteral("error while matching"));
+}
+
 TIEValue AssertFacts(TIEArguments &Args)
 {
     TIEValue result = False();
@@ -80,6 +88,7 @@ TIEValue AssertFacts(TIEArguments &Args)
         }
         IFact fact = Args.Engine().Assert(built);
         result = fact ? TIEValue::FactAddress(fact) : False();
+        FailOnMatchError(Args);
     }
     return result;
 }
@@ -94,6 +103,7 @@ TIEValue ChangeFact(TIEArguments &Args, bool Replace)
     if (Replace)
         Args.Engine().Retract(fact);
     IFact changed = Args.Engine().Assert(std::make_shared<TFact>(fact->Template(), std::move(values)));
+    FailOnMatchError(Args);
     return changed ? TIEValue::FactAddress(changed) : False();
 }
 
@@ -116,6 +126,7 @@ TIEValue Retract(TIEArguments &Args)
             Args.Engine().Retract(value.Fact());
         else if (IFact fact = ResolveFact(Args, value))
             Args.Engine().Retract(fact);
+        FailOnMatchError(Args);
     }
     return Void();
 }

@@ -1,6 +1,8 @@
 #include "TIEIOLibrary.h"
 
 #include "TIEArguments.h"
+#include "TIEExpression.h"
+#include "TIEFunction.h"
 #include "TIEMultifieldLibrary.h"
 #include "TInferenceEngine.h"
 
@@ -147,10 +149,16 @@ TIEValue Format(TIEArguments &Args)
         if (value.Type() == ietList)
             Args.TypeError(next, QStringLiteral("symbol or string"));
         ++next;
-        if (conversion == 's')
-            result += FormatText(spec, value.ToDisplayString());
-        else if (conversion == 'c')
+        if (conversion == 's' && value.IsLexeme())
+            result += FormatText(spec, value.Text());
+        else if (conversion == 's')
+            Args.TypeError(next - 1, QStringLiteral("symbol or string"));
+        else if (conversion == 'c' && value.IsLexeme())
             result += value.Text().left(1);
+        else if (conversion == 'c' && value.Type() == ietInteger)
+            result += QChar(char16_t(value.AsInteger() & 0xFFFF));
+        else if (conversion == 'c')
+            Args.TypeError(next - 1, QStringLiteral("symbol, string, or integer"));
         else if (value.IsNumber())
             result += FormatNumber(spec, value, conversion);
         else
@@ -197,17 +205,31 @@ TIEValue Read(TIEArguments &Args)
 
 void TIEIOLibrary::Register(TInferenceEngine &Engine)
 {
-    Engine.DefineFunction(QStringLiteral("printout"), 1, -1, QString(), [](TIEArguments &Args) {
-        QString router = RouterName(Args.Value(0));
-        QString text;
-        for (int i = 1; i < Args.Count(); ++i)
-            text += PrintedText(Args.Value(i));
+    // Each argument is written as soon as it is evaluated: text before a failing argument
+    // stays written, and a nested call that prints prints in its place.
+    TIEFunction *printout = Engine.DefineFunction(QStringLiteral("printout"), 1, -1, QString(), [](TIEArguments &Args) {
+        QString router = RouterName(Args.Evaluate(0));
         if (router == QLatin1String("nil"))
             return TIEValue();
-        if (!Args.Engine().Print(router, text))
+        if (!Args.Engine().IsRouter(router)) {
             ReportUnknownRouter(Args.Engine(), router);
+            return TIEValue();
+        }
+        for (int i = 1; i < Args.ExpressionCount(); ++i) {
+            const TIEExpression &argument = Args.Expression(i);
+            TIEValue value = Args.Evaluate(i);
+            const bool splices = argument.Kind() == TIEExpression::ekCall && argument.Function()
+                                 && argument.Function()->SplicesResult;
+            if (splices && value.Type() == ietList) {
+                for (const TIEValue &item : value.Items())
+                    Args.Engine().Print(router, PrintedText(item));
+            } else {
+                Args.Engine().Print(router, PrintedText(value));
+            }
+        }
         return TIEValue();
     }, QLatin1Char('v'));
+    printout->RawArgs = true;
     Engine.DefineFunction(QStringLiteral("format"), 2, -1, QStringLiteral("ksu"), Format, QLatin1Char('s'));
     Engine.DefineFunction(QStringLiteral("readline"), 0, 1, QString(), ReadLineFunction, QLatin1Char('u'));
     Engine.DefineFunction(QStringLiteral("read"), 0, 1, QString(), Read, QLatin1Char('u'));

@@ -58,13 +58,6 @@ TIEValue FloatOf(double Value)
     return TIEValue::Float(Value);
 }
 
-void DefineUnary(TInferenceEngine &Engine, const QString &Name, double (*Function)(double))
-{
-    Engine.DefineFunction(Name, 1, 1, QStringLiteral("n"),
-                          [Function](TIEArguments &Args) { return FloatOf(Function(Args.Number(0))); },
-                          QLatin1Char('d'));
-}
-
 } // namespace
 
 void TIEMathLibrary::Register(TInferenceEngine &Engine)
@@ -130,21 +123,14 @@ void TIEMathLibrary::Register(TInferenceEngine &Engine)
     };
     Engine.DefineFunction(QStringLiteral("min"), 1, -1, numbers, extreme(true), QLatin1Char('n'));
     Engine.DefineFunction(QStringLiteral("max"), 1, -1, numbers, extreme(false), QLatin1Char('n'));
-    DefineUnary(Engine, QStringLiteral("sqrt"), [](double x) { return std::sqrt(x); });
-    DefineUnary(Engine, QStringLiteral("exp"), [](double x) { return std::exp(x); });
-    DefineUnary(Engine, QStringLiteral("log"), [](double x) { return std::log(x); });
-    DefineUnary(Engine, QStringLiteral("log10"), [](double x) { return std::log10(x); });
-    DefineUnary(Engine, QStringLiteral("sin"), [](double x) { return std::sin(x); });
-    DefineUnary(Engine, QStringLiteral("cos"), [](double x) { return std::cos(x); });
-    DefineUnary(Engine, QStringLiteral("tan"), [](double x) { return std::tan(x); });
-    DefineUnary(Engine, QStringLiteral("asin"), [](double x) { return std::asin(x); });
-    DefineUnary(Engine, QStringLiteral("acos"), [](double x) { return std::acos(x); });
-    DefineUnary(Engine, QStringLiteral("atan"), [](double x) { return std::atan(x); });
-    DefineUnary(Engine, QStringLiteral("deg-rad"), [](double x) { return x * M_PI / 180.0; });
-    DefineUnary(Engine, QStringLiteral("rad-deg"), [](double x) { return x * 180.0 / M_PI; });
-    Engine.DefineFunction(QStringLiteral("**"), 2, 2, numbers, [](TIEArguments &Args) {
-        return FloatOf(std::pow(Args.Number(0), Args.Number(1)));
+    TIEFunction *power = Engine.DefineFunction(QStringLiteral("**"), 2, 2, numbers, [](TIEArguments &Args) {
+        double base = Args.Number(0);
+        double exponent = Args.Number(1);
+        if ((base == 0 && exponent <= 0) || (base < 0 && exponent != std::trunc(exponent)))
+            Args.Fail(QStringLiteral("EMATHFUN1"), QStringLiteral("Domain error for ** function."));
+        return FloatOf(std::pow(base, exponent));
     }, QLatin1Char('d'));
+    power->ErrorValue = TIEValue::Float(0.0);
     Engine.DefineFunction(QStringLiteral("pi"), 0, 0, QString(), [](TIEArguments &) { return FloatOf(M_PI); },
                           QLatin1Char('d'));
     Engine.DefineFunction(QStringLiteral("round"), 1, 1, numbers, [](TIEArguments &Args) {
@@ -163,9 +149,11 @@ void TIEMathLibrary::Register(TInferenceEngine &Engine)
     Engine.DefineFunction(QStringLiteral("="), 2, -1, numbers, [](TIEArguments &Args) {
         return CompareNumbers(Args, false, [](auto a, auto b) { return a == b; });
     }, QLatin1Char('b'));
-    Engine.DefineFunction(QStringLiteral("<>"), 2, -1, numbers, [](TIEArguments &Args) {
+    auto differ = [](TIEArguments &Args) {
         return CompareNumbers(Args, false, [](auto a, auto b) { return a != b; });
-    }, QLatin1Char('b'));
+    };
+    Engine.DefineFunction(QStringLiteral("<>"), 2, -1, numbers, differ, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("!="), 2, -1, numbers, differ, QLatin1Char('b'));
     Engine.DefineFunction(QStringLiteral("<"), 2, -1, numbers, [](TIEArguments &Args) {
         return CompareNumbers(Args, true, [](auto a, auto b) { return a < b; });
     }, QLatin1Char('b'));

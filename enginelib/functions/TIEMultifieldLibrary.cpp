@@ -101,10 +101,11 @@ void TIEMultifieldLibrary::Register(TInferenceEngine &Engine)
     Engine.DefineFunction(QStringLiteral("insert$"), 3, -1, QStringLiteral("miu"), [](TIEArguments &Args) {
         TIEValueList items = Args.List(0);
         qint64 at = Args.Integer(1);
-        if (at < 1 || at > qint64(items.size()) + 1)
+        if (at < 1)
             Args.Fail(QStringLiteral("MULTIFUN1"),
                       QStringLiteral("Multifield index %1 out of range 1..%2 in function insert$.")
                           .arg(at).arg(items.size() + 1));
+        at = qMin(at, qint64(items.size()) + 1);   // past the end appends
         TIEValueList inserted;
         for (int i = 2; i < Args.Count(); ++i)
             Flatten(Args.Value(i), inserted);

@@ -38,34 +38,6 @@ TIEValue ListRules(TIEArguments &Args)
     return Void();
 }
 
-// Sets the watch flag of Item (or of all); false when Item is not a watch item.
-bool SetWatch(TInferenceEngine &Engine, const QString &Item, bool On)
-{
-    static const QStringList silent = {QStringLiteral("compilations"), QStringLiteral("statistics"),
-                                       QStringLiteral("focus"), QStringLiteral("deffunctions"),
-                                       QStringLiteral("globals"), QStringLiteral("messages"),
-                                       QStringLiteral("message-handlers"), QStringLiteral("generic-functions"),
-                                       QStringLiteral("methods"), QStringLiteral("instances"), QStringLiteral("slots")};
-    if (Item == QLatin1String("facts") || Item == QLatin1String("all"))
-        Engine.WatchFacts = On;
-    if (Item == QLatin1String("rules") || Item == QLatin1String("all"))
-        Engine.WatchRules = On;
-    if (Item == QLatin1String("activations") || Item == QLatin1String("all"))
-        Engine.WatchActivations = On;
-    return Item == QLatin1String("facts") || Item == QLatin1String("rules") || Item == QLatin1String("activations")
-           || Item == QLatin1String("all") || silent.contains(Item);
-}
-
-TIEFunctionHandler Watch(bool On)
-{
-    return [On](TIEArguments &Args) {
-        if (!SetWatch(Args.Engine(), Args.Text(0), On))
-            Args.Fail(QStringLiteral("ARGACCES5"),
-                      QStringLiteral("Function %1 expected argument #1 to be of type watchable symbol").arg(Args.Name()));
-        return Void();
-    };
-}
-
 } // namespace
 
 void TIERuleLibrary::Register(TInferenceEngine &Engine)
@@ -125,18 +97,13 @@ void TIERuleLibrary::Register(TInferenceEngine &Engine)
     Engine.DefineFunction(QStringLiteral("set-strategy"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
         TAgenda &agenda = Args.Engine().ReteNetwork().Agenda();
         TIEValue previous = TIEValue::Symbol(TAgenda::StrategyName(agenda.Strategy()));
-        static const QStringList known = {QStringLiteral("depth"), QStringLiteral("breadth"), QStringLiteral("lex"),
-                                          QStringLiteral("mea"), QStringLiteral("simplicity"),
-                                          QStringLiteral("complexity"), QStringLiteral("random")};
-        if (!known.contains(Args.Text(0)))
+        TAgenda::TStrategy strategy;
+        if (!TAgenda::StrategyFromName(Args.Text(0), strategy))
             Args.Fail(QStringLiteral("ARGACCES5"),
                       QStringLiteral("Function set-strategy expected argument #1 to be of type symbol with value depth, breadth, lex, mea, complexity, simplicity, or random"));
-        // Strategies other than breadth order activations as depth does.
-        agenda.SetStrategy(Args.Text(0) == QLatin1String("breadth") ? TAgenda::asBreadth : TAgenda::asDepth);
+        agenda.SetStrategy(strategy);
         return previous;
     }, QLatin1Char('y'));
-    Engine.DefineFunction(QStringLiteral("watch"), 1, 1, QStringLiteral("y"), Watch(true), QLatin1Char('v'));
-    Engine.DefineFunction(QStringLiteral("unwatch"), 1, 1, QStringLiteral("y"), Watch(false), QLatin1Char('v'));
 }
 
 } // namespace lx

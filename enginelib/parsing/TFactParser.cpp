@@ -77,10 +77,23 @@ TIEExpressionList TFactParser::ParseSlotValues()
             FParser.Next();
             FParser.SyntaxError(QStringLiteral("slot value"));
         }
-        values.push_back(FParser.ParseArgument());
+        values.push_back(ParseSlotValue());
     }
     FParser.Next();
     return values;
+}
+
+TIEExpressionPtr TFactParser::ParseSlotValue()
+{
+    const TIEStreamToken &token = FParser.Peek();
+    if (token.Kind != tkSymbol || token.Text != QLatin1String("="))
+        return FParser.ParseArgument();
+    // "=(call)": the value the call returns.
+    FParser.Next();
+    if (FParser.Peek().Kind != tkLeftParen)
+        FParser.Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for function calls."));
+    FParser.Glue();
+    return FParser.ParseArgument();
 }
 
 TIEExpressionPtr TFactParser::ParseTemplateFact(const QString &Relation)

@@ -38,6 +38,8 @@ public:
 
 private:
     TIEExpressionList ParseSlotValues();
+    // One value of a slot: an argument, or "=(call)" for the value the call returns.
+    TIEExpressionPtr ParseSlotValue();
     TIEExpressionPtr ParseTemplateFact(const QString &Relation);
 
     TIEParser &FParser;

@@ -14,7 +14,8 @@ bool TIEParser::IsConstructKeyword(const QString &Name)
 {
     static const QStringList keywords = {QStringLiteral("deffunction"), QStringLiteral("defglobal"),
                                          QStringLiteral("deftemplate"), QStringLiteral("deffacts"),
-                                         QStringLiteral("defrule"), QStringLiteral("deftype")};
+                                         QStringLiteral("defrule"), QStringLiteral("defmodule"),
+                                         QStringLiteral("deftype")};
     return keywords.contains(Name);
 }
 
@@ -54,6 +55,8 @@ QString TIEParser::AssignmentText(const QString &Name, const TIEValue &Value)
 TIEStreamToken TIEParser::Next()
 {
     TIEStreamToken token = FReader.Next();
+    if (token.Overflow)
+        FEngine.PrintError(QStringLiteral("SCANNER1"), QStringLiteral("WARNING: Over or underflow of long long integer."));
     if (token.Kind == tkLeftParen)
         ++FBalance;
     else if (token.Kind == tkRightParen)
@@ -177,7 +180,7 @@ TIEExpressionPtr TIEParser::ParseVariable(const TIEStreamToken &Token)
     switch (Token.Kind) {
     case tkGlobal:
     case tkMultiGlobal:
-        return TIEExpression::Global(name, Token.Kind == tkMultiGlobal);
+        return FEngine.SharedGlobal(name, Token.Kind == tkMultiGlobal);
     default: {
         int index = LocalIndex(name, false);
         int colon = int(name.indexOf(QLatin1Char(':')));
@@ -213,7 +216,7 @@ TIEExpressionPtr TIEParser::ParseArgument()
     case tkString:
     case tkInteger:
     case tkFloat:
-        return TIEExpression::Constant(token.Value);
+        return FEngine.SharedConstant(token.Value);
     case tkEndOfInput:
         Error(QStringLiteral("PRNTUTIL2"), QStringLiteral("Syntax Error:  Check appropriate syntax for expression."));
     default:
@@ -270,7 +273,8 @@ void TIEParser::CheckCall(TIEFunction *Function, const TIEExpressionList &Args)
 {
     bool countKnown = true;
     for (const TIEExpressionPtr &arg : Args)
-        if (arg->IsMultifield())
+        if ((arg->IsMultifield() && FEngine.SequenceOperatorRecognition)
+            || (arg->Kind() == TIEExpression::ekCall && arg->Function() && arg->Function()->SplicesResult))
             countKnown = false;
     if (countKnown) {
         QString message = Function->CountError(int(Args.size()));

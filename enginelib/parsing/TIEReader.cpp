@@ -1,5 +1,7 @@
 #include "TIEReader.h"
 
+#include <limits>
+
 #include <cmath>
 
 namespace lx {
@@ -108,18 +110,22 @@ static bool IsNumberWord(const QString &Word, bool &IsFloat)
     return i == n;
 }
 
-TIEValue TIEReader::ParseAtom(const QString &Word, TIETokenKind *Kind)
+TIEValue TIEReader::ParseAtom(const QString &Word, TIETokenKind *Kind, bool *Overflow)
 {
     bool isFloat = false;
     if (IsNumberWord(Word, isFloat)) {
         if (!isFloat) {
             bool ok = false;
             qint64 value = Word.toLongLong(&ok);
-            if (ok) {
-                if (Kind)
-                    *Kind = tkInteger;
-                return TIEValue::Integer(value);
+            if (!ok) {
+                value = Word.startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min()
+                                                          : std::numeric_limits<qint64>::max();
+                if (Overflow)
+                    *Overflow = true;
             }
+            if (Kind)
+                *Kind = tkInteger;
+            return TIEValue::Integer(value);
         }
         if (Kind)
             *Kind = tkFloat;
@@ -202,7 +208,7 @@ TIEStreamToken TIEReader::ReadToken()
         break;
     }
     QString word = ReadWord();
-    token.Value = ParseAtom(word, &token.Kind);
+    token.Value = ParseAtom(word, &token.Kind, &token.Overflow);
     token.Text = token.Kind == tkSymbol ? word : token.Value.ToString();
     return token;
 }
@@ -242,6 +248,33 @@ QString TIEReader::ReadLine()
     QString line = FText.mid(start, FPosition - start);
     Advance();
     return line;
+}
+
+int TIEReader::NextFormEnd() const
+{
+    TIEReader scan(*this);
+    int balance = 0;
+    do {
+        TIEStreamToken token = scan.Next();
+        if (token.Kind == tkEndOfInput)
+            return int(FText.size());
+        if (token.Kind == tkLeftParen)
+            ++balance;
+        else if (token.Kind == tkRightParen)
+            --balance;
+    } while (balance > 0);
+    return scan.FPosition;
+}
+
+void TIEReader::SkipTo(int Offset)
+{
+    if (FHasPeek) {
+        if (FPeek.Offset >= Offset)
+            return;   // the token looked at lies beyond Offset already
+        FHasPeek = false;
+    }
+    while (FPosition < Offset && FPosition < FText.size())
+        Advance();
 }
 
 } // namespace lx

@@ -19,6 +19,11 @@ public:
     // Reads the rest of the current line (for readline); the newline is consumed, not returned.
     QString ReadLine();
     int Position() const { return FPosition; }
+    // The offset just past the next complete form (a token, or a parenthesised list),
+    // found without consuming it; the end of the text when the form is not closed.
+    int NextFormEnd() const;
+    // Moves forward to Offset, forgetting a token looked at with Peek.
+    void SkipTo(int Offset);
     const QString &Text() const { return FText; }
     const QString &FileName() const { return FFileName; }
     int Line() const { return FLine; }
@@ -26,7 +31,8 @@ public:
 
     static bool IsDelimiter(QChar c);
     // The value a bare word stands for: an integer, a float or a symbol.
-    static TIEValue ParseAtom(const QString &Word, TIETokenKind *Kind = nullptr);
+    // An integer beyond 64 bits is clamped to the nearest limit, with Overflow set.
+    static TIEValue ParseAtom(const QString &Word, TIETokenKind *Kind = nullptr, bool *Overflow = nullptr);
 
 private:
     QChar Current() const;

@@ -34,6 +34,7 @@ struct LX_ENGINELIB_EXPORT TIEStreamToken
     int Line = 0;
     int Column = 0;
     int Offset = 0;
+    bool Overflow = false;   // an integer beyond 64 bits, clamped to the nearest limit
 };
 
 } // namespace lx

@@ -1,6 +1,7 @@
 #include "TRuleParser.h"
 
 #include "TFuzzyFactParser.h"
+#include "TIEContext.h"
 
 #include "TFactTemplate.h"
 #include "TIEParser.h"
@@ -42,6 +43,7 @@ void TRuleParser::ParseDefrule()
     FParser.BeginScope(QStringLiteral("RHS of defrule"), false);
     std::vector<TCondition> conditions;
     bool first = true;
+    bool logicalMisplaced = false;   // reported once the whole rule is read
     for (;;) {
         FParser.NewLine();
         const TIEStreamToken &next = FParser.Peek();
@@ -62,6 +64,8 @@ void TRuleParser::ParseDefrule()
             rule->ConditionTexts.removeLast(); // the declaration
             continue;
         }
+        if (condition.Logical && !conditions.empty() && !conditions.back().Logical)
+            logicalMisplaced = true;
         conditions.push_back(std::move(condition));
     }
     rule->ConditionVariableCount = FParser.LocalCount();
@@ -77,11 +81,14 @@ void TRuleParser::ParseDefrule()
         rule->ActionTexts << FParser.Text().mid(start).trimmed();
     }
     FParser.Next();
+    if (logicalMisplaced)
+        FParser.Error(QStringLiteral("RULEPSR1"), QStringLiteral("Logical CEs must be placed first in a rule"));
     if (!FDuplicateAddress.isEmpty())
         FParser.Error(QStringLiteral("ANALYSIS1"), FDuplicateAddress);
     FParser.CheckUndefinedVariables();
-    FParser.StopText();
     rule->Variables = FParser.Locals();
+    CheckRule(conditions, *rule);
+    FParser.StopText();
     rule->Text = FParser.Text();
     // Each chain gets nodes of its own: node memories belong to one chain. A chain that does
     // not open with a pattern waits for the initial fact, as in the reference engine.
@@ -100,6 +107,14 @@ void TRuleParser::ParseDefrule()
         }
         for (const IReteNode &node : chain)
             copy.push_back(node->Clone());
+        int logicalDepth = 0;
+        for (int p = 0; p < int(copy.size()); ++p)
+            if (copy[p]->Logical)
+                logicalDepth = p + 1;
+        if (logicalDepth > 0) {
+            rule->LogicalDepths.resize(rule->Chains.size(), 0);
+            rule->LogicalDepths.push_back(logicalDepth);
+        }
         rule->Chains.push_back(std::move(copy));
     }
     FEngine.DefineRule(rule);
@@ -139,6 +154,24 @@ void TRuleParser::ParseDeclaredProperty(TRule &Rule, QStringList &Seen)
     }
     if (property.Text != QLatin1String("salience"))
         FParser.SyntaxError(QStringLiteral("declare statement"));
+    const TIETokenKind kind = FParser.Peek().Kind;
+    if (kind == tkGlobal || kind == tkLeftParen) {
+        // Salience as an expression: its value now, and again when activated if so set.
+        Rule.SalienceExpression = FParser.ParseArgument();
+        TIEValue value;
+        try {
+            TIEContext context(FEngine);
+            value = Rule.SalienceExpression->Evaluate(context);
+        } catch (const EIEEvaluationError &) {
+            FParser.Error(QStringLiteral("PRNTUTIL8"), QStringLiteral("This error occurred while evaluating the salience."));
+        }
+        if (value.Type() != ietInteger)
+            FParser.Error(QStringLiteral("PRNTUTIL10"), QStringLiteral("Salience value must be an integer value."));
+        if (value.AsInteger() < -10000 || value.AsInteger() > 10000)
+            FParser.Error(QStringLiteral("PRNTUTIL9"), QStringLiteral("Salience value out of range -10000 to 10000."));
+        Rule.Salience = int(value.AsInteger());
+        return;
+    }
     TIEStreamToken value = FParser.Next();
     if (value.Kind != tkInteger)
         FParser.Error(QStringLiteral("PRNTUTIL10"), QStringLiteral("Salience value must be an integer value."));
@@ -218,7 +251,8 @@ TRuleParser::TCondition TRuleParser::ParseGroup(const QString &Keyword, int Colu
         group.Kind = TCondition::ckOr;
     else
         group.Kind = TCondition::ckAnd;
-    bool eachOnNewLine = group.Kind == TCondition::ckExists || group.Kind == TCondition::ckForall;
+    group.Logical = Keyword == QLatin1String("logical");
+    bool eachOnNewLine = group.Kind == TCondition::ckExists || group.Kind == TCondition::ckForall || group.Logical;
     int indent = Column + 5;
     while (FParser.Peek().Kind != tkRightParen) {
         if (FParser.Peek().Kind == tkEndOfInput) {
@@ -398,6 +432,51 @@ TRulePattern::TTerm TRuleParser::ParseTerm()
     return term;
 }
 
+// --- Checks ----------------------------------------------------------------------------------
+
+void TRuleParser::CheckRule(const std::vector<TCondition> &Conditions, const TRule &Rule)
+{
+    TRuleChecker checker(FEngine, Rule.Variables);
+    std::vector<bool> bound;
+    std::vector<QString> addressTemplates(size_t(Rule.Variables.size()));
+    for (size_t i = 0; i < Conditions.size(); ++i)
+        CheckCondition(checker, Conditions[i], int(i) + 1, bound, addressTemplates);
+    TRuleChecker::TProblem problem = checker.CheckActions(Rule.Actions, addressTemplates);
+    if (!problem.Id.isEmpty())
+        FParser.Error(problem.Id, problem.Text);
+}
+
+void TRuleParser::CheckCondition(const TRuleChecker &Checker, const TCondition &Condition, int Number,
+                                 std::vector<bool> &Bound, std::vector<QString> &AddressTemplates)
+{
+    TRuleChecker::TProblem problem;
+    switch (Condition.Kind) {
+    case TCondition::ckPattern:
+        problem = Checker.CheckPattern(*Condition.Pattern, Number, Bound);
+        if (Condition.Pattern->AddressVariable >= 0 && Condition.Pattern->AddressVariable < int(AddressTemplates.size()))
+            AddressTemplates[size_t(Condition.Pattern->AddressVariable)] = Condition.Pattern->TemplateName;
+        break;
+    case TCondition::ckTest:
+        problem = Checker.CheckTest(*Condition.Test, Number, Bound);
+        break;
+    case TCondition::ckNot:
+    case TCondition::ckExists:
+    case TCondition::ckForall: {
+        // What these conditions bind stays inside them.
+        std::vector<bool> inner = Bound;
+        for (const TCondition &child : Condition.Children)
+            CheckCondition(Checker, child, Number, inner, AddressTemplates);
+        break;
+    }
+    default:
+        for (const TCondition &child : Condition.Children)
+            CheckCondition(Checker, child, Number, Bound, AddressTemplates);
+        break;
+    }
+    if (!problem.Id.isEmpty())
+        FParser.Error(problem.Id, problem.Text);
+}
+
 // --- From conditions to chains -------------------------------------------------------------
 
 IReteNode TRuleParser::Gate(TReteNode::TKind Kind, std::vector<IReteNode> Chain)
@@ -443,8 +522,14 @@ TRuleParser::TChains TRuleParser::ExpandOne(const TCondition &Condition)
         node->Test = Condition.Test;
         return {{node}};
     }
-    case TCondition::ckAnd:
-        return Expand(Condition.Children);
+    case TCondition::ckAnd: {
+        TChains chains = Expand(Condition.Children);
+        if (Condition.Logical)
+            for (const std::vector<IReteNode> &chain : chains)
+                for (const IReteNode &node : chain)
+                    node->Logical = true;
+        return chains;
+    }
     case TCondition::ckOr: {
         TChains chains;
         for (const TCondition &child : Condition.Children) {

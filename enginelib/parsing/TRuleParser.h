@@ -4,6 +4,8 @@
 
 #include "TRule.h"
 
+#include "TRuleChecker.h"
+
 namespace lx {
 
 class TIEParser;
@@ -26,6 +28,7 @@ private:
         std::shared_ptr<TRulePattern> Pattern;
         TIEExpressionPtr Test;
         std::vector<TCondition> Children;
+        bool Logical = false;   // inside (logical ...)
     };
     using TChains = std::vector<std::vector<IReteNode>>;
 
@@ -41,6 +44,10 @@ private:
     // One property of a declaration: salience, CF or one-shot.
     void ParseDeclaredProperty(TRule &Rule, QStringList &Seen);
 
+    // Runs the checks of TRuleChecker over the rule just read, raising the first problem.
+    void CheckRule(const std::vector<TCondition> &Conditions, const TRule &Rule);
+    void CheckCondition(const TRuleChecker &Checker, const TCondition &Condition, int Number, std::vector<bool> &Bound,
+                        std::vector<QString> &AddressTemplates);
     static TChains Expand(const std::vector<TCondition> &Conditions);
     static TChains ExpandOne(const TCondition &Condition);
     static IReteNode Gate(TReteNode::TKind Kind, std::vector<IReteNode> Chain);

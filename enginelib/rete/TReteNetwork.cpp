@@ -77,8 +77,21 @@ TReteNetwork::TTemplateData &TReteNetwork::TemplateData(const TFact &Fact)
         data.Indexes = indexes == FSlotIndexes.end() ? nullptr : &indexes->second;
         auto rules = FRulesByTemplate.find(name);
         data.Rules = rules == FRulesByTemplate.end() ? nullptr : &rules->second;
+        auto index = FRuleIndexes.find(name);
+        data.RuleIndex = index == FRuleIndexes.end() ? nullptr : &index->second;
     }
     return data;
+}
+
+void TReteNetwork::InterestedRules(const TFact &Fact, std::vector<TRule *> &Rules)
+{
+    const TTemplateData &data = TemplateData(Fact);
+    if (data.RuleIndex)
+        data.RuleIndex->Candidates(Fact, Rules);
+    else if (data.Rules)
+        Rules.assign(data.Rules->rbegin(), data.Rules->rend());
+    else
+        Rules.clear();
 }
 
 bool TReteNetwork::Reads(const TReteNode &Node, const QString &Name)
@@ -207,7 +220,7 @@ void TReteNetwork::DropActivation(TReteToken *Token)
     if (activation->OnAgenda) {
         int index = FEngine.OnActivationRemoved ? FAgenda.IndexOf(activation) : -1;
         FAgenda.Remove(activation);
-        if (FEngine.WatchActivations)
+        if (FEngine.WatchActivations || activation->Rule->WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("<== Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationRemoved)
             FEngine.OnActivationRemoved(&FEngine, index, *activation);
@@ -227,6 +240,7 @@ void TReteNetwork::DeleteToken(TReteToken *Token)
 {
     DeleteChildren(Token);
     DropActivation(Token);
+    FLogical.MatchGone(Token);
     if (Token->Parent) {
         (Token->PreviousSibling ? Token->PreviousSibling->NextSibling : Token->Parent->FirstChild) = Token->NextSibling;
         if (Token->NextSibling)
@@ -273,17 +287,19 @@ void TReteNetwork::RecycleToken(TReteToken *Token)
 
 // --- Matching ------------------------------------------------------------------------------
 
-void TReteNetwork::MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
+void TReteNetwork::MatchFact(const TReteNode &Node, TFact &Fact, const std::vector<TIEValue> &Bindings,
                              TMatchResults &Results)
 {
     try {
-        Pattern.Match(*FContext, Fact, Bindings, Results);
+        Node.Pattern->Match(*FContext, Fact, Bindings, Results);
     } catch (const EIEEvaluationError &) {
-        // The message is printed; a condition that cannot be evaluated does not match.
+        // The message is printed; a condition that cannot be evaluated does not match, and
+        // the command that changed the facts fails once matching is over.
+        ReportMatchError(Node, &Fact);
     }
 }
 
-bool TReteNetwork::TestHolds(const TIEExpression &Test, const std::vector<TIEValue> &Bindings)
+bool TReteNetwork::TestHolds(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
 {
     std::vector<TIEValue> &locals = FContext->Locals();
     std::vector<TIEValue> saved;
@@ -291,11 +307,47 @@ bool TReteNetwork::TestHolds(const TIEExpression &Test, const std::vector<TIEVal
     locals = Bindings;
     bool holds = false;
     try {
-        holds = Test.Evaluate(*FContext).IsTrue();
+        holds = Node.Test->Evaluate(*FContext).IsTrue();
     } catch (const EIEEvaluationError &) {
+        ReportMatchError(Node, nullptr);
     }
     locals.swap(saved);
     return holds;
+}
+
+void TReteNetwork::ReportMatchError(const TReteNode &Node, const TFact *Fact)
+{
+    FMatchError = true;
+    if (!Node.Rule)
+        return;
+    const std::vector<IReteNode> &chain = Node.Rule->Chains[Node.ChainIndex];
+    int pattern = 0;
+    bool first = true;
+    for (int p = 0; p < int(chain.size()) && p <= Node.Position; ++p) {
+        const TReteNode &node = *chain[p];
+        if (node.Pattern && !node.Pattern->Implicit) {
+            first = pattern == 0 && p == Node.Position;
+            ++pattern;
+        }
+    }
+    QString text;
+    if (Fact && first) {
+        text = QStringLiteral("\n[FACTMCH1] This error occurred in the fact pattern network\n"
+                              "   Currently active fact: %1\n   Problem resides in field #%2\n")
+                   .arg(Fact->ToString()).arg(Node.Pattern->PredicateField());
+    } else {
+        text = QStringLiteral("\n[DRIVE1] This error occurred in the join network\n"
+                              "   Problem resides in associated join\n");
+    }
+    text += QStringLiteral("      Of pattern #%1 in rule %2\n\n").arg(qMax(pattern, 1)).arg(Node.Rule->Name);
+    FEngine.Print(QStringLiteral("werror"), text);
+}
+
+bool TReteNetwork::TakeMatchError()
+{
+    bool error = FMatchError;
+    FMatchError = false;
+    return error;
 }
 
 int TReteNetwork::GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings)
@@ -307,7 +359,7 @@ int TReteNetwork::GateCount(const TReteNode &Node, const std::vector<TIEValue> &
     TMatchResults &results = *lease;
     for (const auto &entry : Candidates(Node, Bindings)) {
         results.Clear();
-        MatchFact(*Node.Pattern, *entry.second, Bindings, results);
+        MatchFact(Node, *entry.second, Bindings, results);
         count += int(results.Count());
     }
     return count;
@@ -323,14 +375,14 @@ int TReteNetwork::CountChain(const std::vector<IReteNode> &Chain, size_t Positio
         TResultsLease lease(*this);
         TMatchResults &results = *lease;
         for (const auto &entry : Candidates(node, Bindings))
-            MatchFact(*node.Pattern, *entry.second, Bindings, results);
+            MatchFact(node, *entry.second, Bindings, results);
         for (size_t i = 0; i < results.Count(); ++i)
             if (CountChain(Chain, Position + 1, results[i]))
                 return 1;
         return 0;
     }
     case TReteNode::nkTest:
-        return TestHolds(*node.Test, Bindings) ? CountChain(Chain, Position + 1, Bindings) : 0;
+        return TestHolds(node, Bindings) ? CountChain(Chain, Position + 1, Bindings) : 0;
     default:
         return node.Passes(GateCount(node, Bindings)) ? CountChain(Chain, Position + 1, Bindings) : 0;
     }
@@ -345,7 +397,7 @@ void TReteNetwork::CreateActivation(TRule &Rule, TReteToken *Token)
     auto *activation = new TActivation;
     activation->Rule = &Rule;
     activation->Token = Token;
-    activation->Salience = Rule.Salience;
+    activation->Salience = FEngine.ActivationSalience(Rule);
     Token->Activation = activation;
     activation->PendingIndex = int(FPending.size());
     FPending.push_back(activation);
@@ -368,14 +420,14 @@ void TReteNetwork::Propagate(TRule &Rule, int ChainIndex, int Position, TReteTok
         TMatchResults &results = *lease;
         for (TFact *fact : *facts) {
             results.Clear();
-            MatchFact(*node.Pattern, *fact, *Token->Bindings, results);
+            MatchFact(node, *fact, *Token->Bindings, results);
             for (size_t i = 0; i < results.Count(); ++i)
                 Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, fact, &results[i]));
         }
         break;
     }
     case TReteNode::nkTest:
-        if (TestHolds(*node.Test, *Token->Bindings))
+        if (TestHolds(node, *Token->Bindings))
             Propagate(Rule, ChainIndex, Position + 1, NewToken(Token, &node, nullptr, nullptr));
         break;
     default: {
@@ -398,6 +450,7 @@ void TReteNetwork::UpdateGate(TReteToken *Gate, int Count)
     if (was && !Gate->Active) {
         DeleteChildren(Gate);
         DropActivation(Gate);
+        FLogical.MatchGone(Gate);
     }
     else if (!was && Gate->Active)
         Propagate(*node.Rule, node.ChainIndex, node.Position + 1, Gate);
@@ -421,9 +474,10 @@ void TReteNetwork::LeftTokens(TRule &Rule, int ChainIndex, int Position, const T
                 Tokens.push_back(token);
         return;
     }
-    for (TReteToken *token : Rule.Chains[ChainIndex][Position - 1]->Memory)
-        if (token->Active)
-            Tokens.push_back(token);
+    const std::vector<TReteToken *> &memory = Rule.Chains[ChainIndex][Position - 1]->Memory;
+    for (auto token = memory.rbegin(); token != memory.rend(); ++token)
+        if ((*token)->Active)
+            Tokens.push_back(*token);
 }
 
 void TReteNetwork::GateTokens(const TReteNode &Node, const TFact &Fact, std::vector<TReteToken *> &Tokens) const
@@ -450,6 +504,10 @@ void TReteNetwork::StartChain(TRule &Rule, int ChainIndex)
 void TReteNetwork::AddRule(TRule &Rule)
 {
     FRules.push_back(&Rule);
+    std::vector<bool> bound;
+    Rule.Complexity = Rule.Chains.empty() ? 0 : TReteNode::ChainComplexity(Rule.Chains.front(), bound);
+    RegisterJoins(Rule, true);
+    Rule.TerminalOrder = ++FNextJoinOrder;
     Rule.Roots.assign(Rule.Chains.size(), nullptr);
     for (int c = 0; c < int(Rule.Chains.size()); ++c) {
         for (int p = 0; p < int(Rule.Chains[c].size()); ++p) {
@@ -459,15 +517,19 @@ void TReteNetwork::AddRule(TRule &Rule)
             node.Position = p;
             node.Next = p + 1 < int(Rule.Chains[c].size()) ? Rule.Chains[c][p + 1].get() : nullptr;
             node.CollectTemplates();
-            Rule.Templates.unite(node.Templates);
+            for (const QString &name : node.Templates)
+                if (!Rule.Templates.contains(name))
+                    Rule.Templates << name;
         }
         TReteNode::ChooseIndexes(Rule.Chains[c], std::vector<bool>(Rule.ConditionVariableCount, false));
         RegisterIndexes(Rule.Chains[c]);
         ++FGeneration;
         for (const QString &name : Rule.Templates) {
             std::vector<TRule *> &rules = FRulesByTemplate[name];
-            if (std::find(rules.begin(), rules.end(), &Rule) == rules.end())
+            if (std::find(rules.begin(), rules.end(), &Rule) == rules.end()) {
                 rules.push_back(&Rule);
+                FRuleIndexes[name].Add(Rule, name);
+            }
         }
         if (FEnabled)
             StartChain(Rule, c);
@@ -476,6 +538,7 @@ void TReteNetwork::AddRule(TRule &Rule)
 
 void TReteNetwork::RemoveRule(TRule &Rule)
 {
+    RegisterJoins(Rule, false);
     for (TReteToken *&root : Rule.Roots)
         if (root) {
             DeleteToken(root);
@@ -490,6 +553,32 @@ void TReteNetwork::RemoveRule(TRule &Rule)
         rules->second.erase(std::remove(rules->second.begin(), rules->second.end(), &Rule), rules->second.end());
         if (rules->second.empty())
             FRulesByTemplate.erase(rules);
+        auto index = FRuleIndexes.find(name);
+        if (index != FRuleIndexes.end()) {
+            index->second.Remove(Rule);
+            if (index->second.IsEmpty())
+                FRuleIndexes.erase(index);
+        }
+    }
+}
+
+void TReteNetwork::RegisterJoins(TRule &Rule, bool Add)
+{
+    for (const std::vector<IReteNode> &chain : Rule.Chains) {
+        QString prefix;
+        for (const IReteNode &node : chain) {
+            prefix += node->JoinText() + QLatin1Char('|');
+            const size_t key = qHash(prefix);
+            auto found = FJoinOrders.find(key);
+            if (Add) {
+                if (found == FJoinOrders.end())
+                    found = FJoinOrders.emplace(key, std::make_pair(++FNextJoinOrder, 0)).first;
+                ++found->second.second;
+                node->JoinOrder = found->second.first;
+            } else if (found != FJoinOrders.end() && --found->second.second <= 0) {
+                FJoinOrders.erase(found);
+            }
+        }
     }
 }
 
@@ -509,7 +598,7 @@ void TReteNetwork::FactAsserted(TFact &Fact)
         return;
     TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
     std::vector<TRule *> &rules = *rulesLease;
-    rules.assign(interested->rbegin(), interested->rend());
+    InterestedRules(Fact, rules);
     if (Fact.Name() == QLatin1String("initial-fact")) {
         // The reference engine reaches the rules waiting for the initial fact by the shape
         // of what follows it: a test first, then nothing, then not or exists.
@@ -529,35 +618,97 @@ void TReteNetwork::FactAsserted(TFact &Fact)
         };
         std::stable_sort(rules.begin(), rules.end(), [&](const TRule *A, const TRule *B) { return group(A) < group(B); });
     }
-    for (TRule *rule : rules) {
-        for (int c = 0; c < int(rule->Chains.size()); ++c) {
-            const std::vector<IReteNode> &chain = rule->Chains[c];
-            // Deepest first, so that a fact matching two conditions joins with itself once.
-            for (int p = int(chain.size()) - 1; p >= 0; --p) {
-                TReteNode &node = *chain[p];
-                if (!Reads(node, Fact.Name()))
-                    continue;
-                if (node.Kind == TReteNode::nkPattern) {
-                    LeftTokens(*rule, c, p, Fact, left);
-                    for (TReteToken *token : left) {
-                        results.Clear();
-                        MatchFact(*node.Pattern, Fact, *token->Bindings, results);
-                        for (size_t i = 0; i < results.Count(); ++i)
-                            Propagate(*rule, c, p + 1, NewToken(token, &node, &Fact, &results[i]));
-                    }
-                } else if (node.IsGate()) {
-                    GateTokens(node, Fact, left);
-                    for (TReteToken *gate : left) {
-                        if (node.Subchain.empty()) {
-                            results.Clear();
-                            MatchFact(*node.Pattern, Fact, *gate->Bindings, results);
-                            if (!results.IsEmpty())
-                                UpdateGate(gate, gate->Count + int(results.Count()));
-                        } else {
-                            UpdateGate(gate, GateCount(node, *gate->Bindings));
-                        }
-                    }
-                }
+    if (Fact.Name() == QLatin1String("initial-fact")) {
+        for (TRule *rule : rules)
+            for (int c = 0; c < int(rule->Chains.size()); ++c)
+                // Deepest first, so that a fact matching two conditions joins with itself once.
+                for (int p = int(rule->Chains[c].size()) - 1; p >= 0; --p)
+                    if (Reads(*rule->Chains[c][p], Fact.Name()))
+                        EnterNode(*rule, c, p, Fact, left, results);
+        return;
+    }
+    // The conditions the fact enters, in the order the reference engine reaches its joins:
+    // the join made last first; where rules share the join, the partial match goes on to
+    // the joins after it newest first, down to the rules themselves. A rule's deeper joins
+    // are younger than its shallower ones, so a fact matching two conditions of a rule
+    // joins with itself once.
+    for (const TJoinEntry &entry : JoinEntries(rules, Fact, false))
+        EnterNode(*entry.Rule, entry.Chain, entry.Position, Fact, left, results);
+}
+
+std::vector<TReteNetwork::TJoinEntry> TReteNetwork::JoinEntries(const std::vector<TRule *> &Rules, const TFact &Fact,
+                                                                bool GatesOnly)
+{
+    std::vector<TJoinEntry> entries;
+    for (TRule *rule : Rules)
+        for (int c = 0; c < int(rule->Chains.size()); ++c)
+            for (int p = int(rule->Chains[c].size()) - 1; p >= 0; --p) {
+                const TReteNode &node = *rule->Chains[c][p];
+                if (Reads(node, Fact.Name()) && (!GatesOnly || node.IsGate()))
+                    entries.push_back({rule, c, p});
+            }
+    // A retraction takes the joins oldest first, and along a shared join the same way as an
+    // assertion.
+    std::stable_sort(entries.begin(), entries.end(), [GatesOnly](const TJoinEntry &A, const TJoinEntry &B) {
+        if (GatesOnly) {
+            int a = A.Position, b = B.Position;
+            const quint64 orderA = JoinOrderAt(*A.Rule, A.Chain, a), orderB = JoinOrderAt(*B.Rule, B.Chain, b);
+            if (orderA != orderB)
+                return orderA < orderB;
+        }
+        return JoinPathBefore(*A.Rule, A.Chain, A.Position, *B.Rule, B.Chain, B.Position);
+    });
+    return entries;
+}
+
+quint64 TReteNetwork::JoinOrderAt(const TRule &Rule, int ChainIndex, int &Position)
+{
+    // A test belongs to the join of the condition before it.
+    const std::vector<IReteNode> &chain = Rule.Chains[ChainIndex];
+    while (Position + 1 < int(chain.size()) && chain[Position + 1]->Kind == TReteNode::nkTest)
+        ++Position;
+    return chain[Position]->JoinOrder;
+}
+
+bool TReteNetwork::JoinPathBefore(const TRule &A, int ChainA, int PositionA, const TRule &B, int ChainB, int PositionB)
+{
+    int a = PositionA, b = PositionB;
+    for (;;) {
+        const bool endA = a >= int(A.Chains[ChainA].size());
+        const bool endB = b >= int(B.Chains[ChainB].size());
+        const quint64 orderA = endA ? A.TerminalOrder : JoinOrderAt(A, ChainA, a);
+        const quint64 orderB = endB ? B.TerminalOrder : JoinOrderAt(B, ChainB, b);
+        if (orderA != orderB)
+            return orderA > orderB;
+        if (endA || endB)
+            return false;
+        ++a;
+        ++b;
+    }
+}
+
+void TReteNetwork::EnterNode(TRule &Rule, int ChainIndex, int Position, TFact &Fact, std::vector<TReteToken *> &Left,
+                             TMatchResults &Results)
+{
+    TReteNode &node = *Rule.Chains[ChainIndex][Position];
+    if (node.Kind == TReteNode::nkPattern) {
+        LeftTokens(Rule, ChainIndex, Position, Fact, Left);
+        for (TReteToken *token : Left) {
+            Results.Clear();
+            MatchFact(node, Fact, *token->Bindings, Results);
+            for (size_t i = 0; i < Results.Count(); ++i)
+                Propagate(Rule, ChainIndex, Position + 1, NewToken(token, &node, &Fact, &Results[i]));
+        }
+    } else if (node.IsGate()) {
+        GateTokens(node, Fact, Left);
+        for (TReteToken *gate : Left) {
+            if (node.Subchain.empty()) {
+                Results.Clear();
+                MatchFact(node, Fact, *gate->Bindings, Results);
+                if (!Results.IsEmpty())
+                    UpdateGate(gate, gate->Count + int(Results.Count()));
+            } else {
+                UpdateGate(gate, GateCount(node, *gate->Bindings));
             }
         }
     }
@@ -582,29 +733,28 @@ void TReteNetwork::FactRetracted(TFact &Fact)
     std::vector<TReteToken *> &gates = *gatesLease;
     TScratchLists<TRule *>::TLease rulesLease(FRuleLists);
     std::vector<TRule *> &rules = *rulesLease;
-    rules.assign(interested->begin(), interested->end());
-    for (TRule *rule : rules) {
-        for (const std::vector<IReteNode> &chain : rule->Chains)
-            for (const IReteNode &node : chain) {
-                if (!node->IsGate() || !Reads(*node, Fact.Name()))
-                    continue;
-                GateTokens(*node, Fact, gates);
-                for (TReteToken *gate : gates) {
-                    if (node->Subchain.empty()) {
-                        results.Clear();
-                        MatchFact(*node->Pattern, Fact, *gate->Bindings, results);
-                        if (!results.IsEmpty())
-                            UpdateGate(gate, gate->Count - int(results.Count()));
-                    } else {
-                        UpdateGate(gate, GateCount(*node, *gate->Bindings));
-                    }
-                }
+    InterestedRules(Fact, rules);
+    for (const TJoinEntry &join : JoinEntries(rules, Fact, true)) {
+        const TJoinEntry *entry = &join;
+        const TReteNode &node = *entry->Rule->Chains[entry->Chain][entry->Position];
+        GateTokens(node, Fact, gates);
+        for (TReteToken *gate : gates) {
+            if (node.Subchain.empty()) {
+                results.Clear();
+                MatchFact(node, Fact, *gate->Bindings, results);
+                if (!results.IsEmpty())
+                    UpdateGate(gate, gate->Count - int(results.Count()));
+            } else {
+                UpdateGate(gate, GateCount(node, *gate->Bindings));
             }
+        }
     }
 }
 
 void TReteNetwork::Rebuild()
 {
+    // Starting again drops every match; the facts they supported stay as they are.
+    FLogical.Clear();
     for (TRule *rule : FRules)
         for (TReteToken *&root : rule->Roots)
             if (root) {
@@ -664,8 +814,11 @@ void TReteNetwork::Flush()
         if (!activation)
             continue;
         activation->Sequence = ++FSequence;
+        activation->RandomKey = quint32(FRandom());
+        if (TAgenda::UsesTimeTags(FAgenda.Strategy()))
+            activation->CollectTimeTags();
         FAgenda.Add(activation);
-        if (FEngine.WatchActivations)
+        if (FEngine.WatchActivations || activation->Rule->WatchActivations)
             FEngine.Print(QStringLiteral("wtrace"), QStringLiteral("==> Activation ") + activation->ToString() + QLatin1Char('\n'));
         if (FEngine.OnActivationAdded)
             FEngine.OnActivationAdded(&FEngine, FAgenda.IndexOf(activation), *activation);

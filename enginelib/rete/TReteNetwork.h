@@ -3,6 +3,8 @@
 #include "LxEnginelibExport.h"
 
 #include "TAgenda.h"
+#include "TAlphaIndex.h"
+#include "TLogicalSupport.h"
 #include "TMatchResults.h"
 #include "TReteToken.h"
 #include "TRule.h"
@@ -11,6 +13,7 @@
 #include <QHash>
 
 #include <map>
+#include <random>
 #include <memory>
 #include <unordered_map>
 
@@ -48,8 +51,12 @@ public:
     // Moves the activations made since the last call onto the agenda.
     void Flush();
 
+    TLogicalSupport &LogicalSupport() { return FLogical; }
+    const TLogicalSupport &LogicalSupport() const { return FLogical; }
     TAgenda &Agenda() { return FAgenda; }
     const TAgenda &Agenda() const { return FAgenda; }
+    // Whether a condition failed to evaluate since the last call.
+    bool TakeMatchError();
     // Takes the next activation off the agenda; the caller owns it.
     TActivation *PopActivation();
 
@@ -81,9 +88,34 @@ private:
     void UpdateGate(TReteToken *Gate, int Count);
     int GateCount(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
     int CountChain(const std::vector<IReteNode> &Chain, size_t Position, const std::vector<TIEValue> &Bindings);
-    void MatchFact(const TRulePattern &Pattern, TFact &Fact, const std::vector<TIEValue> &Bindings,
+    // A condition of a rule that a fact enters.
+    struct TJoinEntry
+    {
+        TRule *Rule;
+        int Chain;
+        int Position;
+    };
+    // The conditions of Rules that read Fact's template in the order an assertion reaches
+    // them, or (GatesOnly) the not and exists conditions in the order a retraction does.
+    static std::vector<TJoinEntry> JoinEntries(const std::vector<TRule *> &Rules, const TFact &Fact, bool GatesOnly);
+    // An asserted fact entering the condition at Position of a rule's chain.
+    void EnterNode(TRule &Rule, int ChainIndex, int Position, TFact &Fact, std::vector<TReteToken *> &Left,
                    TMatchResults &Results);
-    bool TestHolds(const TIEExpression &Test, const std::vector<TIEValue> &Bindings);
+    // Numbers the joins of a rule's chains by when the first rule with the same leading
+    // conditions came (Add), or forgets the rule's use of them.
+    void RegisterJoins(TRule &Rule, bool Add);
+    // The order of the join that the condition at Position belongs to (moving Position
+    // past the tests that join there).
+    static quint64 JoinOrderAt(const TRule &Rule, int ChainIndex, int &Position);
+    // Whether a partial match entering A's chain at PositionA reaches A before one entering
+    // B's chain reaches B.
+    static bool JoinPathBefore(const TRule &A, int ChainA, int PositionA, const TRule &B, int ChainB, int PositionB);
+    void MatchFact(const TReteNode &Node, TFact &Fact, const std::vector<TIEValue> &Bindings,
+                   TMatchResults &Results);
+    bool TestHolds(const TReteNode &Node, const std::vector<TIEValue> &Bindings);
+    // Prints where a condition failed to evaluate (Fact: the fact being matched, null in a
+    // join) and remembers that it happened.
+    void ReportMatchError(const TReteNode &Node, const TFact *Fact);
     // The active tokens before the node at Position that Fact may join with.
     void LeftTokens(TRule &Rule, int ChainIndex, int Position, const TFact &Fact, std::vector<TReteToken *> &Tokens) const;
     // The gate tokens of Node whose count Fact may change.
@@ -102,6 +134,7 @@ private:
         TFactsByID *Alpha = nullptr;
         std::map<std::vector<int>, TFactIndex> *Indexes = nullptr;   // null when none
         const std::vector<TRule *> *Rules = nullptr;                 // null when none
+        const TAlphaIndex *RuleIndex = nullptr;                       // null when none
     };
     TTemplateData &TemplateData(const TFact &Fact);
     // Whether Node's condition reads facts of the template named Name.
@@ -116,8 +149,12 @@ private:
     TInferenceEngine &FEngine;
     std::unique_ptr<TIEContext> FContext;
     bool FEnabled = true;
+    bool FMatchError = false;
     std::vector<TRule *> FRules;
     std::unordered_map<QString, std::vector<TRule *>> FRulesByTemplate;   // in definition order
+    std::unordered_map<QString, TAlphaIndex> FRuleIndexes;               // the same rules by constant tests
+    // The rules a change of Fact may concern, latest first.
+    void InterestedRules(const TFact &Fact, std::vector<TRule *> &Rules);
     // Node-based maps: nodes keep pointers to their entries.
     std::unordered_map<QString, TFactsByID> FAlpha;
     std::unordered_map<QString, std::map<std::vector<int>, TFactIndex>> FSlotIndexes;
@@ -133,7 +170,12 @@ private:
     TScratchLists<TRule *> FRuleLists;
     TScratchLists<TActivation *> FActivationLists;
     TAgenda FAgenda;
+    TLogicalSupport FLogical;
     qint64 FSequence = 0;
+    std::unordered_map<size_t, std::pair<quint64, int>> FJoinOrders;   // order and uses by leading conditions
+    quint64 FNextJoinOrder = 0;
+
+    std::minstd_rand FRandom{1};   // the keys of the random strategy
 };
 
 } // namespace lx

@@ -6,17 +6,52 @@ void TReteNode::CollectTemplates()
 {
     Templates.clear();
     if (Pattern)
-        Templates.insert(Pattern->TemplateName);
+        Templates << Pattern->TemplateName;
     for (const IReteNode &node : Subchain) {
         node->CollectTemplates();
-        Templates.unite(node->Templates);
+        for (const QString &name : node->Templates)
+            if (!Templates.contains(name))
+                Templates << name;
     }
+}
+
+QString TReteNode::JoinText() const
+{
+    switch (Kind) {
+    case nkTest:
+        return QStringLiteral("test ") + (Test ? Test->ToString() : QString());
+    case nkPattern:
+        return Pattern ? Pattern->Text : QString();
+    default: {
+        QString text = Kind == nkNot ? QStringLiteral("not ") : QStringLiteral("exists ");
+        if (Pattern)
+            return text + Pattern->Text;
+        for (const std::shared_ptr<TReteNode> &node : Subchain)
+            text += node->JoinText() + QLatin1Char(' ');
+        return text;
+    }
+    }
+}
+
+int TReteNode::ChainComplexity(const std::vector<std::shared_ptr<TReteNode>> &Chain, std::vector<bool> &Bound)
+{
+    int count = 0;
+    for (const std::shared_ptr<TReteNode> &node : Chain) {
+        if (node->Kind == nkTest && node->Test)
+            count += TRulePattern::CallComplexity(*node->Test);
+        else if (!node->Subchain.empty())
+            count += ChainComplexity(node->Subchain, Bound);
+        else if (node->Pattern)
+            count += node->Pattern->Complexity(Bound);
+    }
+    return count;
 }
 
 std::shared_ptr<TReteNode> TReteNode::Clone() const
 {
     auto copy = std::make_shared<TReteNode>();
     copy->Kind = Kind;
+    copy->Logical = Logical;
     copy->Pattern = Pattern;
     copy->Test = Test;
     copy->IndexSlot = IndexSlot;

@@ -37,11 +37,17 @@ public:
     enum TKind { nkPattern, nkNot, nkExists, nkTest };
 
     TKind Kind = nkPattern;
+    bool Logical = false;   // a condition inside (logical ...)
+    // When the join of the conditions up to this one came to the network; rules with the
+    // same leading conditions share the number.
+    quint64 JoinOrder = 0;
+    // The condition as the key of a join names it.
+    QString JoinText() const;
     std::shared_ptr<TRulePattern> Pattern;              // pattern, or the single pattern of not/exists
     std::vector<std::shared_ptr<TReteNode>> Subchain;   // not/exists over several conditions
     TIEExpressionPtr Test;
     std::vector<TReteToken *> Memory;
-    QSet<QString> Templates;
+    QStringList Templates;   // each once; a list, as most conditions read one template
     // The slot whose value selects the candidate facts (a variable bound by earlier
     // conditions, or a literal); -1 when every fact of the template is a candidate.
     int IndexSlot = -1;
@@ -76,6 +82,8 @@ public:
     bool IsGate() const { return Kind == nkNot || Kind == nkExists; }
     bool Passes(int Count) const { return Kind == nkNot ? Count == 0 : Count > 0; }
     void CollectTemplates();
+    // The comparisons the conditions of Chain make (see TRulePattern::Complexity).
+    static int ChainComplexity(const std::vector<std::shared_ptr<TReteNode>> &Chain, std::vector<bool> &Bound);
     // A copy without tokens, for another chain.
     std::shared_ptr<TReteNode> Clone() const;
     // Chooses the index slots of Chain's nodes; Bound holds the variables bound before it.

@@ -35,6 +35,7 @@ public:
     TActivation *Activation = nullptr;   // on the agenda (a token of the last condition)
     int Count = 0;                       // matches of a not or exists condition
     bool Active = true;                  // whether the token passes its condition
+    bool HasDependents = false;          // facts have logical support from this match
     quint32 MemoryIndex = 0;             // place in its node's memory
     // The neighbours in the next node's index of its inputs and in its own gate node's index.
     TReteToken *PreviousInLeft = nullptr;

@@ -6,12 +6,20 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
+
 namespace lx {
 
 QString TActivation::Basis() const
 {
+    return TokenBasis(Token);
+}
+
+QString TActivation::TokenBasis(const TReteToken *Match)
+{
     QStringList parts;
-    for (const TReteToken *token = Token; token && token->Node; token = token->Parent) {
+    for (const TReteToken *token = Match; token && token->Node; token = token->Parent) {
         if (token->Fact && token->Node->Pattern && token->Node->Pattern->Implicit)
             continue;
         if (token->Fact)
@@ -20,6 +28,22 @@ QString TActivation::Basis() const
             parts.prepend(QStringLiteral("*"));
     }
     return parts.isEmpty() ? QStringLiteral("*") : parts.join(QLatin1Char(','));
+}
+
+void TActivation::CollectTimeTags()
+{
+    TimeTags.clear();
+    FirstTimeTag = 0;
+    for (const TReteToken *token = Token; token && token->Node; token = token->Parent) {
+        if (token->Fact) {
+            TimeTags.push_back(token->Fact->ID());
+            if (!token->Node->Pattern || !token->Node->Pattern->Implicit)
+                FirstTimeTag = token->Fact->ID();   // the walk ends at the first condition
+        } else if (token->Node->IsGate()) {
+            TimeTags.push_back(0);
+        }
+    }
+    std::sort(TimeTags.begin(), TimeTags.end(), std::greater<qint64>());
 }
 
 QString TActivation::ToString() const

@@ -1,8 +1,53 @@
 #include "TAgenda.h"
 
+#include "TRule.h"
+
+#include <QStringList>
+
 #include <algorithm>
 
 namespace lx {
+
+// Greater than 0 when A's time tags are more recent: compared newest first, the first
+// difference decides, and with one list the start of the other the longer is more recent.
+int TAgenda::CompareTimeTags(const TActivation *A, const TActivation *B)
+{
+    const size_t common = std::min(A->TimeTags.size(), B->TimeTags.size());
+    for (size_t i = 0; i < common; ++i)
+        if (A->TimeTags[i] != B->TimeTags[i])
+            return A->TimeTags[i] > B->TimeTags[i] ? 1 : -1;
+    return A->TimeTags.size() == B->TimeTags.size() ? 0 : A->TimeTags.size() > B->TimeTags.size() ? 1 : -1;
+}
+
+bool TAgenda::FiresBefore(const TActivation *A, const TActivation *B) const
+{
+    const bool newer = A->Sequence > B->Sequence;
+    switch (FStrategy) {
+    case asDepth:
+        return newer;
+    case asBreadth:
+        return !newer;
+    case asSimplicity:
+    case asComplexity: {
+        const int a = A->Rule ? A->Rule->Complexity : 0, b = B->Rule ? B->Rule->Complexity : 0;
+        if (a != b)
+            return FStrategy == asSimplicity ? a < b : a > b;
+        return !newer;   // as the reference engine orders them: of equal rules the older first
+    }
+    case asMea:
+        if (A->FirstTimeTag != B->FirstTimeTag)
+            return A->FirstTimeTag > B->FirstTimeTag;
+        [[fallthrough]];
+    case asLex: {
+        // Equal matches fire oldest first.
+        const int order = CompareTimeTags(A, B);
+        return order != 0 ? order > 0 : !newer;
+    }
+    case asRandom:
+        return A->RandomKey != B->RandomKey ? A->RandomKey < B->RandomKey : newer;
+    }
+    return newer;
+}
 
 void TAgenda::Add(TActivation *Activation)
 {
@@ -89,8 +134,18 @@ void TAgenda::SetStrategy(TStrategy Strategy)
 {
     if (Strategy == FStrategy)
         return;
-    std::vector<TActivation *> items = Take();
     FStrategy = Strategy;
+    Reorder([](TActivation &) {});
+}
+
+void TAgenda::Reorder(const std::function<void(TActivation &)> &Change)
+{
+    std::vector<TActivation *> items = Take();
+    for (TActivation *activation : items)
+        Change(*activation);
+    if (UsesTimeTags(FStrategy))
+        for (TActivation *activation : items)
+            activation->CollectTimeTags();
     std::sort(items.begin(), items.end(), [this](const TActivation *A, const TActivation *B) {
         return A->Salience != B->Salience ? A->Salience > B->Salience : FiresBefore(A, B);
     });
@@ -106,9 +161,24 @@ void TAgenda::SetStrategy(TStrategy Strategy)
     }
 }
 
+namespace {
+const QStringList StrategyNames = {QStringLiteral("depth"), QStringLiteral("breadth"), QStringLiteral("lex"),
+                                   QStringLiteral("mea"), QStringLiteral("simplicity"), QStringLiteral("complexity"),
+                                   QStringLiteral("random")};
+} // namespace
+
 QString TAgenda::StrategyName(TStrategy Strategy)
 {
-    return Strategy == asBreadth ? QStringLiteral("breadth") : QStringLiteral("depth");
+    return StrategyNames.value(int(Strategy), StrategyNames.front());
+}
+
+bool TAgenda::StrategyFromName(const QString &Name, TStrategy &Strategy)
+{
+    const int index = int(StrategyNames.indexOf(Name));
+    if (index < 0)
+        return false;
+    Strategy = TStrategy(index);
+    return true;
 }
 
 } // namespace lx

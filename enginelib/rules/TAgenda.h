@@ -17,7 +17,7 @@ namespace lx {
 class LX_ENGINELIB_EXPORT TAgenda
 {
 public:
-    enum TStrategy { asDepth, asBreadth };
+    enum TStrategy { asDepth, asBreadth, asLex, asMea, asSimplicity, asComplexity, asRandom };
 
     void Add(TActivation *Activation);
     void Remove(TActivation *Activation);
@@ -32,7 +32,14 @@ public:
 
     TStrategy Strategy() const { return FStrategy; }
     void SetStrategy(TStrategy Strategy);
+    // Takes every activation off, lets Change alter it (its salience), and puts them back in
+    // order.
+    void Reorder(const std::function<void(TActivation &)> &Change);
     static QString StrategyName(TStrategy Strategy);
+    // The strategy named Name; false when there is none.
+    static bool StrategyFromName(const QString &Name, TStrategy &Strategy);
+    // Whether activations need their time tags for the strategy.
+    static bool UsesTimeTags(TStrategy Strategy) { return Strategy == asLex || Strategy == asMea; }
 
 private:
     struct TLevel
@@ -41,10 +48,8 @@ private:
         TActivation *Last = nullptr;
     };
     // Whether A fires before B, both of one salience.
-    bool FiresBefore(const TActivation *A, const TActivation *B) const
-    {
-        return FStrategy == asBreadth ? A->Sequence < B->Sequence : A->Sequence > B->Sequence;
-    }
+    bool FiresBefore(const TActivation *A, const TActivation *B) const;
+    static int CompareTimeTags(const TActivation *A, const TActivation *B);
 
     TStrategy FStrategy = asDepth;
     // Levels stay when they empty: a program uses few saliences.

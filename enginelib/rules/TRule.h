@@ -23,16 +23,24 @@ public:
     // (declare (one-shot TRUE)); activations made before it fired stay.
     bool OneShot = false;
     bool Fired = false;
+    TIEExpressionPtr SalienceExpression;   // salience given as an expression; null for a number
     std::vector<std::vector<IReteNode>> Chains;
     std::vector<TReteToken *> Roots;   // the empty token each chain starts from
+    // Per chain, the number of leading conditions inside (logical ...): the part of a match
+    // that supports the facts the actions assert (empty, or shorter than Chains: none).
+    std::vector<int> LogicalDepths;
     TIEExpressionList Actions;
     QStringList Variables;             // the local variables: condition variables first
     int ConditionVariableCount = 0;
     QString Text;
     QStringList ConditionTexts;        // each conditional element as written
     QStringList ActionTexts;           // each action as written
-    QSet<QString> Templates;
+    QStringList Templates;             // the templates its conditions read, each once
     int Order = 0;                     // definition order, for activations made together
+    int Complexity = 0;                // the comparisons its conditions make
+    quint64 TerminalOrder = 0;         // when the rule joined the matcher, among its joins
+    bool WatchFirings = false;         // watched by name: (watch rules NAME)
+    bool WatchActivations = false;     // (watch activations NAME)
 
     void SetSalienceInteger(int Value) { Salience = Value; }
     int GetBindingCount() const { return ConditionVariableCount; }

@@ -199,4 +199,58 @@ bool TRulePattern::MatchSequence(TIEContext &Context, const TFact &Fact, size_t 
     return true;
 }
 
+int TRulePattern::PredicateField() const
+{
+    int field = 0;
+    for (const TSlot &slot : Slots)
+        for (const TField &constraint : slot.Fields) {
+            ++field;
+            for (const std::vector<TTerm> &terms : constraint.Alternatives)
+                for (const TTerm &term : terms)
+                    if (term.Kind == TTerm::tkPredicate || term.Kind == TTerm::tkReturnValue)
+                        return field;
+        }
+    return 1;
+}
+
+int TRulePattern::CallComplexity(const TIEExpression &Expression)
+{
+    if (Expression.Kind() != TIEExpression::ekCall)
+        return 0;
+    const QString &name = Expression.Name();
+    if (name != QLatin1String("and") && name != QLatin1String("or") && name != QLatin1String("not"))
+        return 1;
+    int count = 0;
+    for (const TIEExpressionPtr &argument : Expression.Args())
+        count += CallComplexity(*argument);
+    return count;
+}
+
+int TRulePattern::Complexity(std::vector<bool> &Bound) const
+{
+    int count = Implicit ? 0 : 1;
+    auto seen = [&Bound](int Variable) {
+        if (Variable < 0)
+            return false;
+        if (Variable >= int(Bound.size()))
+            Bound.resize(size_t(Variable) + 1, false);
+        const bool before = Bound[size_t(Variable)];
+        Bound[size_t(Variable)] = true;
+        return before;
+    };
+    for (const TSlot &slot : Slots)
+        for (const TField &field : slot.Fields) {
+            if (seen(field.Variable))
+                ++count;
+            for (const std::vector<TTerm> &terms : field.Alternatives)
+                for (const TTerm &term : terms) {
+                    if (term.Kind == TTerm::tkLiteral || term.Kind == TTerm::tkVariable)
+                        ++count;
+                    else if (term.Expression)
+                        count += CallComplexity(*term.Expression);
+                }
+        }
+    return count;
+}
+
 } // namespace lx

@@ -58,6 +58,15 @@ public:
     void Match(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,
                TMatchResults &Results) const;
 
+    // The number (from 1) of the first field with a predicate or return-value term.
+    int PredicateField() const;
+    // The comparisons the pattern makes, as the simplicity and complexity strategies count
+    // them: one for the pattern, one for each literal, each variable bound before (Bound
+    // records the variables it binds) and each function call of a predicate or return value.
+    int Complexity(std::vector<bool> &Bound) const;
+    // The function calls of a test, the boolean and, or and not aside.
+    static int CallComplexity(const TIEExpression &Expression);
+
 private:
     // Matches a pattern of single slots only, which fits a fact in one way at most.
     void MatchSingleSlots(TIEContext &Context, const TFact &Fact, const std::vector<TIEValue> &Bindings,

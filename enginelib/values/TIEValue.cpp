@@ -312,10 +312,6 @@ std::shared_ptr<const TIEExpression> TIEValue::Expression() const
 
 QString TIEValue::FormatFloat(double Value)
 {
-    if (std::isnan(Value))
-        return QStringLiteral("nan");
-    if (std::isinf(Value))
-        return Value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", Value);
     QString text = QString::fromLatin1(buffer);

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <iterator>
 
 namespace lx {
 
@@ -140,11 +141,12 @@ void TComponent::Insert(TComponent *AComponent)
         AComponent->SetDesigning(true);
 }
 
+// From the end: an owner frees its components last first.
 void TComponent::Remove(TComponent *AComponent)
 {
-    auto found = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (found != FComponents.end())
-        FComponents.erase(found);
+    auto found = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+    if (found != FComponents.rend())
+        FComponents.erase(std::next(found).base());
     AComponent->FOwner = nullptr;
 }
 
@@ -157,20 +159,30 @@ void TComponent::DestroyComponents()
     }
 }
 
+// The links are kept on both sides: the shorter list tells whether they exist already (a
+// panel of many charts has each of them in its list, a chart only a few partners).
 void TComponent::FreeNotification(TComponent *AComponent)
 {
     if (!AComponent || AComponent == this)
         return;
-    AddFreeNotify(AComponent);
-    AComponent->AddFreeNotify(this);
+    const bool shorter = FFreeNotifies.size() <= AComponent->FFreeNotifies.size();
+    const std::vector<TComponent *> &list = shorter ? FFreeNotifies : AComponent->FFreeNotifies;
+    const TComponent *partner = shorter ? AComponent : this;
+    if (std::find(list.begin(), list.end(), partner) == list.end()) {
+        FFreeNotifies.push_back(AComponent);
+        AComponent->FFreeNotifies.push_back(this);
+    }
+    FComponentState |= csFreeNotification;
+    AComponent->FComponentState |= csFreeNotification;
 }
 
 void TComponent::RemoveFreeNotification(TComponent *AComponent)
 {
     if (!AComponent)
         return;
-    RemoveFreeNotify(AComponent);
-    AComponent->RemoveFreeNotify(this);
+    // The links exist on both sides or on neither.
+    if (RemoveFreeNotify(AComponent))
+        AComponent->RemoveFreeNotify(this);
 }
 
 void TComponent::AddFreeNotify(TComponent *AComponent)
@@ -180,12 +192,14 @@ void TComponent::AddFreeNotify(TComponent *AComponent)
     FComponentState |= csFreeNotification;
 }
 
+// From the end: partners mostly go in the reverse order of their coming (an owner destroys its
+// components last first), so the one that goes is found at once.
 bool TComponent::RemoveFreeNotify(TComponent *AComponent)
 {
-    auto found = std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent);
-    if (found == FFreeNotifies.end())
+    auto found = std::find(FFreeNotifies.rbegin(), FFreeNotifies.rend(), AComponent);
+    if (found == FFreeNotifies.rend())
         return false;
-    FFreeNotifies.erase(found);
+    FFreeNotifies.erase(std::next(found).base());
     return true;
 }
 
@@ -205,6 +219,13 @@ void TComponent::Notification(TComponent *AComponent, TOperation Operation)
 {
     if (Operation == opRemove && AComponent)
         RemoveFreeNotification(AComponent);
+    // An owner that is being destroyed frees all its components: one that goes is not news to
+    // the others, which reach each other through free notification. One that joins while the
+    // owner loads is not news either; the components hear of it through Loaded. Telling every
+    // component of every other would make a document of many components quadratic.
+    if ((Operation == opRemove && FComponentState.testFlag(csDestroying))
+        || (Operation == opInsert && FComponentState.testFlag(csLoading)))
+        return;
     for (size_t i = FComponents.size(); i-- > 0;) {
         if (i >= FComponents.size())
             continue;

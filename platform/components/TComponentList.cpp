@@ -55,12 +55,16 @@ void TComponentList::SetItems(int Index, TComponent *AComponent)
     if (old == AComponent)
         return;
     FItems[size_t(Index)] = AComponent;
+    Forget(old);
+    ++FOccurrences[AComponent];
     Changed(old, lnDeleted);
     Changed(AComponent, lnAdded);
 }
 
 int TComponentList::IndexOf(const TComponent *AComponent) const
 {
+    if (!Contains(AComponent))
+        return -1;
     auto found = std::find(FItems.begin(), FItems.end(), AComponent);
     return found == FItems.end() ? -1 : int(found - FItems.begin());
 }
@@ -77,6 +81,7 @@ void TComponentList::Insert(int Index, TComponent *AComponent)
     if (Index < 0 || Index > Count())
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
     FItems.insert(FItems.begin() + Index, AComponent);
+    ++FOccurrences[AComponent];
     Changed(AComponent, lnAdded);
 }
 
@@ -85,6 +90,7 @@ void TComponentList::Delete(int Index)
     CheckIndex(Index);
     TComponent *component = FItems[size_t(Index)];
     FItems.erase(FItems.begin() + Index);
+    Forget(component);
     Changed(component, lnDeleted);
 }
 
@@ -94,6 +100,7 @@ TComponent *TComponentList::Extract(TComponent *AComponent)
     if (index < 0)
         return nullptr;
     FItems.erase(FItems.begin() + index);
+    Forget(AComponent);
     Changed(AComponent, lnExtracted);
     return AComponent;
 }
@@ -130,16 +137,28 @@ void TComponentList::Clear()
         Delete(Count() - 1);
 }
 
+void TComponentList::Forget(const TComponent *AComponent)
+{
+    auto found = FOccurrences.find(AComponent);
+    if (found != FOccurrences.end() && --found->second <= 0)
+        FOccurrences.erase(found);
+}
+
+bool TComponentList::Contains(const TComponent *AComponent) const
+{
+    return FOccurrences.count(AComponent) != 0;
+}
+
 void TComponentList::Changed(TComponent *AComponent, TListNotification Action)
 {
     if (AComponent) {
         if (Action == lnAdded)
             FNexus->FreeNotification(AComponent);
-        else if (IndexOf(AComponent) < 0)
+        else if (!Contains(AComponent))
             FNexus->RemoveFreeNotification(AComponent);
     }
     Notify(AComponent, Action);
-    if (Action == lnDeleted && FOwnsObjects && AComponent && IndexOf(AComponent) < 0)
+    if (Action == lnDeleted && FOwnsObjects && AComponent && !Contains(AComponent))
         delete AComponent;
 }
 

@@ -6,6 +6,7 @@
 #include "TObject.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace lx {
@@ -54,6 +55,8 @@ protected:
     virtual void Notify(TComponent *AComponent, TListNotification Action);
 
 private:
+    void Forget(const TComponent *AComponent);
+    bool Contains(const TComponent *AComponent) const;
     class TNexus;
 
     void CheckIndex(int Index) const;
@@ -61,6 +64,9 @@ private:
     void ComponentDestroyed(TComponent *AComponent);
 
     std::vector<TComponent *> FItems;
+    // How often each component is listed: whether one is still listed after it left once is
+    // known without a search.
+    std::unordered_map<const TComponent *, int> FOccurrences;
     std::unique_ptr<TNexus> FNexus;
     bool FOwnsObjects = false;
 };

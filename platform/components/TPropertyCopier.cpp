@@ -15,7 +15,7 @@ namespace lx {
 void TPropertyCopier::Copy(const TPersistent &Source, TPersistent &Dest)
 {
     if (auto component = dynamic_cast<TComponent *>(&Dest)) {
-        if (std::find(FLoading.begin(), FLoading.end(), component) == FLoading.end()) {
+        if (FLoadingSet.insert(component).second) {
             component->Loading();
             FLoading.push_back(component);
         }
@@ -76,6 +76,7 @@ void TPropertyCopier::FinishLoading()
 {
     std::vector<TComponent *> loading;
     loading.swap(FLoading);
+    FLoadingSet.clear();
     for (TComponent *component : loading)
         component->Loaded();
 }

@@ -2,6 +2,7 @@
 
 #include "LxPlatformExport.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace lx {
@@ -28,6 +29,8 @@ private:
     int FDepth = 0;
 
     std::vector<TComponent *> FLoading;
+    // The same components, to find one among many at once.
+    std::unordered_set<const TComponent *> FLoadingSet;
 };
 
 } // namespace lx

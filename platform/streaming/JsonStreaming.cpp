@@ -2,6 +2,7 @@
 
 #include "EReadError.h"
 #include "TComponent.h"
+#include "TJsonKeyCheck.h"
 #include "TJsonReader.h"
 #include "TJsonWriter.h"
 #include "TPersistentClass.h"
@@ -74,11 +75,15 @@ void LoadFromJson(TPersistent &Instance, const QByteArray &Json)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(Json, &error);
+    if (Json.trimmed() == "null")
+        throw EReadError(QString(), QStringLiteral("the document is null; a JSON object was expected"));
     if (error.error != QJsonParseError::NoError)
-        throw EReadError(QString(), QStringLiteral("invalid JSON at offset %1: %2")
-                                        .arg(error.offset).arg(error.errorString()));
+        throw EReadError(QString(), QStringLiteral("invalid JSON at %1: %2")
+                                        .arg(TJsonKeyCheck::PlaceOf(Json, error.offset),
+                                             error.errorString()));
     if (!document.isObject())
         throw EReadError(QString(), QStringLiteral("the document is not a JSON object"));
+    TJsonKeyCheck::CheckUniqueKeys(Json);
     LoadFromJsonObject(Instance, document.object());
 }
 

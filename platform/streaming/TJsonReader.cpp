@@ -199,6 +199,7 @@ void TJsonReader::FinishLoading()
 {
     std::vector<TComponent *> loading;
     loading.swap(FLoading);
+    FLoadingSet.clear();
     for (TComponent *component : loading)
         component->Loaded();
 }
@@ -206,7 +207,7 @@ void TJsonReader::FinishLoading()
 void TJsonReader::StartLoading(TPersistent &Instance)
 {
     auto component = dynamic_cast<TComponent *>(&Instance);
-    if (!component || std::find(FLoading.begin(), FLoading.end(), component) != FLoading.end())
+    if (!component || !FLoadingSet.insert(component).second)
         return;
     component->Loading();
     FLoading.push_back(component);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <unordered_set>
 #include <vector>
 
 namespace lx {
@@ -53,6 +54,8 @@ private:
     void StartLoading(TPersistent &Instance);
 
     std::vector<TComponent *> FLoading;
+    // The same components, to find one among many at once.
+    std::unordered_set<const TComponent *> FLoadingSet;
 };
 
 } // namespace lx

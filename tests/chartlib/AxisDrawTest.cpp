@@ -197,7 +197,8 @@ TEST_F(AxisDraw, ALeastStepLabelsSmallRangesFromEndToEnd)
         {0, 1, 0.2, {"1", "0.8", "0.6", "0.4", "0.2", "0"}},
         {-1, 1, 0.5, {"1", "0.5", "0", "-0.5", "-1"}},
         {0, 0.3, 0.1, {"0.3", "0.2", "0.1", "0"}},
-        {0, 1, 0.1, {"1", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"}},
+        // the least step is a floor: the step that leaves room between the labels is coarser
+        {0, 1, 0.1, {"1", "0.8", "0.6", "0.4", "0.2", "0"}},
     };
     for (const TRow &row : rows) {
         TRecordingAxis &left = Axis(caLeft, row.Min, row.Max);
@@ -327,11 +328,61 @@ TEST_F(AxisDraw, AnEmptyOrUnlabelledRangeDrawsNoLabelsAndTakesNoRoomForThem)
     empty.CalculateBounds(&canvas, TRect(0, 0, 300, 200));
     EXPECT_EQ(empty.Width(), 4 + 3);
 
-    TRecordingAxis &unit = Axis(caLeft, 0, 1); // spacing 0 without a least step
-    unit.Draw(&canvas, TRect(0, 0, 300, 200));
-    EXPECT_TRUE(unit.Drawn.empty());
-    unit.CalculateBounds(&canvas, TRect(0, 0, 300, 200));
-    EXPECT_EQ(unit.Width(), 4 + 3);
+    TRecordingAxis &unlabelled = Axis(caLeft, 0, 1);
+    unlabelled.SetOptions(unlabelled.Options() - axShowLabels);
+    unlabelled.Draw(&canvas, TRect(0, 0, 300, 200));
+    EXPECT_TRUE(unlabelled.Drawn.empty());
+    unlabelled.CalculateBounds(&canvas, TRect(0, 0, 300, 200));
+    EXPECT_EQ(unlabelled.Width(), 4 + 3);
+}
+
+// Ranges that need a step below 1 are labelled without a least step: the step goes on down
+// the nice sequence, the labels sit on whole multiples of it (0 among them when in range) and
+// follow each other evenly.
+TEST_F(AxisDraw, SmallRangesHaveFractionalSteps)
+{
+    struct TRow
+    {
+        TLxChartAxisLocation Location;
+        double Min, Max, ZoomMin, ZoomMax;
+        bool HasZero;
+    };
+    const TRow rows[] = {
+        {caLeft, -1.2, 1.2, -1.2, 1.2, true},
+        {caLeft, 0, 1, 0, 1, true},
+        {caBottom, 0, 1, 0, 1, true},
+        {caLeft, 1e-6, 3e-6, 1e-6, 3e-6, false},
+        {caBottom, 0, 100, 4.6, 7.2, false},
+        {caLeft, 0, 100, 4.6, 7.2, false},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.Location << " " << row.ZoomMin << ".." << row.ZoomMax);
+        TRecordingAxis &a = Axis(row.Location, row.Min, row.Max);
+        a.SetFormat(QStringLiteral("0.0######"));
+        if (row.ZoomMin != row.Min)
+            a.Zoom(TLxRect{row.ZoomMin, row.ZoomMin, row.ZoomMax, row.ZoomMax});
+        const TRect r(0, 0, 300, 300);
+        canvas.SetFont(a.Labels()->Font());
+        const double step = a.GetLabelSpacing(&canvas, r, a.ZoomMaximum(), a.ZoomMinimum());
+        ASSERT_GT(step, 0);
+        a.Draw(&canvas, r);
+        std::vector<double> values;
+        for (const auto &label : a.Drawn)
+            values.push_back(label.Text.toDouble());
+        ASSERT_GE(values.size(), 3u);
+        bool zero = false;
+        for (size_t i = 0; i < values.size(); ++i) {
+            const double multiple = values[i] / step;
+            EXPECT_NEAR(multiple, std::round(multiple), 1e-6) << values[i];
+            EXPECT_GE(values[i], a.ZoomMinimum() - step * 1e-9);
+            EXPECT_LE(values[i], a.ZoomMaximum() + step * 1e-9);
+            if (i > 0) {
+                EXPECT_NEAR(values[i - 1] - values[i], step, step * 1e-6);
+            }
+            zero = zero || values[i] == 0;
+        }
+        EXPECT_EQ(zero, row.HasZero);
+    }
 }
 
 TEST_F(AxisDraw, AnInwardAxisMovesIntoTheChartArea)

@@ -21,6 +21,14 @@ using lx::test::ValueAtShare;
 
 namespace {
 
+// Pixels between the halves of a fish-eye or hour-glass axis show no value of their own.
+bool ShowsAValue(const std::vector<TLxAxisSpan> &Spans, int Pixel)
+{
+    return std::any_of(Spans.begin(), Spans.end(), [&](const TLxAxisSpan &S) {
+        return Pixel >= S.Lo && Pixel <= S.Hi;
+    });
+}
+
 class AxisMappingProperty : public ::testing::Test
 {
 protected:
@@ -69,9 +77,12 @@ TEST_F(AxisMappingProperty, PixelToValueToPixelIsTheIdentityOnTheSpan)
                 for (int round = 0; round < 20; ++round) {
                     RandomScale(location, inverted, shape);
                     const TLxAxisSpan span = mapping.Span(extent);
+                    const std::vector<TLxAxisSpan> shown = mapping.ValueSpans(extent);
                     std::uniform_int_distribution<int> pixel(int(span.Lo), int(span.Hi));
                     for (int i = 0; i < 200; ++i) {
                         const int p = pixel(rng);
+                        if (!ShowsAValue(shown, p))
+                            continue;
                         const double v = mapping.PixelToAxis(p, extent, false);
                         ASSERT_EQ(mapping.AxisToPixel(v, extent), p)
                             << "location " << location << " inverted " << inverted << " log "

@@ -200,6 +200,49 @@ TEST_F(AxisMappingTest, FishEyeAndHourGlassMapEachHalfWithItsOwnType)
     EXPECT_GT(mapping.AxisToPixel(10, Extent100), 10);
 }
 
+// Each half of a fish-eye or hour-glass axis is a rectangle of its own, whose span applies
+// StartPosition and EndPosition again: positions 20 and 80 on 100 pixels give the halves
+// 10..40 and 60..90.
+TEST_F(AxisMappingTest, FishEyeAndHourGlassHalvesApplyThePositionsAgain)
+{
+    struct Row {
+        TLxChartAxisLocation location;
+        TAxisOptions options;
+        double value;
+        int pixel;
+    };
+    const Row rows[] = {
+        {caBottom, {axLogarithmic}, 0, 10},
+        {caBottom, {axLogarithmic}, 100, 90},
+        {caBottom, {axLogarithmic}, 50, 40},
+        {caBottom, {axLogarithmic, axInverted}, 0, 90},
+        {caBottom, {axLogarithmic, axInverted}, 100, 10},
+        {caLeft, {axLogarithmic}, 0, 90},
+        {caLeft, {axLogarithmic}, 100, 10},
+    };
+    for (TLxLogarithmicType type : {ltFishEye, ltHourGlass}) {
+        for (const Row &row : rows) {
+            Arrange(row.location, row.options, 0, 100);
+            scale.SetLogarithmicType(type);
+            scale.SetStartPosition(20);
+            scale.SetEndPosition(80);
+            EXPECT_EQ(mapping.AxisToPixel(row.value, Extent100), row.pixel)
+                << type << " " << row.location << " " << row.value;
+            EXPECT_NEAR(mapping.PixelToAxis(row.pixel, Extent100, false), row.value, 1e-9)
+                << type << " " << row.location << " " << row.value;
+        }
+    }
+    // inside each half the one-sided mapping runs on the half's own span
+    Arrange(caBottom, {axLogarithmic}, 0, 100);
+    scale.SetLogarithmicType(ltFishEye);
+    scale.SetStartPosition(20);
+    scale.SetEndPosition(80);
+    EXPECT_EQ(mapping.AxisToPixel(30, Extent100),
+              mapping.LogAxisToPixel(ltCompressLeft, 30, {10, 40}, 0, 50, false));
+    EXPECT_EQ(mapping.AxisToPixel(70, Extent100),
+              mapping.LogAxisToPixel(ltCompressRight, 70, {60, 90}, 50, 100, false));
+}
+
 TEST_F(AxisMappingTest, HalvesOfARectangle)
 {
     Arrange(caBottom, {}, 0, 1);

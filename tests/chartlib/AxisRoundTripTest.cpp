@@ -21,6 +21,14 @@ using lx::test::ValueAtShare;
 
 namespace {
 
+// Pixels between the halves of a fish-eye or hour-glass axis show no value of their own.
+bool ShowsAValue(const std::vector<TLxAxisSpan> &Spans, int Pixel)
+{
+    return std::any_of(Spans.begin(), Spans.end(), [&](const TLxAxisSpan &S) {
+        return Pixel >= S.Lo && Pixel <= S.Hi;
+    });
+}
+
 class AxisRoundTrip : public ::testing::Test
 {
 protected:
@@ -83,7 +91,11 @@ TEST_F(AxisRoundTrip, EveryPixelOfTheSpanComesBack)
                 for (int round = 0; round < 8; ++round) {
                     const auto axis = RandomAxis(location, inverted, shape);
                     const auto [lo, hi] = SpanOf(*axis);
+                    const std::vector<TLxAxisSpan> shown =
+                        axis->Mapping().ValueSpans(axis->Mapping().ExtentOf(rect));
                     for (int p = lo; p <= hi; ++p) {
+                        if (!ShowsAValue(shown, p))
+                            continue;
                         const double v = axis->PixelToAxis(p, rect, false);
                         ASSERT_EQ(axis->AxisToPixel(v, rect), p)
                             << "location " << location << " inverted " << inverted

@@ -33,13 +33,30 @@ protected:
     TCanvas canvas{&image};
 };
 
-TEST_F(AxisSpacingOnCanvas, AUnitRangeNeedsALeastStep)
+// Below 1 the step goes on down the nice sequence; a least step is a floor, and a step above
+// it is a whole multiple of it.
+TEST_F(AxisSpacingOnCanvas, AUnitRangeHasAFractionalStep)
 {
-    auto axis = MakeAxis(caLeft, 0, 1);
-    const TRect r(0, 0, 100, 300);
-    EXPECT_EQ(axis->GetLabelSpacing(&canvas, r, 1, 0), 0);
-    axis->SetMinStepIncrement(0.25);
-    EXPECT_EQ(axis->GetLabelSpacing(&canvas, r, 1, 0), 0.25);
+    struct TRow
+    {
+        double Max, Least, Spacing;
+    };
+    const TRow rows[] = {
+        {1, 0, 0.2},      {1, 0.25, 0.25}, {1, 0.1, 0.2},   {1, 0.15, 0.3},
+        {0.5, 0, 0.05},   {0.3, 0, 0.05},  {2.4, 0, 0.5},   {1e-6, 0, 2e-7},
+        {10, 0, 2},       {10, 0.5, 2},
+    };
+    for (const TRow &row : rows) {
+        auto axis = MakeAxis(caLeft, 0, row.Max);
+        axis->SetMinStepIncrement(row.Least);
+        const TRect r(0, 0, 100, 300);
+        canvas.SetFont(axis->Labels()->Font());
+        EXPECT_DOUBLE_EQ(axis->GetLabelSpacing(&canvas, r, row.Max, 0), row.Spacing)
+            << row.Max << " least " << row.Least;
+    }
+    // the step is the double nearest to the nice number, not a Single's
+    auto axis = MakeAxis(caLeft, 0, 0.5);
+    EXPECT_EQ(axis->GetLabelSpacing(&canvas, TRect(0, 0, 100, 300), 0.5, 0), 0.05);
 }
 
 TEST_F(AxisSpacingOnCanvas, AnEmptyRangeHasSpacingOne)
@@ -96,10 +113,12 @@ TEST(AxisSpacing, MajorGridSpacingDoublesWhileLabelsAreTooWide)
 // Single lands minutes away from the hours of a date-time range.
 TEST_F(AxisSpacingOnCanvas, ALeastStepKeepsItsPrecision)
 {
+    // Two least steps of range: the step that fits is below the least one, which wins.
     for (const double least : {0.1, 0.2, 1.0 / 12, 1.0 / 24, 1.0 / 1440}) {
-        auto axis = MakeAxis(caBottom, 46013, 46014);
+        const double top = 46013 + 2 * least;
+        auto axis = MakeAxis(caBottom, 46013, top);
         axis->SetMinStepIncrement(least);
-        EXPECT_EQ(axis->GetLabelSpacing(&canvas, TRect(0, 0, 500, 20), 46014, 46013), least)
+        EXPECT_EQ(axis->GetLabelSpacing(&canvas, TRect(0, 0, 500, 20), top, 46013), least)
             << least;
     }
 }

@@ -2,6 +2,9 @@
 
 #include <QMetaEnum>
 
+#include <functional>
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 using namespace lx;
@@ -37,12 +40,20 @@ TEST(ChartConsts, AxisLocationTables)
     EXPECT_TRUE(VerticalAxes.Contains(caLeft) && VerticalAxes.Contains(caRight));
 }
 
-TEST(ChartConsts, SelectionActionsMapToChartStates)
+// The vocabulary unit alone declares the sort order of value collections and the callback
+// that fills a list of strings.
+TEST(ChartConsts, TheUnitDeclaresTheSortOrderAndTheStringsCallback)
 {
-    const auto stateOf = [](TLxChartSelectionAction a) { return TLxChartState(int(a) + 2); };
-    EXPECT_EQ(stateOf(csaSelect), csSelecting);
-    EXPECT_EQ(stateOf(csaDeselect), csDeselecting);
-    EXPECT_EQ(stateOf(csaToggle), csToggleSelection);
+    static_assert(std::is_same_v<TGetStringsEvent, std::function<void(TObject *, TStrings *)>>);
+    EXPECT_EQ(int(TSortOrder::soAscending), 0);
+    EXPECT_EQ(int(TSortOrder::soDescending), 1);
+    EXPECT_STREQ(QMetaEnum::fromType<TSortOrder>().valueToKey(1), "soDescending");
+    int calls = 0;
+    TGetStringsEvent handler = [&](TObject *Sender, TStrings *Strings) {
+        calls += Sender == nullptr && Strings == nullptr;
+    };
+    handler(nullptr, nullptr);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(ChartConsts, EnumerationsStreamByName)

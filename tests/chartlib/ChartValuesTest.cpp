@@ -286,7 +286,43 @@ TEST_F(ChartValues, IndexOfUsesToleranceOrTheSortedSearch)
     EXPECT_EQ(Values.IndexOf(NaN, 0), -1);
     Values.Sort();
     ASSERT_TRUE(Values.Sorted());
-    EXPECT_EQ(Values.IndexOf(1, 0), Values.FindClosest(1));
+    EXPECT_EQ(Values.IndexOf(1, 0), 0);
+}
+
+// On the sort dimension IndexOf finds the equal item by a binary search; the closest item is
+// FindClosest's answer, never IndexOf's.
+TEST(ChartValuesSearch, IndexOfOnTheSortDimensionFindsOnlyEqualItems)
+{
+    struct Case {
+        std::vector<double> Items;
+        TSortOrder Order;
+        double Value;
+        int Expected;
+    };
+    const Case cases[] = {
+        {{1, 3, 5}, LxCommonConsts::soAscending, 3, 1},
+        {{1, 3, 5}, LxCommonConsts::soAscending, 4, -1},
+        {{1, 3, 5}, LxCommonConsts::soAscending, 1, 0},
+        {{1, 3, 5}, LxCommonConsts::soAscending, 5, 2},
+        {{1, 3, 5}, LxCommonConsts::soAscending, 0, -1},
+        {{1, 3, 5}, LxCommonConsts::soAscending, 6, -1},
+        {{1, 3, 3, 3, 5}, LxCommonConsts::soAscending, 3, 1},
+        {{1e9, 2e9}, LxCommonConsts::soAscending, 2e9 * (1 - 1e-16), 1},
+        {{1e9, 2e9}, LxCommonConsts::soAscending, 2e9 * (1 + 1e-16), 1},
+        {{5, 3, 1}, LxCommonConsts::soDescending, 3, 1},
+        {{5, 3, 1}, LxCommonConsts::soDescending, 4, -1},
+        {{5, 3, 3, 1}, LxCommonConsts::soDescending, 3, 1},
+        {{}, LxCommonConsts::soAscending, 3, -1},
+        {{1, 3, NaN}, LxCommonConsts::soAscending, NaN, -1},
+    };
+    for (const Case &c : cases) {
+        TLxChartValues values;
+        for (double v : c.Items)
+            values.Add(v, QString());
+        values.SetSortOrder(c.Order);
+        values.SetSorted(true);
+        EXPECT_EQ(values.IndexOf(c.Value, 0), c.Expected) << "value " << c.Value;
+    }
 }
 
 TEST_F(ChartValues, SummariesPerDimensionRecomputedAfterChanges)
@@ -313,6 +349,38 @@ TEST_F(ChartValues, SummariesPerDimensionRecomputedAfterChanges)
     EXPECT_EQ(two.Sum(1), 14);
 }
 
+TEST_F(ChartValues, AssignIntoAnItemMarksTheSummariesStale)
+{
+    Fill(Values, {1, 2});
+    ASSERT_EQ(Values.MaxValue(0), 2);
+    TLxChartValues other;
+    Values.Items(1)->Assign(other.Add(100, QString()));
+    EXPECT_EQ(Values.MaxValue(0), 100);
+    EXPECT_EQ(Values.Sum(0), 101);
+    Values.SetItem(0, other.Add(-7, QString()));
+    EXPECT_EQ(Values.MinValue(0), -7);
+}
+
+// A value with fewer numbers than the collection has dimensions (after Assign from a shorter
+// value) has gaps where drawing and summaries read it.
+TEST_F(ChartValues, NumbersAShortValueLacksReadAsGaps)
+{
+    TwoDimValues two(&Chart);
+    two.Add({1, 10});
+    TLxChartValue *item = two.Add({2, 20});
+    two.Add({3, 30});
+    TLxChartValues one;
+    item->Assign(one.Add(7, QString()));
+    ASSERT_EQ(item->ValueCount(), 1);
+    EXPECT_EQ(item->NumberOrGap(0), 7);
+    EXPECT_TRUE(std::isnan(item->NumberOrGap(1)));
+    EXPECT_TRUE(std::isnan(item->NumberOrGap(-1)));
+    EXPECT_THROW(item->GetValue(1), EListError);
+    EXPECT_EQ(two.MaxValue(0), 7);
+    EXPECT_EQ(two.MaxValue(1), 30);
+    EXPECT_EQ(two.Sum(1), 40);
+}
+
 TEST_F(ChartValues, NonFiniteNumbersLeaveTheSummariesOfTheOthers)
 {
     Fill(Values, {NaN, 2, Inf, -3, -Inf, NaN, 5});
@@ -334,6 +402,34 @@ TEST_F(ChartValues, AxisRange)
     Chart.GroupStyle = gsStacked100;
     EXPECT_EQ(Values.GetAxisMaximum(0), 100);
     EXPECT_EQ(Values.GetAxisMinimum(0), 0);
+}
+
+// Stacked to 100 %, the value axis spans 0 to 100 whatever the values' own range.
+TEST_F(ChartValues, AStackedTo100ChartSpansZeroToAHundred)
+{
+    Fill(Values, {5, 7, 9});
+    EXPECT_EQ(Values.GetAxisMinimum(0), 5);
+    EXPECT_EQ(Values.GetAxisMaximum(0), 9);
+    Chart.GroupStyle = gsStacked100;
+    EXPECT_EQ(Values.GetAxisMinimum(0), 0);
+    EXPECT_EQ(Values.GetAxisMaximum(0), 100);
+    Chart.GroupStyle = gsStacked;
+    EXPECT_EQ(Values.GetAxisMinimum(0), 5);
+}
+
+// Sorting compares numbers within 0.0001 as equal; NaN sorts after every number.
+TEST(ChartValuesSort, TheComparisonHasATolerance)
+{
+    TLxChartValues values;
+    Fill(values, {1, 1.00005, 0.99995, 1.0002, NaN, 0.9998});
+    const struct
+    {
+        int A, B, Expected;
+    } rows[] = {{0, 1, 0}, {1, 0, 0}, {0, 2, 0}, {1, 2, 0}, {0, 3, -1}, {3, 0, 1},
+                {0, 5, 1}, {5, 0, -1}, {0, 4, -1}, {4, 0, 1}, {4, 4, 0}};
+    for (const auto &row : rows) {
+        EXPECT_EQ(CompareChartValues(&values, row.A, row.B), row.Expected) << row.A << " " << row.B;
+    }
 }
 
 TEST(ChartValuesSort, SortOrdersWithToleranceAndRespectsSortedFlag)

@@ -1,4 +1,8 @@
+#include "LxChartEvents.h"
 #include "LxChartPalette.h"
+#include "TLx2DChartValue.h"
+#include "TLx2DChartValues.h"
+#include "TLxChartLayer.h"
 #include "TBrush.h"
 #include "TCanvas.h"
 #include "TFont.h"
@@ -18,6 +22,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 using namespace lx;
@@ -462,6 +467,27 @@ TEST_F(ChartOnPanel, DrawAxesLeavesTenPixelsWhereNoAxisTakesItsBand)
     EXPECT_GT(Panel->BottomAxis()->Height(), 10);
 }
 
+// A right axis takes its band on the right, a top axis on the top; the other sides keep 10.
+TEST_F(ChartOnPanel, DrawAxesGivesARightAndATopAxisTheirOwnBands)
+{
+    TTestChart *chart = NewChart();
+    chart->SetHorizAxis(haTopAxis);
+    chart->SetVertAxis(vaRightAxis);
+    QImage image(300, 200, QImage::Format_ARGB32);
+    TCanvas canvas(&image);
+    TLxChartAxis *right = Panel->RightAxis();
+    TLxChartAxis *top = Panel->TopAxis();
+    ASSERT_TRUE(right->Visible());
+    ASSERT_TRUE(top->Visible());
+    const TRect r(5, 5, 305, 205);
+    const TRect inside = chart->DrawAxes(&canvas, r, right, top);
+    right->CalculateBounds(&canvas, r);
+    top->CalculateBounds(&canvas, r);
+    EXPECT_GT(right->Width(), 10);
+    EXPECT_GT(top->Height(), 10);
+    EXPECT_EQ(inside, TRect(15, 5 + top->Height(), 305 - right->Width(), 195));
+}
+
 TEST_F(ChartOnPanel, DrawLabelCentresTheTextOnThePoint)
 {
     TTestChart *chart = NewChart();
@@ -543,6 +569,34 @@ TEST_F(ChartOnPanel, ChartListCountsVisibleChartsAndAddsOnce)
     b->SetParent(nullptr);
     EXPECT_EQ(seen, (std::vector<TListNotification>{lnDeleted}));
     charts->SetOnNotify(nullptr);
+}
+
+// Extracting takes the chart out of the list without destroying it: the count and the active
+// chart follow, so that nothing reads the chart once its owner frees it.
+TEST_F(ChartOnPanel, ExtractingTheActiveChartRecountsAndPicksTheNext)
+{
+    TTestChart *a = NewChart();
+    TTestChart *b = NewChart();
+    TTestChart *hidden = NewChart();
+    hidden->SetVisible(false);
+    TLxChartList *charts = Panel->Charts();
+    ASSERT_EQ(charts->ActiveChart(), a);
+    ASSERT_EQ(charts->NumVisible(), 2);
+
+    EXPECT_EQ(charts->Extract(a), a);
+    EXPECT_EQ(charts->NumVisible(), 1);
+    EXPECT_EQ(charts->ActiveChart(), b);
+    delete a;
+    EXPECT_EQ(charts->ActiveChart(), b);
+
+    EXPECT_EQ(charts->Extract(hidden), hidden);
+    EXPECT_EQ(charts->NumVisible(), 1);
+    EXPECT_EQ(charts->Extract(b), b);
+    EXPECT_EQ(charts->NumVisible(), 0);
+    EXPECT_EQ(charts->ActiveChart(), nullptr);
+    delete b;
+    delete hidden;
+    EXPECT_EQ(charts->Count(), 0);
 }
 
 TEST_F(ChartOnPanel, AssignAndCloneCopyTheSettingsButNotSelectionColourOrEvents)
@@ -787,21 +841,51 @@ TEST(ChartOwnership, FormThatOwnsPanelAndChartsInEitherOrder)
     SUCCEED();
 }
 
-TEST(ChartOwnership, AxesGivenWithoutAPanelGoWithTheLastChartUsingThem)
+// An axis that reports its own end, so that a test can tell who freed it.
+class TWatchedAxis : public TLxChartAxis
 {
-    auto *shared = Create<TLxChartAxis>(nullptr);
-    auto *own = Create<TLxChartAxis>(nullptr);
+public:
+    explicit TWatchedAxis(bool *Freed, const lx::TConstruction &Construction = {})
+        : TLxChartAxis(nullptr, Construction), FFreed(Freed)
+    {
+    }
+    ~TWatchedAxis() override { *FFreed = true; }
+
+private:
+    bool *FFreed;
+};
+
+// Axes given to charts without a panel stay with whoever made them: the charts only leave
+// their chart lists.
+TEST(ChartOwnership, AxesGivenWithoutAPanelStayWithTheirMaker)
+{
+    bool sharedFreed = false;
+    bool ownFreed = false;
+    auto shared = CreateUnique<TWatchedAxis>(&sharedFreed);
+    auto own = CreateUnique<TWatchedAxis>(&ownFreed);
     auto first = CreateUnique<TTestChart>(nullptr);
     auto second = CreateUnique<TTestChart>(nullptr);
-    first->SetHorizontalAxis(shared);
-    first->SetVerticalAxis(own);
-    second->SetHorizontalAxis(shared);
+    first->SetHorizontalAxis(shared.get());
+    first->SetVerticalAxis(own.get());
+    second->SetHorizontalAxis(shared.get());
     EXPECT_TRUE(first->IsVisible());
     first.reset();
-    ASSERT_NE(TLxAxisCharts::Find(shared), nullptr);
-    EXPECT_EQ(TLxAxisCharts::Find(shared)->Count(), 1);
+    ASSERT_NE(TLxAxisCharts::Find(shared.get()), nullptr);
+    EXPECT_EQ(TLxAxisCharts::Find(shared.get())->Count(), 1);
+    EXPECT_FALSE(ownFreed);
+    EXPECT_EQ(TLxAxisCharts::Find(own.get()), nullptr);
     second.reset();
-    EXPECT_EQ(TLxAxisCharts::Find(shared), nullptr);
+    EXPECT_FALSE(sharedFreed);
+    EXPECT_EQ(TLxAxisCharts::Find(shared.get()), nullptr);
+    // Freed by a chart, the axis must not be freed again here.
+    if (sharedFreed)
+        (void)shared.release();
+    if (ownFreed)
+        (void)own.release();
+    shared.reset();
+    own.reset();
+    EXPECT_TRUE(sharedFreed);
+    EXPECT_TRUE(ownFreed);
 
     // An axis with an owner stays with its owner.
     auto panel = CreateUnique<TLxChartPanel>(nullptr);
@@ -822,6 +906,89 @@ TEST(ChartOwnership, AChartGivenAPanelAxisLetsItGoWithThePanel)
     EXPECT_EQ(chart->HorizontalAxis(), nullptr);
     EXPECT_EQ(chart->VerticalAxis(), nullptr);
     chart.reset();
+}
+
+namespace {
+
+// A chart that records the state it selects in.
+class TSelectingChart : public TTestChart
+{
+public:
+    using TTestChart::TTestChart;
+    std::vector<TLxChartState> StatesWhileSelecting;
+
+    void InternalSelect(const TRect &Rect, TLxChartSelectionAction Action) override
+    {
+        StatesWhileSelecting.push_back(State());
+        TTestChart::InternalSelect(Rect, Action);
+    }
+};
+
+} // namespace
+
+// A selection runs in the state of its action (the action's ordinal + 2) and ends in csNone.
+TEST_F(ChartOnPanel, SelectionRunsInTheStateOfItsAction)
+{
+    auto *chart = Create<TSelectingChart>(Panel.get());
+    AddNumbers(chart, {1, 2, 3});
+    LayOut();
+    const struct
+    {
+        TLxChartSelectionAction Action;
+        TLxChartState State;
+    } rows[] = {{csaSelect, csSelecting}, {csaDeselect, csDeselecting}, {csaToggle, csToggleSelection}};
+    for (const auto &row : rows) {
+        chart->StatesWhileSelecting.clear();
+        chart->Select(Panel->ChartRect(), row.Action);
+        ASSERT_EQ(chart->StatesWhileSelecting.size(), 1u);
+        EXPECT_EQ(chart->StatesWhileSelecting.front(), row.State) << row.Action;
+        EXPECT_EQ(int(row.State), int(row.Action) + 2);
+        EXPECT_EQ(chart->State(), csNone);
+    }
+}
+
+// Class references make complete objects of a class chosen at run time, as their base.
+TEST(ChartClassReferences, MakeObjectsOfTheClassTheyName)
+{
+    RegisterClass<TTestChart>();
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    const TLxCustomChartClass chartClass = TLxCustomChartClass::Of<TOtherChart>();
+    TLxCustomChart *chart = chartClass.Create(panel.get());
+    ASSERT_NE(dynamic_cast<TOtherChart *>(chart), nullptr);
+    EXPECT_EQ(chart->Parent(), panel.get());
+    EXPECT_EQ(chart->HorizontalAxis(), panel->BottomAxis());
+    EXPECT_EQ(chartClass.MetaObject(), &TOtherChart::staticMetaObject);
+    EXPECT_FALSE(chartClass == TLxCustomChartClass::Of<TTestChart>());
+
+    std::unique_ptr<TLxChartAxis> axis(TLxChartAxisClass::Of<TLxChartAxis>().Create());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->EndPosition(), 100);
+    std::unique_ptr<TLxChartValues> values(TLxChartValuesClass::Of<TLxChartValues>().Create());
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->DimensionCount(), 1);
+    std::unique_ptr<TLxChartGraphic> layer(TLxChartGraphicClass::Of<TLxChartLayer>().Create());
+    EXPECT_NE(dynamic_cast<TLxChartLayer *>(layer.get()), nullptr);
+    EXPECT_EQ(TLxCustomChartClass().Create(panel.get()), nullptr);
+}
+
+// Each value class has a callback of its own: (Sender, that value).
+TEST(ChartClassReferences, EachValueClassHasItsEventType)
+{
+    static_assert(std::is_same_v<TLx2DChartValueEvent, std::function<void(TObject *, TLx2DChartValue *)>>);
+    static_assert(std::is_same_v<TLxArrowChartValueEvent, std::function<void(TObject *, TLxArrowChartValue *)>>);
+    static_assert(std::is_same_v<TLxBarChartValueEvent, std::function<void(TObject *, TLxBarChartValue *)>>);
+    static_assert(std::is_same_v<TLxChartInChartValueEvent, std::function<void(TObject *, TLxChartInChartValue *)>>);
+    static_assert(std::is_same_v<TLxEQChartValueEvent, std::function<void(TObject *, TLxEQChartValue *)>>);
+    static_assert(std::is_same_v<TLxGuideChartValueEvent, std::function<void(TObject *, TLxGuideChartValue *)>>);
+    static_assert(std::is_same_v<TLxPieChartValueEvent, std::function<void(TObject *, TLxPieChartValue *)>>);
+    static_assert(std::is_same_v<TLxShapeChartValueEvent, std::function<void(TObject *, TLxShapeChartValue *)>>);
+    static_assert(std::is_same_v<TLxGraphChartValueEvent, std::function<void(TObject *, TLxGraphChartValue *)>>);
+    TLx2DChartValues values;
+    TLx2DChartValue *value = values.Add(1, 2);
+    TLx2DChartValue *seen = nullptr;
+    TLx2DChartValueEvent handler = [&](TObject *, TLx2DChartValue *Value) { seen = Value; };
+    handler(nullptr, value);
+    EXPECT_EQ(seen, value);
 }
 
 TEST(ChartOwnership, AnAxisShowsWhileItHasVisibleCharts)

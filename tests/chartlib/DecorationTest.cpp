@@ -5,9 +5,11 @@
 #include "TLxChartHeader.h"
 #include "TLxChartImageArea.h"
 #include "TLxChartLayer.h"
+#include "TLxChartPanel.h"
 #include "AxisFakeOwner.h"
 #include "TLxChartAxis.h"
 #include "TLxChartShadow.h"
+#include "TSvgGraphic.h"
 
 #include <gtest/gtest.h>
 
@@ -219,16 +221,35 @@ TEST(ChartLayer, AProportionalFitOfATallPictureKeepsTheHeight)
     EXPECT_EQ(Extent(image, clRed), TRect(35, 0, 65, 90));
 }
 
-TEST(ChartLayer, APictureOtherThanABitmapIsABitmapAfterTheFirstPaint)
+TEST(ChartLayer, APictureKeepsItsKindWhenDrawn)
 {
     auto layer = CreateUnique<TLxChartLayer>();
     const TSolidGraphic vector(clBlue, 30, 20);
     layer->Image()->SetGraphic(&vector);
-    ASSERT_EQ(dynamic_cast<TBitmap *>(layer->Image()->Graphic()), nullptr);
     TPixelImage image;
     layer->Draw(image.Canvas(), TRect(0, 0, 100, 100));
-    EXPECT_NE(dynamic_cast<TBitmap *>(layer->Image()->Graphic()), nullptr);
+    EXPECT_EQ(dynamic_cast<TBitmap *>(layer->Image()->Graphic()), nullptr);
+    EXPECT_NE(dynamic_cast<TSolidGraphic *>(layer->Image()->Graphic()), nullptr);
     EXPECT_EQ(Extent(image, clBlue), TRect(35, 40, 65, 60));
+}
+
+// An SVG that declares a huge size is drawn as vectors at the size it takes on the canvas, in
+// every placement: nothing is rasterised at the declared size.
+TEST(ChartLayer, AnSvgOfAHugeDeclaredSizeStaysAVectorPicture)
+{
+    const char svg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="1000000" viewBox="0 0 10 10"><rect width="10" height="10" fill="#0000ff"/></svg>)";
+    for (TImageMode mode : {imCenter, imStretch, imTile, imProportionalCenter}) {
+        auto layer = CreateUnique<TLxChartLayer>();
+        layer->SetImageMode(mode);
+        TSvgGraphic vector;
+        vector.SetData(QByteArray(svg));
+        layer->Image()->SetGraphic(&vector);
+        TPixelImage image;
+        layer->Draw(image.Canvas(), TRect(0, 0, 100, 100));
+        EXPECT_NE(dynamic_cast<TSvgGraphic *>(layer->Image()->Graphic()), nullptr) << mode;
+        EXPECT_EQ(layer->Image()->Width(), 1000000) << mode;
+        EXPECT_EQ(image.CountColor(clBlue, 0, 0, 100, 100), 100 * 100) << mode;
+    }
 }
 
 TEST(ChartLayer, EmptyAndInvertedRectanglesDrawNothing)
@@ -537,18 +558,50 @@ TEST(ChartHeader, AngleIsKeptWithinAFullTurnAndRotatesTheFont)
     }
 }
 
-TEST(ChartHeader, HeightIsNeverBelowTheFontHeight)
+// The band is never lower than the font's pixel height, whether the font is set by size (a
+// negative Height) or by cell height (a positive one).
+TEST(ChartHeader, HeightIsNeverBelowTheFontsPixelHeight)
+{
+    struct TCase
+    {
+        int FontHeight;
+        int Height;
+        int Expected;
+    };
+    const TCase cases[] = {
+        {-11, 40, 40}, {-11, 1, 11}, {-11, -111, 11}, {-11, 11, 11},
+        {20, 5, 20},   {20, 25, 25}, {0, 3, 11},      {-1, 0, 1},
+    };
+    for (const TCase &c : cases) {
+        auto header = CreateUnique<TLxChartHeader>();
+        header->Font()->SetHeight(c.FontHeight);
+        header->SetHeight(c.Height);
+        EXPECT_EQ(header->Height(), c.Expected) << c.FontHeight << " " << c.Height;
+    }
+}
+
+TEST(ChartHeader, SettersReportChanges)
 {
     auto header = CreateUnique<TLxChartHeader>();
     TChangeCounter changes;
     header->SetOnChange(changes.Event());
     header->SetHeight(40);
-    EXPECT_EQ(header->Height(), 40);
-    header->SetHeight(header->Font()->Height() - 100);
-    EXPECT_EQ(header->Height(), header->Font()->Height());
+    EXPECT_EQ(changes.Count, 1);
+    header->SetAlignment(taRightJustify);
     EXPECT_EQ(changes.Count, 2);
-    header->SetAlignment(taRightJustify); // stored without a change report
+    header->SetAlignment(taRightJustify);
     EXPECT_EQ(changes.Count, 2);
+}
+
+// A panel repaints when its header's alignment changes.
+TEST(ChartHeader, ANewAlignmentRepaintsThePanel)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    panel->Picture();
+    int changes = 0;
+    panel->SetOnChange([&](TObject *) { ++changes; });
+    panel->Header()->SetAlignment(taLeftJustify);
+    EXPECT_GT(changes, 0);
 }
 
 TEST(ChartHeader, HeaderBandAtTheTopFooterBandAtTheBottom)
@@ -655,28 +708,61 @@ TEST(ChartHeader, TurnedTextIsPlacedByItsBoxInsideTheBand)
     }
 }
 
+// Left-aligned text that is turned steeply (between 45 and 135 degrees, modulo 180) sits at
+// the band's bottom; text turned less sits at its top.
+TEST(ChartHeader, LeftAlignedSteepTextSitsAtTheBottomOfTheBand)
+{
+    struct TCase
+    {
+        int Angle;
+        bool AtBottom;
+    };
+    const TCase cases[] = {{0, false}, {30, false}, {60, true}, {90, true}, {120, true},
+                           {150, false}, {240, true}, {270, true}, {330, false}};
+    for (const TCase &c : cases) {
+        auto header = CreateUnique<TLxChartHeader>();
+        header->SetText(QStringLiteral("Tall"));
+        header->SetAngle(c.Angle);
+        header->SetAlignment(taLeftJustify);
+        header->SetHeight(160);
+        TPixelImage image;
+        header->Draw(image.Canvas(), TRect(0, 0, 200, 200));
+        const TRect text = InkExtent(image);
+        ASSERT_FALSE(text.IsEmpty()) << c.Angle;
+        if (c.AtBottom) {
+            EXPECT_GT(text.Bottom, 150) << c.Angle;
+            EXPECT_GT(text.Top, 60) << c.Angle;
+        } else {
+            EXPECT_LT(text.Top, 40) << c.Angle;
+            EXPECT_LT(text.Bottom, 100) << c.Angle;
+        }
+    }
+}
+
 TEST(ChartHeader, TextIsClippedToTheBand)
 {
+    // A font made larger after the band was set: the band keeps its height.
     auto header = CreateUnique<TLxChartHeader>();
+    header->SetHeight(12);
     header->Font()->SetSize(40);
-    header->SetHeight(10);
+    ASSERT_EQ(header->Height(), 12);
     TPixelImage image;
     header->Draw(image.Canvas(), TRect(0, 0, 200, 200));
     EXPECT_FALSE(image.AllWhite());
-    EXPECT_EQ(image.CountColor(clWhite, 0, 10, 200, 200), 200 * 190);
+    EXPECT_EQ(image.CountColor(clWhite, 0, 12, 200, 200), 200 * 188);
 }
 
 TEST(ChartHeader, ABandOfNoHeightDrawsNothing)
 {
-    auto header = CreateUnique<TLxChartHeader>();
+    // A font of no size gives a band of 3 x 0 pixels when the header is made.
+    TFont sizeless;
+    sizeless.SetHeight(0);
+    auto header = CreateUnique<TLxChartHeader>(true, &sizeless);
+    ASSERT_EQ(header->Height(), 0);
     header->Brush()->SetColor(clGreen); // solid again
-    for (int height : {0, -7}) {
-        header->Font()->SetHeight(-1);
-        header->SetHeight(height);
-        TPixelImage image;
-        header->Draw(image.Canvas(), TRect(0, 0, 200, 200));
-        EXPECT_TRUE(image.AllWhite()) << height;
-    }
+    TPixelImage image;
+    header->Draw(image.Canvas(), TRect(0, 0, 200, 200));
+    EXPECT_TRUE(image.AllWhite());
 }
 
 TEST(ChartHeader, AssignCopiesTheTextSettingsAndTheImageArea)

@@ -28,16 +28,16 @@ void DrawAll(TLxCustomChartPanel &Panel)
 }
 
 // Two panels; two charts of a form on the first, one of them on the second panel's bottom
-// axis; an axis of no owner shared by both charts as their vertical axis.
+// axis; an axis of no owner shared by both charts as their vertical axis, which the scene
+// holds (charts free no axis they were given) and frees last.
 struct TScene
 {
+    std::unique_ptr<TLxChartAxis> Shared{new TLxChartAxis(nullptr)};
     TComponent Form;
     TLxChartPanel *First = new TLxChartPanel(nullptr);
     TLxChartPanel *Second = new TLxChartPanel(nullptr);
     TLxLineChart *Left = new TLxLineChart(&Form);
     TLxAreaChart *Right = new TLxAreaChart(&Form);
-    // Belongs to the charts that use it, and goes with the last of them.
-    TLxChartAxis *Shared = new TLxChartAxis(nullptr);
 
     TScene()
     {
@@ -46,7 +46,7 @@ struct TScene
             chart->Values()->Add({0.0, 1.0});
             chart->Values()->Add({1.0, 3.0});
             chart->SetVertAxis(vaCustomAxis);
-            chart->SetVerticalAxis(Shared);
+            chart->SetVerticalAxis(Shared.get());
         }
         Right->SetHorizontalAxis(Second->BottomAxis());
     }
@@ -81,7 +81,7 @@ struct TScene
         for (TLxCustomChart *chart : {static_cast<TLxCustomChart *>(Left), static_cast<TLxCustomChart *>(Right)})
             if (chart) {
                 chart->Values()->Add({2.0, 2.0});
-                EXPECT_EQ(chart->VerticalAxis(), Shared);
+                EXPECT_EQ(chart->VerticalAxis(), Shared.get());
                 if (!First)
                     EXPECT_EQ(chart->Parent(), nullptr);
             }

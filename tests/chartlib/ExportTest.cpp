@@ -9,12 +9,17 @@
 #include "TColor.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 using namespace lx;
 
@@ -145,6 +150,83 @@ TEST(PanelExport, AnSvgDrawingHasTheSizeAndDrawsWithPaths)
     EXPECT_TRUE(svg.contains(QLatin1String("<path")) || svg.contains(QLatin1String("<polyline")));
     EXPECT_TRUE(svg.contains(QLatin1String("stroke=\"#00ff00\""))) << "the chart's line";
     EXPECT_TRUE(svg.contains(QLatin1String(">Chart</text>"))) << "the header is text in the drawing";
+}
+
+namespace {
+
+// A panel of a line chart of Count values in a colour each, a zigzag over 0..100.
+std::unique_ptr<TLxChartPanel> ColouredZigzagPanel(int Count)
+{
+    RegisterChartClasses();
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    panel->SetColor(clWhite);
+    panel->SetBevelOuter(TLxChartPanel::bvNone);
+    panel->Legend()->SetVisible(false);
+    panel->Header()->SetVisible(false);
+    auto *chart = Create<TLxLineChart>(panel.get());
+    TChartOptions options = chart->Options();
+    options.Exclude(coLabelEachPoint);
+    chart->SetOptions(options);
+    for (int i = 0; i < Count; ++i)
+        chart->Values()->Add({double(i), 50 + 40 * std::sin(i * 0.01) + (i % 7) * 1.5});
+    return panel;
+}
+
+// The top and bottom ink of each column of the chart area (-1 for a column without ink).
+std::vector<std::pair<int, int>> InkPerColumn(const QImage &Image, const TRect &Area)
+{
+    std::vector<std::pair<int, int>> columns;
+    for (int x = Area.Left + 1; x < Area.Right - 1; ++x) {
+        int top = -1, bottom = -1;
+        for (int y = Area.Top + 1; y < Area.Bottom - 1; ++y) {
+            const QRgb c = Image.pixel(x, y);
+            // the line's colours, not the grey grid
+            const bool ink = qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+            if (ink) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+        columns.push_back({top, bottom});
+    }
+    return columns;
+}
+
+} // namespace
+
+// A line of many values in a colour each, written as SVG, draws what a picture of the SVG's
+// resolution shows of each pixel column, not a segment per value: the document stays small
+// and its picture covers the same pixels as the chart drawn on pixels.
+TEST(PanelExport, AnSvgOfADenseLineInManyColoursHoldsWhatItsResolutionShows)
+{
+    const QSize size(400, 300);
+    auto panel = ColouredZigzagPanel(100000);
+    const QByteArray svg = PanelToSvg(panel.get(), size);
+    EXPECT_LT(svg.size(), 2 * 1024 * 1024) << svg.size();
+    const QImage onPixels = PanelToImage(panel.get(), size).convertToFormat(QImage::Format_RGB32);
+    QImage fromSvg(size, QImage::Format_RGB32);
+    fromSvg.fill(Qt::white);
+    {
+        QSvgRenderer renderer(svg);
+        ASSERT_TRUE(renderer.isValid());
+        QPainter painter(&fromSvg);
+        renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
+    }
+    const TRect area = panel->ChartRect();
+    ASSERT_GT(area.Width(), 100);
+    const auto expected = InkPerColumn(onPixels, area);
+    const auto actual = InkPerColumn(fromSvg, area);
+    int alike = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        alike += std::abs(expected[i].first - actual[i].first) <= 2
+                 && std::abs(expected[i].second - actual[i].second) <= 2;
+    EXPECT_GE(alike, int(expected.size()) * 95 / 100) << alike << " of " << expected.size();
+
+    // A sparse line in many colours keeps a segment per value.
+    auto sparse = ColouredZigzagPanel(50);
+    const QString sparseSvg = TextOf(PanelToSvg(sparse.get(), size));
+    EXPECT_GE(sparseSvg.count(QLatin1String("<polyline")) + sparseSvg.count(QLatin1String("<path")), 49);
 }
 
 TEST(PanelExport, APdfDocumentHasOnePageOfThePictureSize)

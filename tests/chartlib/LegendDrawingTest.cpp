@@ -341,7 +341,7 @@ TEST(ChartLegendDrawing, AFullColumnStartsTheNextRow)
     EXPECT_EQ(lime.Top, red.Top + Measure(*legend).LineHeight);
 }
 
-TEST(ChartLegendDrawing, RowsStopOneShortOfMaxRows)
+TEST(ChartLegendDrawing, DrawsMaxRowsRows)
 {
     LegendFakeOwner owner;
     owner.AddChart(QStringLiteral("Sales"), clRed);
@@ -356,8 +356,9 @@ TEST(ChartLegendDrawing, RowsStopOneShortOfMaxRows)
     legend->Draw(image.Canvas(), TRect(0, 0, 300, 200));
     EXPECT_GT(image.CountColor(clRed), 0);
     EXPECT_GT(image.CountColor(clLime), 0);
-    EXPECT_EQ(image.CountColor(clBlue), 0);
-    // the box is still sized for all three lines
+    EXPECT_GT(image.CountColor(clBlue), 0);
+    EXPECT_EQ(image.CountColor(clAqua), 0);
+    // the box is sized for the three lines it shows
     const TRect frame = FrameRect(*legend, image.Canvas(), TRect(0, 0, 300, 200));
     EXPECT_EQ(frame.Height(), 4 + 3 * Measure(*legend).LineHeight + 4);
 }

@@ -34,6 +34,13 @@ public:
     using TLxLineChart::TLxLineChart;
 };
 
+// A subclass that adds behaviour but no meta-object of its own.
+class TPlainDerivedLineChart : public TLxLineChart
+{
+public:
+    using TLxLineChart::TLxLineChart;
+};
+
 TChartOptions WithoutSingleValue()
 {
     TChartOptions options = TLxCustomChart::DefaultOptions;
@@ -592,6 +599,94 @@ TEST(LineChartDrawing, ExtremeFiniteValuesDrawWithinTheChart)
     }
 }
 
+// A value that lost its Y (Assign from a one-number value) is a gap: the panel's picture is
+// drawn whole, with the segments that do not touch the gap.
+TEST(LineChartDrawing, AValueWithoutItsYIsAGapAndThePictureIsDrawnWhole)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *chart = Create<TLxLineChart>(panel.get());
+    chart->SetColor(Blue);
+    chart->SetOptions({coShowInLegend});
+    TLineChartScene<TLxLineChart>::FixRange(panel->BottomAxis(), 0, 40);
+    TLineChartScene<TLxLineChart>::FixRange(panel->LeftAxis(), 0, 20);
+    for (int i = 0; i <= 4; ++i)
+        chart->Values()->Add({i * 10.0, 10.0});
+    TLxChartValues one;
+    chart->Values()->Items(2)->Assign(one.Add(20, QString()));
+    ASSERT_EQ(chart->Values()->Items(2)->ValueCount(), 1);
+    TPixelImage image(300, 200);
+    ASSERT_NO_THROW(panel->Draw(image.Canvas(), TRect(0, 0, 300, 200)));
+    const TRect r = panel->ChartRect();
+    const int y = panel->LeftAxis()->AxisToPixel(10, r);
+    auto blueAt = [&](double X) {
+        return image.CountColor(Blue, panel->BottomAxis()->AxisToPixel(X, r) - 1, y - 2,
+                                panel->BottomAxis()->AxisToPixel(X, r) + 2, y + 3);
+    };
+    EXPECT_GT(blueAt(5), 0);
+    EXPECT_EQ(blueAt(15), 0);
+    EXPECT_EQ(blueAt(25), 0);
+    EXPECT_GT(blueAt(35), 0);
+}
+
+// Deleting the values under a zoom window leaves no crossed window: it becomes the full range.
+TEST(LineChartDrawing, AZoomWindowOutsideTheShrunkRangeBecomesTheFullRange)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *chart = Create<TLxLineChart>(panel.get());
+    chart->SetColor(Blue);
+    chart->SetOptions({coShowInLegend});
+    for (int i = 0; i <= 100; ++i)
+        chart->Values()->Add({double(i), 50.0 + (i % 2)});
+    TLxChartAxis *bottom = panel->BottomAxis();
+    TPixelImage image(300, 200);
+    panel->Draw(image.Canvas(), TRect(0, 0, 300, 200));
+    bottom->Zoom(TLxRect{40, 0, 60, 0});
+    ASSERT_TRUE(bottom->Zooming());
+    while (chart->Values()->Count() > 31)
+        chart->Values()->Delete(chart->Values()->Count() - 1);
+    image.Image().fill(Qt::white);
+    panel->Draw(image.Canvas(), TRect(0, 0, 300, 200));
+    EXPECT_LE(bottom->ZoomMinimum(), bottom->ZoomMaximum());
+    EXPECT_FALSE(bottom->Zooming());
+    EXPECT_EQ(bottom->ZoomMinimum(), 0);
+    EXPECT_EQ(bottom->ZoomMaximum(), 30);
+    EXPECT_GT(image.CountColor(Blue), 0);
+
+    // A window partly inside the new range keeps that part.
+    bottom->Zoom(TLxRect{10, 0, 20, 0});
+    chart->Values()->Delete(30);
+    panel->Draw(image.Canvas(), TRect(0, 0, 300, 200));
+    EXPECT_TRUE(bottom->Zooming());
+    EXPECT_EQ(bottom->ZoomMinimum(), 10);
+    EXPECT_EQ(bottom->ZoomMaximum(), 20);
+}
+
+// A live chart with a Limit, zoomed while values stream in: the window never crosses itself.
+TEST(LineChartDrawing, AZoomedLiveChartKeepsAnUprightWindow)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *chart = Create<TLxLineChart>(panel.get());
+    chart->SetColor(Blue);
+    chart->SetOptions({coShowInLegend});
+    chart->Values()->SetLimit(20);
+    TLxChartAxis *bottom = panel->BottomAxis();
+    TPixelImage image(300, 200);
+    for (int i = 0; i < 20; ++i)
+        chart->Values()->Add({double(i), double(i % 5)});
+    panel->Draw(image.Canvas(), TRect(0, 0, 300, 200));
+    bottom->Zoom(TLxRect{5, 0, 10, 0});
+    for (int i = 20; i < 80; ++i) {
+        chart->Values()->Add({double(i), double(i % 5)});
+        image.Image().fill(Qt::white);
+        panel->Draw(image.Canvas(), TRect(0, 0, 300, 200));
+        ASSERT_LE(bottom->ZoomMinimum(), bottom->ZoomMaximum()) << i;
+        ASSERT_GT(image.CountColor(Blue), 0) << i;
+    }
+    EXPECT_FALSE(bottom->Zooming());
+    EXPECT_EQ(bottom->ZoomMinimum(), 60);
+    EXPECT_EQ(bottom->ZoomMaximum(), 79);
+}
+
 // Registry and streaming -----------------------------------------------------------------
 
 TEST(ChartRegistry, ClassesOfTheIdentifiers)
@@ -613,6 +708,7 @@ TEST(ChartRegistry, TypesOfCharts)
     EXPECT_EQ(GetChartType(Create<TLxLineChart>(panel.get())), ctLineChart);
     EXPECT_EQ(GetChartType(Create<TLxAreaChart>(panel.get())), ctAreaChart);
     EXPECT_EQ(GetChartType(Create<TDerivedLineChart>(panel.get())), ctCustom);
+    EXPECT_EQ(GetChartType(Create<TPlainDerivedLineChart>(panel.get())), ctCustom);
     EXPECT_EQ(GetChartType(Create<TLxChart>(panel.get())), ctCustom);
     EXPECT_EQ(GetChartType(Create<TLxCustomLineChart>(panel.get())), ctCustom);
     EXPECT_EQ(GetChartType(nullptr), ctCustom);

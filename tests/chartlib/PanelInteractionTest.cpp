@@ -312,6 +312,31 @@ TEST_F(PanelInteraction, HoverShowsTheChartsCursorOverASelectableValue)
     EXPECT_EQ(Panel->cursor().shape(), Qt::ArrowCursor);
 }
 
+// Hover asks the charts from the top-most (the last drawn) down, and only visible ones.
+TEST_F(PanelInteraction, HoverAsksTheVisibleChartsTopMostFirst)
+{
+    const QPoint over(Bottom()->AxisToPixel(50), Left()->AxisToPixel(50));
+    auto *above = Create<TLxLineChart>(Panel.get());
+    for (TLxLineChart *chart : {Chart, above})
+        chart->Values()->Add(XValue(over.x()), YValue(over.y()));
+    Chart->SetCursor(crHandPoint);
+    above->SetCursor(crCross);
+    Panel->SetUserActions({cuaSelection});
+    MoveTo(over, {}, Qt::NoButton);
+    EXPECT_EQ(Panel->cursor().shape(), Qt::CrossCursor);
+    above->SetVisible(false);
+    MoveTo(over, {}, Qt::NoButton);
+    EXPECT_EQ(Panel->cursor().shape(), Qt::PointingHandCursor);
+    Chart->SetVisible(false);
+    MoveTo(over, {}, Qt::NoButton);
+    EXPECT_EQ(Panel->cursor().shape(), Qt::ArrowCursor);
+    above->SetVisible(true);
+    Panel->Charts()->Move(1, 0);
+    Chart->SetVisible(true);
+    MoveTo(over, {}, Qt::NoButton);
+    EXPECT_EQ(Panel->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST_F(PanelInteraction, ProgrammaticZoomAndPanUseTheChosenAxes)
 {
     Panel->TopAxis()->SetOptions(Panel->TopAxis()->Options() - axAutomaticMinimum - axAutomaticMaximum);

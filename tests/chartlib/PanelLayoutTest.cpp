@@ -8,6 +8,8 @@
 #include "MathUtils.h"
 #include "TBrush.h"
 #include "TFont.h"
+#include "TLxChartLegend.h"
+#include "TStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -598,6 +600,45 @@ TEST(ChartPanelChanges, ANewSelectionColourIsAnnouncedToEveryChart)
     auto *joining = Create<TLxLineChart>(&form);
     joining->SetParent(panel.get());
     EXPECT_EQ(joining->SelectionColor(), clFuchsia);
+}
+
+TEST(ChartPanelChanges, ChartsThatTakeThePanelsSelectionColourFollowIt)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    auto *following = Create<TLxLineChart>(panel.get());
+    auto *own = Create<TLxLineChart>(panel.get());
+    own->SetSelectionColor(clLime);
+    panel->SetSelectionColor(clFuchsia);
+    EXPECT_EQ(following->SelectionColor(), clFuchsia);
+    EXPECT_TRUE(following->ParentSelectionColor());
+    EXPECT_EQ(own->SelectionColor(), clLime);
+    EXPECT_FALSE(own->ParentSelectionColor());
+}
+
+// A legend of chart names lists the charts that are on the panel at the next drawing: a chart
+// attached or destroyed since then outdates it.
+TEST(ChartPanelChanges, AttachingOrDestroyingAChartOutdatesALegendOfCharts)
+{
+    auto panel = CreateUnique<TLxChartPanel>(nullptr);
+    panel->Legend()->SetLegendStyle(lsChartNames);
+    auto *first = Create<TLxLineChart>(panel.get());
+    first->SetCaption(QStringLiteral("First"));
+    TComponent form;
+    auto *second = Create<TLxLineChart>(&form);
+    second->SetCaption(QStringLiteral("Second"));
+    auto lines = [&] {
+        panel->Picture();
+        return panel->Legend()->Lines()->Text();
+    };
+    EXPECT_EQ(lines(), QStringLiteral("First"));
+    second->SetParent(panel.get());
+    EXPECT_TRUE(panel->Legend()->NeedsUpdate());
+    EXPECT_EQ(lines(), QStringLiteral("First\nSecond"));
+    delete first;
+    EXPECT_TRUE(panel->Legend()->NeedsUpdate());
+    EXPECT_EQ(lines(), QStringLiteral("Second"));
+    second->SetParent(nullptr);
+    EXPECT_EQ(lines(), QString());
 }
 
 TEST(ChartPanel, ADesignedPanelShowsTheLeftAndBottomAxesNamedByLocation)

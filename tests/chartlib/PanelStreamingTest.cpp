@@ -197,6 +197,10 @@ TEST(ChartPanelStreaming, ABadDocumentIsRefusedWithItsPathAndThePanelIsUnchanged
     } cases[] = {
         {R"({"Charts":[{"Class":"TLxLineChart","Bogus":1}]})", "Charts[0].Bogus"},
         {R"({"Charts":[{"Class":"TNoSuchChart"}]})", "Charts[0].Class"},
+        {R"({"Charts":[{"Caption":"no class"}]})", "Charts[0].Class"},
+        {R"({"Charts":[{"Class":"TLxLineChart","Values":{"Items":[{"Numbers":[1,2,3,4,5,6,7]}]}}]})",
+         "Charts[0].Values.Items[0].Numbers"},
+        {R"({"Charts":[{"Class":"TLxLineChart","Caption":"A","Caption":"B"}]})", "Charts[0].Caption"},
         {R"({"Charts":[{"Class":"TLxChartLayer"}]})", "Charts[0].Class"},
         {R"({"Header":{"Text":"New"},"Legend":{"Align":"laNowhere"}})", "Legend.Align"},
         {R"({"Margins":{"Left":"wide"}})", "Margins.Left"},

@@ -132,6 +132,28 @@ TEST(ValuesStreaming, TwoDimensionalValuesKeepBothNumbers)
     ExpectSameValues(source, *RoundTrip(source));
 }
 
+// A value is written with one number per dimension of its collection: a number it lacks (after
+// Assign from a shorter value) as the gap it is drawn as, none beyond the dimensions.
+TEST(ValuesStreaming, AValueIsWrittenWithOneNumberPerDimension)
+{
+    TLx2DChartValues source;
+    source.Add(1, 10);
+    source.Add(2, 20);
+    TLxChartValues one;
+    source.Items(0)->Assign(one.Add(5, QString()));
+    TLx3DChartValues three;
+    source.Items(1)->Assign(three.Add(7, 8, 9));
+    ASSERT_EQ(source.Items(1)->ValueCount(), 3);
+    const QJsonArray items = ItemsOf(Save(source));
+    EXPECT_EQ(items.at(0).toObject().value(QStringLiteral("Numbers")).toArray(),
+              (QJsonArray{5, QStringLiteral("NaN")}));
+    EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("Numbers")).toArray(), (QJsonArray{7, 8}));
+    const auto loaded = RoundTrip(source);
+    ASSERT_EQ(loaded->Count(), 2);
+    EXPECT_EQ(loaded->Items(1)->ValueCount(), 2);
+    EXPECT_TRUE(std::isnan(loaded->Items(0)->GetValue(1)));
+}
+
 TEST(ValuesStreaming, ThreeDimensionalValuesKeepAllNumbers)
 {
     TLx3DChartValues source;
@@ -264,6 +286,7 @@ TEST(ValuesStreaming, ABadValueDocumentIsRefusedWithItsPathAndTheChartIsUnchange
         {R"({"Items":[{"Numbers":[1,"nan"]}]})", "Values.Items[0].Numbers[1]"},
         {R"({"Items":[{"Numbers":[]}]})", "Values.Items[0].Numbers"},
         {R"({"Items":[{"Numbers":[1]}]})", "Values.Items[0].Numbers"},
+        {R"({"Items":[{"Numbers":[1,2]},{"Numbers":[1,2,3,4,5,6,7]}]})", "Values.Items[1].Numbers"},
         {R"({"Items":[{"Numbers":[1,2],"Caption":3}]})", "Values.Items[0].Caption"},
         {R"({"Items":[{"Numbers":[1,2],"Color":"red"}]})", "Values.Items[0].Color"},
         {R"({"Items":[{"Numbers":[1,2],"Color":4294967296}]})", "Values.Items[0].Color"},

@@ -19,6 +19,9 @@ struct CorpusProgram
     QString differenceReason; // empty when the engine must print exactly what CLIPS prints
 
     bool differs() const { return !differenceReason.isEmpty(); }
+    // A reason that starts "CLIPS 6.30 crashes" marks a program the reference engine cannot
+    // run to its end: it has no golden file from CLIPS, only ours.
+    bool crashesClips() const { return differenceReason.startsWith(QLatin1String("CLIPS 6.30 crashes")); }
     // The golden file our engine's output is compared with.
     const QString &engineGolden() const { return differs() ? oursGolden : clipsGolden; }
 

@@ -92,6 +92,8 @@ TEST_P(ClipsGolden, IsWhatClipsPrints)
     const QString clips = QStandardPaths::findExecutable(QStringLiteral("clips"));
     if (clips.isEmpty())
         GTEST_SKIP() << "clips is not on the PATH";
+    if (GetParam().crashesClips())
+        GTEST_SKIP() << GetParam().differenceReason.toStdString();
     // clips -f2 FILE runs the file silently; a small wrapper keeps EngineRun's calling form.
     const QString wrapper = QStringLiteral(LX_CORPUS_CLIPS_WRAPPER);
     expectGoldenOutput(wrapper, GetParam(), GetParam().clipsGolden);

@@ -7,6 +7,12 @@ namespace lx {
 
 EngineRun EngineRun::execute(const QString &engine, const QString &programPath, int timeoutMs)
 {
+    return execute(engine, QStringList{programPath}, timeoutMs, QByteArray());
+}
+
+EngineRun EngineRun::execute(const QString &engine, const QStringList &arguments, int timeoutMs,
+                             const QByteArray &input)
+{
     EngineRun run;
     QTemporaryDir workDir;
     if (!workDir.isValid()) {
@@ -16,12 +22,17 @@ EngineRun EngineRun::execute(const QString &engine, const QString &programPath, 
 
     QProcess process;
     process.setWorkingDirectory(workDir.path());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(engine, {programPath});
+    if (input.isEmpty())
+        process.setStandardInputFile(QProcess::nullDevice());
+    process.start(engine, arguments);
     run.started = process.waitForStarted(timeoutMs);
     if (!run.started) {
         run.failure = QStringLiteral("cannot start %1: %2").arg(engine, process.errorString());
         return run;
+    }
+    if (!input.isEmpty()) {
+        process.write(input);
+        process.closeWriteChannel();
     }
     if (!process.waitForFinished(timeoutMs)) {
         run.timedOut = true;

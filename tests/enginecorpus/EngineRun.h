@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace lx {
 
@@ -19,6 +21,9 @@ struct EngineRun
     bool ranToEnd() const { return failure.isEmpty(); }
 
     static EngineRun execute(const QString &engine, const QString &programPath, int timeoutMs);
+    // The engine with any arguments, Input written to its standard input (then closed).
+    static EngineRun execute(const QString &engine, const QStringList &arguments, int timeoutMs,
+                             const QByteArray &input);
 };
 
 } // namespace lx

@@ -1,12 +1,13 @@
 // libFuzzer target of the inference engine. Every input is given to the engine as a program
 // (each top-level construct and command in turn), as one console command line, as a file to
-// load and as the text of a value, a fact, a fuzzy expression and each kind of
-// knowledge-base file. Any of these may fail with the engine's own
+// load, as lines typed at the prompt and as the text of a value, a fact, a fuzzy expression
+// and each kind of knowledge-base file. Any of these may fail with the engine's own
 // errors; a crash, a sanitizer report, a hang, stack exhaustion or an exception of another
 // kind escaping the engine is a finding.
 #include <EFuzzyException.h>
 #include <TFuzzyExpressionParser.h>
 #include <TIEArguments.h>
+#include <TIECommandBuffer.h>
 #include <TInferenceEngine.h>
 
 #include <QElapsedTimer>
@@ -88,7 +89,7 @@ std::unique_ptr<lx::TInferenceEngine> MakeEngine()
         if (*steps > MaxSteps || clock->elapsed() > MaxMilliseconds)
             raw->Interrupt();
     };
-    for (const char *name : {"load", "load*", "save", "load-facts", "save-facts", "open"})
+    for (const char *name : {"load", "load*", "save", "load-facts", "save-facts", "open", "batch", "batch*", "dribble-on"})
         ConfineFileFunction(*engine, QString::fromLatin1(name));
     return engine;
 }
@@ -160,6 +161,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         engine->Reset();
         engine->Run(MaxFirings);
         engine->KnowledgeBaseText();
+    });
+    Attempt([&] {
+        // Line by line, as typed at the prompt.
+        auto engine = MakeEngine();
+        lx::TIECommandBuffer buffer;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            buffer.AppendLine(line);
+            QString command;
+            if (buffer.TakeCommand(command))
+                engine->ExecutePromptCommand(command);
+            if (engine->ExitRequested())
+                break;
+        }
     });
     Attempt([&] { MakeEngine()->ParseValue(text); });
     Attempt([&] { MakeEngine()->ParseFact(text); });

@@ -174,7 +174,7 @@ TEST(BadInput, NumbersAtTheEdgesOfTheRange)
         {"(abs -9223372036854775808)", TIEValue::Integer(lowest)},
         {"(integer 1e300)", TIEValue::Integer(lowest)},
         {"(integer -1e300)", TIEValue::Integer(lowest)},
-        {"(integer (sqrt -1))", TIEValue::Integer(lowest)},
+        {"(integer (- (exp 1000) (exp 1000)))", TIEValue::Integer(lowest)},
         {"(round 1e300)", TIEValue::Integer(lowest)},
         {"(integer 9.2e18)", TIEValue::Integer(9200000000000000000)},
         {"(integer -2.5)", TIEValue::Integer(-2)},

@@ -113,10 +113,10 @@ TEST_F(EditorServicesTest, PatternsGiveTheirText)
 {
     TIEPattern pattern(nullptr, QStringLiteral("person"), Person(), 0);
     pattern.SetVariable(QStringLiteral("?p"));
-    pattern.AddSlotTest(QStringLiteral("age"), FCNil);
+    pattern.AddSlotTest(QStringLiteral("age"), TIEValue::Integer(3));
     pattern.AddSlotTest(QStringLiteral("name"), TIEValue::Variable(QStringLiteral("n")));
     pattern.AddSlotTest(QStringLiteral("tags"), FCNilList);
-    EXPECT_EQ(pattern.Text(), QStringLiteral("?p <- (person (name ?n) (age nil) (tags))"));
+    EXPECT_EQ(pattern.Text(), QStringLiteral("?p <- (person (name ?n) (age 3) (tags))"));
     EXPECT_THROW(pattern.AddSlotTest(QStringLiteral("height"), FCNil), EIEException);
 
     TIEPattern ordered(nullptr, QStringLiteral("greeted"), Engine.ImpliedTemplate(QStringLiteral("greeted")));

@@ -58,9 +58,9 @@ TEST(TInferenceEngine, PrintOutEventReceivesRouterAndText)
         EXPECT_EQ(Sender, &engine);
         seen << Router + QLatin1Char(':') + Text;
     };
+    // Each argument is written as soon as it is evaluated.
     engine.ExecuteCommand(QStringLiteral("(printout wdisplay \"a\" crlf)"));
-    ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(seen[0], QStringLiteral("wdisplay:a\n"));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("wdisplay:a"), QStringLiteral("wdisplay:\n")}));
 }
 
 TEST(TInferenceEngine, ReadLineEventFeedsReadFunctions)

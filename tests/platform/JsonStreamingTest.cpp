@@ -367,6 +367,17 @@ TEST_F(JsonStreamingTest, ComponentsAreLoadingDuringTheLoadAndReceiveLoaded)
     EXPECT_FALSE(sample.ComponentState().testFlag(lx::csLoading));
 }
 
+// Keys are told apart from strings that look like them, and the same key in different
+// objects is no repetition.
+TEST_F(JsonStreamingTest, KeysOfDifferentObjectsAndTextsThatLookLikeKeysAreNoRepetition)
+{
+    TSample sample;
+    EXPECT_NO_THROW(lx::LoadFromJson(sample, QByteArray(R"({"Caption": "\"Count\": 1, \"Caption\"", "Count": 2,
+        "Layers": [{"Gradient": {}}, {"Gradient": {}}], "Inner": {"Size": 3}})")));
+    EXPECT_EQ(sample.Caption(), QStringLiteral("\"Count\": 1, \"Caption\""));
+    EXPECT_EQ(sample.Count(), 2);
+}
+
 TEST_F(JsonStreamingTest, RefusesBadDocumentsNamingThePlaceAndLeavesTheObjectAsItWas)
 {
     struct TCase
@@ -376,7 +387,14 @@ TEST_F(JsonStreamingTest, RefusesBadDocumentsNamingThePlaceAndLeavesTheObjectAsI
         QString Message;
     };
     const TCase cases[] = {
-        {R"({"Count": 4,)", QString(), QStringLiteral("invalid JSON at offset")},
+        {R"({"Count": 4,)", QString(), QStringLiteral("invalid JSON at line 1, column")},
+        {"{\n  \"Count\": 4,\n  \"Count\": 5\n}", QStringLiteral("Count"),
+         QStringLiteral("Count: the key is given twice (line 3, column 3)")},
+        {R"({"Caption": "a", "Inner": {"Size": 1, "Size": 2}})", QStringLiteral("Inner.Size"),
+         QStringLiteral("the key is given twice")},
+        {R"({"Layers": [{}, {"Gradient": {}, "Gradient": {}}]})", QStringLiteral("Layers[1].Gradient"),
+         QStringLiteral("the key is given twice")},
+        {"null", QString(), QStringLiteral("the document is null; a JSON object was expected")},
         {R"([1, 2])", QString(), QStringLiteral("the document is not a JSON object")},
         {R"({"Bogus": 1})", QStringLiteral("Bogus"), QStringLiteral("Bogus: unknown property of TSample")},
         {R"({"Count": "4"})", QStringLiteral("Count"), QStringLiteral("Count: an integer was expected, found a string")},

@@ -10,6 +10,8 @@
 #include "TLxPixelMapping.h"
 #include "TLxValuesPointCache.h"
 
+#include <QPaintDevice>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -287,7 +289,8 @@ bool TLxCustomLineChart::AllValuesLookAlike() const
 
 // The last index of the run of one look that starts at Start (Start - 1 when Start is drawn
 // on its own), and the run's colour.
-int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour) const
+int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour,
+                               const TRect *ColumnRect) const
 {
     bool haveColour = false;
     Colour = TColor(-1);
@@ -297,7 +300,8 @@ int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour) c
         if (look.Kind == TValueLook::Own)
             break;
         if (look.Kind == TValueLook::Run) {
-            if (haveColour && look.Colour != Colour)
+            if (haveColour && look.Colour != Colour
+                && (!ColumnRect || ColumnOf(i, *ColumnRect) != ColumnOf(i - 1, *ColumnRect)))
                 break;
             Colour = look.Colour;
             haveColour = true;
@@ -313,8 +317,31 @@ int TLxCustomLineChart::RunEnd(int Start, int First, int Last, TColor &Colour) c
     return end;
 }
 
+int TLxCustomLineChart::ColumnOf(int Index, const TRect &Rect) const
+{
+    return HorizontalAxis()->AxisToPixel(Values()->Items(Index)->X(), Rect);
+}
+
+namespace {
+
+// A canvas on pixels (a picture or the screen), as opposed to a vector document (SVG, PDF,
+// a printer), whose resolution is that of the rectangle drawn into.
+bool DrawsOnPixels(const TCanvas *Canvas)
+{
+    const QPaintDevice *device = Canvas->Device();
+    if (!device)
+        return true;
+    const int type = device->devType();
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+} // namespace
+
 // The values First..Last in order, each run of one look through the line path's column
-// reduction (the picture is that of a segment per value), the others one at a time.
+// reduction (the picture is that of a segment per value), the others one at a time. In a
+// vector document values of their own colours that fall on one pixel column of the rectangle
+// form one run too: the document holds what a picture of that resolution can show, not a
+// segment per value.
 void TLxCustomLineChart::DrawRuns(TCanvas *Canvas, const TRect &Rect, int First, int Last)
 {
     TSegmentCursor cursor;
@@ -324,10 +351,11 @@ void TLxCustomLineChart::DrawRuns(TCanvas *Canvas, const TRect &Rect, int First,
         DrawReducedRun(Canvas, Rect, cursor, First, Last, TColor(-1), true);
         return;
     }
+    const bool columnRuns = !DrawsOnPixels(Canvas) && Options().Contains(coColorEachPoint);
     int i = First;
     while (i <= Last) {
         TColor colour;
-        const int end = RunEnd(i, First, Last, colour);
+        const int end = RunEnd(i, First, Last, colour, columnRuns ? &Rect : nullptr);
         if (end - i + 1 >= MinReducedRun) {
             DrawReducedRun(Canvas, Rect, cursor, i, end, colour);
             i = end + 1;

@@ -86,7 +86,11 @@ private:
     void BuildPath(const TSource &Source, const TRect &Rect, int Start, int End);
     TValueLook LookOf(int Index, int First, int Last) const;
     bool AllValuesLookAlike() const;
-    int RunEnd(int Start, int First, int Last, TColor &Colour) const;
+    // With ColumnRect, a value of another colour still joins the run when it falls on the
+    // pixel column of the value before it; the run then has the colour of its last value.
+    int RunEnd(int Start, int First, int Last, TColor &Colour,
+               const TRect *ColumnRect = nullptr) const;
+    int ColumnOf(int Index, const TRect &Rect) const;
     void DrawRuns(TCanvas *Canvas, const TRect &Rect, int First, int Last);
     void DrawReducedRun(TCanvas *Canvas, const TRect &Rect, TSegmentCursor &Cursor, int Start,
                         int End, TColor Colour, bool LonePoints = false);

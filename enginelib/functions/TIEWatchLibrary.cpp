@@ -1,0 +1,183 @@
+#include "TIEWatchLibrary.h"
+
+#include "TIEArguments.h"
+#include "TInferenceEngine.h"
+
+namespace lx {
+
+namespace {
+
+// The watch items in the order list-watch-items shows them; null: an item of the object
+// system, which has nothing to show.
+struct TWatchItem
+{
+    const char *Name;
+    bool TInferenceEngine::*Flag;
+};
+
+const TWatchItem WatchItems[] = {
+    {"facts", &TInferenceEngine::WatchFacts},
+    {"instances", nullptr},
+    {"slots", nullptr},
+    {"rules", &TInferenceEngine::WatchRules},
+    {"activations", &TInferenceEngine::WatchActivations},
+    {"messages", nullptr},
+    {"message-handlers", nullptr},
+    {"generic-functions", nullptr},
+    {"methods", nullptr},
+    {"deffunctions", &TInferenceEngine::WatchDeffunctions},
+    {"compilations", &TInferenceEngine::WatchCompilations},
+    {"statistics", &TInferenceEngine::WatchStatistics},
+    {"globals", &TInferenceEngine::WatchGlobals},
+    {"focus", &TInferenceEngine::WatchFocus},
+};
+
+const TWatchItem *FindItem(const QString &Name)
+{
+    for (const TWatchItem &item : WatchItems)
+        if (Name == QLatin1String(item.Name))
+            return &item;
+    return nullptr;
+}
+
+bool ItemOn(const TInferenceEngine &Engine, const TWatchItem &Item)
+{
+    return Item.Flag && Engine.*Item.Flag;
+}
+
+// (watch rules NAME...) and (watch activations NAME...): the named rules alone. Other items
+// are not watched by construct here, and refuse names.
+void WatchRules(TIEArguments &Args, const QString &Item, bool On)
+{
+    const bool firings = Item == QLatin1String("rules");
+    if (!firings && Item != QLatin1String("activations"))
+        Args.Fail(QStringLiteral("ENGINE1"),
+                  QStringLiteral("Function %1 cannot watch single constructs of %2 in this engine.").arg(Args.Name(), Item));
+    std::vector<IRule> rules;
+    for (int i = 1; i < Args.Count(); ++i) {
+        IRule rule = Args.Engine().Rules().GetItem(Args.Text(i));
+        if (!rule)
+            Args.Fail(QStringLiteral("ARGACCES5"),
+                      QStringLiteral("Function %1 expected argument #%2 to be of type defrule").arg(Args.Name()).arg(i + 1));
+        rules.push_back(rule);
+    }
+    for (const IRule &rule : rules)
+        (firings ? rule->WatchFirings : rule->WatchActivations) = On;
+}
+
+TIEFunctionHandler Watch(bool On)
+{
+    return [On](TIEArguments &Args) {
+        TInferenceEngine &engine = Args.Engine();
+        const QString &name = Args.Text(0);
+        const TWatchItem *item = FindItem(name);
+        if (!item && name != QLatin1String("all"))
+            Args.Fail(QStringLiteral("ARGACCES5"),
+                      QStringLiteral("Function %1 expected argument #1 to be of type watchable symbol").arg(Args.Name()));
+        if (Args.Count() > 1) {
+            WatchRules(Args, name, On);
+            return TIEValue();
+        }
+        for (const TWatchItem &each : WatchItems)
+            if (each.Flag && (&each == item || !item))
+                engine.*each.Flag = On;
+        return TIEValue();
+    };
+}
+
+TIEValue ListWatchItems(TIEArguments &Args)
+{
+    QString text;
+    for (int i = 0; i < Args.Count(); ++i)
+        if (!FindItem(Args.Text(i)))
+            Args.Fail(QStringLiteral("ARGACCES5"),
+                      QStringLiteral("Function list-watch-items expected argument #%1 to be of type watchable symbol").arg(i + 1));
+    for (const TWatchItem &item : WatchItems) {
+        bool listed = Args.Count() == 0;
+        for (int i = 0; i < Args.Count(); ++i)
+            listed = listed || Args.Text(i) == QLatin1String(item.Name);
+        if (!listed)
+            continue;
+        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(item.Name),
+                                                ItemOn(Args.Engine(), item) ? QStringLiteral("on") : QStringLiteral("off"));
+        // Asked for by name, the rule items list each rule.
+        const bool firings = item.Flag == &TInferenceEngine::WatchRules;
+        if (Args.Count() == 0 || (!firings && item.Flag != &TInferenceEngine::WatchActivations))
+            continue;
+        const TRules &rules = Args.Engine().Rules();
+        text += QStringLiteral("MAIN:\n");
+        for (int i = 0; i < rules.Count(); ++i) {
+            const TRule &rule = *rules.GetItemByIndex(i);
+            const bool on = firings ? rule.WatchFirings : rule.WatchActivations;
+            text += QStringLiteral("   %1 = %2\n").arg(rule.Name, on ? QStringLiteral("on") : QStringLiteral("off"));
+        }
+    }
+    Args.Engine().Print(QStringLiteral("t"), text);
+    return TIEValue();
+}
+
+void RegisterFocus(TInferenceEngine &Engine)
+{
+    Engine.DefineFunction(QStringLiteral("ppdefmodule"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        if (Args.Text(0) != QLatin1String("MAIN")) {
+            Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"), QStringLiteral("Unable to find defmodule %1.").arg(Args.Text(0)));
+            return TIEValue();
+        }
+        const QString &text = Args.Engine().MainModuleText();
+        Args.Engine().Print(QStringLiteral("t"), (text.isEmpty() ? QStringLiteral("(defmodule MAIN)") : text) + QLatin1Char('\n'));
+        return TIEValue();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("list-defmodules"), 0, 0, QString(), [](TIEArguments &Args) {
+        Args.Engine().Print(QStringLiteral("t"), QStringLiteral("MAIN\nFor a total of 1 defmodule.\n"));
+        return TIEValue();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("focus"), 1, -1, QStringLiteral("y"), [](TIEArguments &Args) {
+        for (int i = 0; i < Args.Count(); ++i)
+            if (Args.Text(i) != QLatin1String("MAIN")) {
+                Args.Engine().PrintError(QStringLiteral("PRNTUTIL1"),
+                                         QStringLiteral("Unable to find defmodule %1.").arg(Args.Text(i)));
+                return TIEValue::Boolean(false);
+            }
+        for (int i = 0; i < Args.Count(); ++i)
+            Args.Engine().PushFocus();
+        return TIEValue::Boolean(true);
+    }, QLatin1Char('b'));
+    Engine.DefineFunction(QStringLiteral("pop-focus"), 0, 0, QString(), [](TIEArguments &Args) {
+        return Args.Engine().PopFocus() ? TIEValue::Symbol(QStringLiteral("MAIN")) : TIEValue::Boolean(false);
+    }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("clear-focus-stack"), 0, 0, QString(), [](TIEArguments &Args) {
+        while (Args.Engine().PopFocus()) {
+        }
+        return TIEValue();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("list-focus-stack"), 0, 0, QString(), [](TIEArguments &Args) {
+        for (int i = 0; i < Args.Engine().FocusDepth(); ++i)
+            Args.Engine().Print(QStringLiteral("t"), QStringLiteral("MAIN\n"));
+        return TIEValue();
+    }, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("get-focus"), 0, 0, QString(), [](TIEArguments &Args) {
+        return Args.Engine().FocusDepth() ? TIEValue::Symbol(QStringLiteral("MAIN")) : TIEValue::Boolean(false);
+    }, QLatin1Char('y'));
+    Engine.DefineFunction(QStringLiteral("get-focus-stack"), 0, 0, QString(), [](TIEArguments &Args) {
+        return TIEValue::List(TIEValueList(size_t(Args.Engine().FocusDepth()), TIEValue::Symbol(QStringLiteral("MAIN"))));
+    }, QLatin1Char('m'));
+}
+
+} // namespace
+
+void TIEWatchLibrary::Register(TInferenceEngine &Engine)
+{
+    Engine.DefineFunction(QStringLiteral("watch"), 1, -1, QStringLiteral("y"), Watch(true), QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("unwatch"), 1, -1, QStringLiteral("y"), Watch(false), QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("list-watch-items"), 0, -1, QStringLiteral("y"), ListWatchItems, QLatin1Char('v'));
+    Engine.DefineFunction(QStringLiteral("get-watch-item"), 1, 1, QStringLiteral("y"), [](TIEArguments &Args) {
+        const TWatchItem *item = FindItem(Args.Text(0));
+        if (!item)
+            Args.Fail(QStringLiteral("ARGACCES5"),
+                      QStringLiteral("Function get-watch-item expected argument #1 to be of type watchable symbol"));
+        return TIEValue::Boolean(ItemOn(Args.Engine(), *item));
+    }, QLatin1Char('b'));
+    RegisterFocus(Engine);
+}
+
+} // namespace lx

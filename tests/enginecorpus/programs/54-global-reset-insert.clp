@@ -1,0 +1,12 @@
+; bind without a value resets a global; insert$ past the end appends
+(defglobal ?*g* = (+ 5 5) ?*h* = (create$ a b))
+(bind ?*g* 20)
+(bind ?*h* x)
+(printout t ?*g* " " ?*h* crlf)
+(printout t (bind ?*g*) " " (bind ?*h*) crlf)
+(printout t ?*g* " " ?*h* crlf)
+(printout t (insert$ (create$ a b) 5 z) crlf)
+(printout t (insert$ (create$ a b) 3 z y) crlf)
+(printout t (insert$ (create$) 1 z) crlf)
+(printout t (insert$ (create$ a b) 0 z) crlf)
+(exit)

@@ -1,0 +1,10 @@
+; format's %c and %s take only what CLIPS takes
+(printout t (format nil "%c|" "hello") crlf)
+(printout t (format nil "%c|" abc) crlf)
+(printout t (format nil "%c|" 65) crlf)
+(printout t (format nil "%s|" 1.5) crlf)
+(printout t (format nil "%s|" 15) crlf)
+(printout t (format nil "%5s|%-5s|" abc "de") crlf)
+(printout t (format nil "%d|%f|%e|%g" 1.7 2 3 4.5) crlf)
+(printout t (format nil "%c%s%c" "x" "y" "z") crlf)
+(exit)

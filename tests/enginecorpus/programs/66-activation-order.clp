@@ -1,0 +1,17 @@
+; activations of one assertion come in the order of the shared joins
+(deftemplate p (slot a) (slot b))
+(defrule r0 (go) => )
+(defrule r1 (go) (x ?v) => )
+(defrule r2 (go) (x 1) => )
+(defrule r3 (go) (x ?v&:(> ?v 0)) => )
+(defrule r4 (go) (x ?v) (y ?v) => )
+(defrule r5 (go) (p (a 1) (b ?z)) (test (> ?z 0)) => )
+(defrule r6 (go) (p (a ?q&~2|3) (b ?q)) => )
+(defrule r7 (go) (not (zz)) (x ?v) => )
+(assert (x 1) (y 1) (p (a 1) (b 1)))
+
+(assert (go))
+(agenda)
+(set-strategy breadth)
+(agenda)
+(exit)

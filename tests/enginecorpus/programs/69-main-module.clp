@@ -1,0 +1,10 @@
+; the MAIN module: its definition with export lists, ppdefmodule, list-defmodules, no second definition
+(defmodule MAIN (export ?ALL))
+(ppdefmodule MAIN)
+(list-defmodules)
+(defmodule MAIN (export ?ALL))
+(defrule MAIN::r => (printout t "r" crlf))
+(deftemplate MAIN::t (slot a))
+(run)
+(facts)
+(exit)

@@ -1,0 +1,10 @@
+; single characters and numbers at the end of the input; a file run with batch*
+(put-char 65)
+(put-char t 10)
+(printout t (get-char) " " (read-number) crlf)
+(open "cmds.clp" out "w")
+(printout out "(printout t \"from the file\" crlf)" crlf "(defglobal ?*x* = 5)" crlf)
+(close out)
+(printout t (batch* "cmds.clp") " " ?*x* crlf)
+(printout t (batch* "missing.clp") crlf)
+(exit)

@@ -1,0 +1,11 @@
+; with sequence operators recognized a $? argument gives its fields; expand$ does so always
+(set-sequence-operator-recognition TRUE)
+(defrule r (data $?x) => (printout t (+ $?x) " " (str-cat $?x) " " (length$ $?x) crlf))
+(assert (data 1 2 3))
+(run)
+(defglobal ?*m* = (create$ 4 5))
+(printout t (+ $?*m*) crlf)
+(set-sequence-operator-recognition FALSE)
+(printout t (+ (expand$ ?*m*)) " " (str-cat (expand$ (create$ a b)) c) crlf)
+(printout t (expand$ (create$ a b)) crlf)
+(exit)

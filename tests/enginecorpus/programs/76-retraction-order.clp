@@ -1,0 +1,10 @@
+; activations made when a retraction opens not conditions come in the reference engine's order
+(defrule a (go) (not (x)) => )
+(defrule b (not (x)) => )
+(defrule c (go) (not (x)) (y ?v) => )
+(defrule d (go) (y ?v) (not (x)) => )
+(assert (go) (y 1) (y 2) (x))
+(agenda)
+(retract 4)
+(agenda)
+(exit)

@@ -1,0 +1,11 @@
+; dribble copies what the engine prints to a file
+(dribble-on "d.txt")
+(printout t "one" crlf)
+(facts)
+(printout t (dribble-off) crlf)
+(printout t "two" crlf)
+(printout t (dribble-off) crlf)
+(open "d.txt" in "r")
+(printout t "[" (readline in) "|" (readline in) "|" (readline in) "|" (readline in) "]" crlf)
+(close in)
+(exit)

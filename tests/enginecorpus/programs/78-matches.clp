@@ -1,0 +1,12 @@
+; matches: what each pattern matches alone, the partial matches, the activations
+(defrule r (a ?x) (b ?x) (not (c ?x)) => )
+(defrule s (d) => )
+(assert (a 1) (a 2) (b 1) (b 3) (c 2))
+(matches r)
+(matches s)
+(matches zz)
+(deftemplate p (slot a) (slot b))
+(defrule r3 ?f <- (p (a ?x) (b ?y&:(> ?y 1))) (test (> ?x 0)) (exists (q ?x)) (p (a ?x) (b ?z&~?y)) => )
+(assert (p (a 1) (b 2)) (p (a 1) (b 3)) (p (a -1) (b 5)) (q 1) (q 1 2))
+(matches r3)
+(exit)
