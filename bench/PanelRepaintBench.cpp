@@ -3,7 +3,8 @@
 // (QCPGraph, replot into an image) and Qt Charts (QLineSeries in a QChartView rendered into an
 // image) with the same data, and the floor: one drawPolyline of points mapped beforehand.
 // Also the panel's parts alone (the charts through DrawCharts; everything but the charts) and
-// what one mouse move costs while a zoom box is dragged over a million points.
+// what one mouse move costs while a zoom box is dragged over a million points, a hover move
+// with and without a listener, a wheel notch, and the minimum size a layout asks for.
 // Arguments: points, antialiasing (0/1), zoom (0: full range, 1: 1 % of it in the middle).
 
 #include "LxChartExport.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #ifdef LX_BENCH_QCUSTOMPLOT
@@ -284,6 +286,62 @@ void BM_PanelZoomDragMove(benchmark::State &State)
     SendMouse(panel, QEvent::MouseButtonRelease, QPoint(200, 150), Qt::LeftButton, Qt::NoButton);
 }
 
+// One mouse move without a button over a shown panel: the hit test that finds the value under
+// the mouse runs over the visible values only while something listens to hovered (Watched).
+// The "hits" counter says how many moves found a value.
+void BM_PanelHoverMove(benchmark::State &State)
+{
+    TPanelScene scene(TSeries(1, int(State.range(0))), false);
+    TBenchPanel *panel = scene.Panel.get();
+    int hits = 0;
+    if (State.range(1) != 0)
+        QObject::connect(panel, &TLxCustomChartPanel::hovered, panel,
+                         [&hits](TLxCustomChart *, TLxChartValue *Value) { hits += Value ? 1 : 0; });
+    panel->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    panel->repaint();
+    int step = 0;
+    for (auto _ : State) {
+        ++step;
+        SendMouse(panel, QEvent::MouseMove, QPoint(100 + step % 500, 150 + step % 250), Qt::NoButton, Qt::NoButton);
+    }
+    State.counters["hits"] = double(hits);
+}
+
+// One notch of the wheel in and one out about the middle of the chart area, each answered by
+// a repaint of the panel.
+void BM_PanelWheelZoom(benchmark::State &State)
+{
+    TPanelScene scene(TSeries(1, int(State.range(0))), false);
+    TBenchPanel *panel = scene.Panel.get();
+    panel->SetWheelZoom(true);
+    panel->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    panel->repaint();
+    const TRect area = panel->ChartRect();
+    const QPoint at((area.Left + area.Right) / 2, (area.Top + area.Bottom) / 2);
+    const auto turn = [&](int Delta) {
+        QWheelEvent event(QPointF(at), QPointF(panel->mapToGlobal(at)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(panel, &event);
+        panel->repaint();
+    };
+    for (auto _ : State) {
+        turn(QWheelEvent::DefaultDeltasPerStep);
+        turn(-QWheelEvent::DefaultDeltasPerStep);
+    }
+}
+
+// What a layout asks of the panel: its minimum size, measured from its parts.
+void BM_PanelMinimumSizeHint(benchmark::State &State)
+{
+    TPanelScene scene(TSeries(1, int(State.range(0))), false);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(scene.Panel->minimumSizeHint());
+}
+
 // The floor: each walk's points mapped to pixels once beforehand (those the view shows and one
 // neighbour on each side), one drawPolyline per walk per repaint.
 void DrawFloor(benchmark::State &State, const TSeries &Series)
@@ -495,6 +553,14 @@ BENCHMARK(BM_PanelTwentySeries)->Apply(TwentyOfTenThousand);
 BENCHMARK(BM_PanelWidePen)->Apply(Million);
 BENCHMARK(BM_PanelTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
 BENCHMARK(BM_PanelZoomDragMove)->Args({1000000, 0, 0})->Apply(Medians);
+BENCHMARK(BM_PanelHoverMove)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"points", "watched"})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PanelWheelZoom)->Args({1000000, 0, 0})->Apply(Medians);
+BENCHMARK(BM_PanelMinimumSizeHint)->Arg(1000000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Floor)->Apply(AllSizes);
 BENCHMARK(BM_FloorTwentySeries)->Apply(TwentyOfTenThousand);
 #ifdef LX_BENCH_QCUSTOMPLOT

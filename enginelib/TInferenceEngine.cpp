@@ -17,7 +17,9 @@
 #include "TIEReader.h"
 #include "TIEStringLibrary.h"
 #include "TIEFactLibrary.h"
+#include "TIEFuzzyLibrary.h"
 #include "TFactParser.h"
+#include "TDefinedTypeParser.h"
 #include "TFactTemplateParser.h"
 #include "TIERuleLibrary.h"
 #include "TRuleParser.h"
@@ -97,6 +99,7 @@ void TInferenceEngine::RegisterLibraries()
     TIEIOLibrary::Register(*this);
     TIECommandLibrary::Register(*this);
     TIEFactLibrary::Register(*this);
+    TIEFuzzyLibrary::Register(*this);
     TIERuleLibrary::Register(*this);
     TIEUtilityLibrary::Register(*this);
     TIEConstructLibrary::Register(*this);
@@ -541,14 +544,6 @@ bool TInferenceEngine::LoadFromText(const QString &Text, const QString &FileName
     return RunForms(reader, false, true, RaiseOnError);
 }
 
-void TInferenceEngine::LoadFromFile(const QString &FileName)
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot open %1").arg(FileName));
-    LoadFromText(QString::fromUtf8(file.readAll()), FileName, true);
-}
-
 TIEValue TInferenceEngine::Evaluate(const QString &Text)
 {
     TIEReader reader(Text);
@@ -610,6 +605,8 @@ void TInferenceEngine::Reset()
     TBusyFlag resetting(FResetting);
     RemoveAllFacts();
     FNextFactID = 0;
+    for (int i = 0; i < FRules.Count(); ++i)
+        FRules.GetItemByIndex(i)->Fired = false;
     // Rules that need no fact are activated along with the initial fact, so the new
     // activations reach the agenda with its assertion.
     {
@@ -684,6 +681,7 @@ bool TInferenceEngine::Clear()
         RemoveTemplate(FTemplates.GetItemByIndex(FTemplates.Count() - 1)->Name());
     if (OnTemplatesCleared)
         OnTemplatesCleared(this);
+    ClearDefinedTypes();
     ImpliedTemplate(QStringLiteral("initial-fact"));
     auto initial = std::make_shared<TDeffacts>();
     initial->Name = QStringLiteral("initial-fact");
@@ -725,6 +723,9 @@ void TInferenceEngine::Assign(const TInferenceEngine &Source)
 
 void TInferenceEngine::SetKnowledgeBaseText(const QString &Text)
 {
+    std::unique_ptr<TInferenceEngine> trial = ScratchCopy();
+    trial->Clear();
+    trial->LoadFromText(Text, QString(), true);
     Clear();
     try {
         LoadFromText(Text, QString(), true);
@@ -754,41 +755,10 @@ void TInferenceEngine::SwapEvents(TInferenceEngine &Other)
     std::swap(OnReadLine, Other.OnReadLine);
     std::swap(OnReadToken, Other.OnReadToken);
     std::swap(OnParseError, Other.OnParseError);
-}
-
-void TInferenceEngine::SetFactTemplates(const TFactTemplates &Templates)
-{
-    QString text;
-    for (int i = 0; i < Templates.Count(); ++i) {
-        const IFactTemplate &factTemplate = Templates.GetItemByIndex(i);
-        if (factTemplate->IsImplied())
-            ImpliedTemplate(factTemplate->Name());
-        else
-            text += factTemplate->Text + QLatin1Char('\n');
-    }
-    LoadFromText(text, QString(), true);
-}
-
-void TInferenceEngine::SetFacts(const TFacts &Facts)
-{
-    RemoveAllFacts();
-    for (const auto &entry : Facts.Items()) {
-        const TFact &source = *entry.second;
-        IFactTemplate factTemplate = FTemplates.GetItem(source.Name());
-        if (!factTemplate)
-            factTemplate = source.IsOrdered() ? ImpliedTemplate(source.Name()) : nullptr;
-        if (!factTemplate || factTemplate->SlotCount() != source.Template()->SlotCount())
-            throw EIEException(QStringLiteral("No template %1 for fact f-%2").arg(source.Name()).arg(source.ID()));
-        FNextFactID = source.ID();
-        Assert(std::make_shared<TFact>(factTemplate, source.Values()));
-    }
-}
-
-void TInferenceEngine::SetRules(const TRules &Rules)
-{
-    while (FRules.Count())
-        RemoveRule(FRules.GetItemByIndex(0)->Name);
-    LoadFromText(Rules.Text(), QString(), true);
+    std::swap(OnDefinedTypeAdded, Other.OnDefinedTypeAdded);
+    std::swap(OnDefinedTypeRemoved, Other.OnDefinedTypeRemoved);
+    std::swap(OnDefinedTypesCleared, Other.OnDefinedTypesCleared);
+    std::swap(OnPeriodic, Other.OnPeriodic);
 }
 
 void TInferenceEngine::SetUserFunctions(const TUserFunctions &Functions)
@@ -821,7 +791,7 @@ void TInferenceEngine::CheckConstraints(const TFact &Fact)
     const IFactTemplate &factTemplate = Fact.Template();
     for (int i = 0; i < factTemplate->SlotCount() && !factTemplate->IsImplied(); ++i) {
         const TFactSlot &slot = *factTemplate->Slot(i);
-        QString kind = slot.Violation(Fact.Value(i));
+        QString kind = slot.CheckedViolation(Fact.Value(i));
         if (!kind.isEmpty())
             Fail(QStringLiteral("CSTRNCHK1"), QStringLiteral("Slot value %1 found in fact %2\ndoes not satisfy the %3 restrictions for slot %4.")
                                                   .arg(Fact.Value(i).ToString(), Fact.ToString(), kind, slot.Name), true);
@@ -907,6 +877,10 @@ IFact TInferenceEngine::Assert(const IFact &Fact)
 {
     if (!Fact || Fact->IsAsserted())
         return nullptr;
+    if (FFuzzyFiring.Active && !Fact->IsAsserted())
+        ApplyFuzzyInference(*Fact);
+    if (IFact combined = ContributeFuzzyFact(Fact))
+        return Assert(combined);
     if (!FFactDuplication) {
         if (IFact existing = FFacts.Find(*Fact)) {
             // The fact is there already: it gains the support of this assertion.
@@ -985,40 +959,9 @@ IFact TInferenceEngine::ParseFact(const QString &Text)
     }
 }
 
-void TInferenceEngine::LoadFacts(const QString &FileName)
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot open %1").arg(FileName));
-    TIEReader reader(QString::fromUtf8(file.readAll()), FileName);
-    std::vector<IFact> facts;
-    while (!reader.AtEnd()) {
-        TIEParser parser(*this, reader);
-        QStringList locals;
-        parser.SetTopLevelLocals(&locals);
-        if (parser.Next().Kind != tkLeftParen)
-            parser.SyntaxError(QStringLiteral("load-facts"));
-        TFactParser factParser(parser);
-        TIEExpressionPtr specification = factParser.ParseFact(QStringLiteral("load-facts"));
-        TIEContext context(*this);
-        facts.push_back(TFactParser::Build(context, *specification));
-    }
-    for (const IFact &fact : facts)
-        Assert(fact);
-}
-
-void TInferenceEngine::SaveFacts(const QString &FileName) const
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
-    for (const auto &entry : FFacts.Items())
-        file.write((entry.second->ToString(true) + QLatin1Char('\n')).toUtf8());
-}
-
 QString TInferenceEngine::KnowledgeBaseText() const
 {
-    QString text;
+    QString text = FDefinedTypes.Text();
     for (int i = 0; i < FUserFunctions.Count(); ++i) {
         const IUserFunction &function = FUserFunctions.GetItemByIndex(i);
         QStringList parameters;
@@ -1032,7 +975,7 @@ QString TInferenceEngine::KnowledgeBaseText() const
         text += FGlobals.Text(name) + QStringLiteral("\n\n");
     for (int i = 0; i < FTemplates.Count(); ++i) {
         const IFactTemplate &factTemplate = FTemplates.GetItemByIndex(i);
-        if (!factTemplate->IsImplied())
+        if (!factTemplate->IsImplied() || factTemplate->FuzzyType)
             text += factTemplate->Text + QStringLiteral("\n\n");
     }
     for (const IDeffacts &deffacts : FDeffacts)
@@ -1042,36 +985,6 @@ QString TInferenceEngine::KnowledgeBaseText() const
         text += FUserFunctions.GetItemByIndex(i)->Text + QStringLiteral("\n\n");
     text += RulesText();
     return text;
-}
-
-void TInferenceEngine::SaveToFile(const QString &FileName) const
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
-    file.write(KnowledgeBaseText().toUtf8());
-}
-
-static void WriteTextFile(const QString &FileName, const QString &Text)
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw EIEException(QStringLiteral("Cannot write %1").arg(FileName));
-    file.write(Text.toUtf8());
-}
-
-void TInferenceEngine::SaveFactTemplates(const QString &FileName) const
-{
-    QString text;
-    for (int i = 0; i < FTemplates.Count(); ++i)
-        if (!FTemplates.GetItemByIndex(i)->IsImplied())
-            text += FTemplates.GetItemByIndex(i)->Text + QStringLiteral("\n\n");
-    WriteTextFile(FileName, text);
-}
-
-void TInferenceEngine::SaveRules(const QString &FileName) const
-{
-    WriteTextFile(FileName, FRules.Text());
 }
 
 bool TInferenceEngine::OpenFile(const QString &Name, const QString &Router, const QString &Mode)
@@ -1112,6 +1025,8 @@ void TInferenceEngine::ParseOtherConstruct(TIEParser &Parser, const QString &Key
         TFactParser(Parser).ParseDeffacts();
     else if (Keyword == QLatin1String("defrule"))
         ParseRule(Parser);
+    else if (Keyword == QLatin1String("deftype"))
+        TDefinedTypeParser(Parser).ParseDeftype();
     else if (Keyword == QLatin1String("defmodule"))
         TModuleParser(Parser).ParseDefmodule();
     else
@@ -1298,8 +1213,10 @@ int TInferenceEngine::Run(int Limit)
         context.Locals() = *activation->Token->Bindings;
         FNetwork->LogicalSupport().SetCurrent(LogicalMatch(*activation));
         context.Reserve(int(rule.Variables.size()));
+        TFuzzyFiringScope fuzzyFiring(*this, FuzzyFiringOf(*activation));
         activation.reset();
         FFiringRules << rule.Name;
+        rule.Fired = true;
         ++FExecutionDepth;
         struct TFiring {
             TInferenceEngine &Engine;

@@ -9,6 +9,7 @@
 #include "TReteNetwork.h"
 #include "TRules.h"
 #include "TIEContext.h"
+#include "TIEDefinedTypes.h"
 #include "TIEStreamToken.h"
 #include "TIEFunction.h"
 #include "TUserFunctions.h"
@@ -37,6 +38,7 @@ using TIEUserFunctionEvent = std::function<void(TObject *Sender, const IUserFunc
 using TIERuleEvent = std::function<void(TObject *Sender, const IRule &Rule)>;
 // Index: the activation's place on the agenda (after adding, before removing).
 using TIEActivationEvent = std::function<void(TObject *Sender, int Index, const TActivation &Activation)>;
+using TIEDefinedTypeEvent = std::function<void(TObject *Sender, const IIEDefinedType &Type)>;
 using TIEParseErrorEvent = std::function<void(TObject *Sender, const EIEParseException &Error)>;
 using TIEParserFactory = std::function<std::unique_ptr<TIEParser>(TInferenceEngine &Engine, TIEReader &Reader)>;
 using TIEPrintOutEvent = std::function<void(TObject *Sender, const QString &Router, const QString &Text)>;
@@ -59,13 +61,18 @@ public:
     // Copies Source's knowledge base: constructs, global values, facts (with their indexes)
     // and settings. Functions registered from C++ and event handlers are not copied.
     void Assign(const TInferenceEngine &Source);
-    // Replaces the knowledge base with the constructs of Text (raises on the first error,
-    // leaving the engine cleared).
+    // Replaces the knowledge base with the constructs of Text; raises on the first error,
+    // leaving the engine as it was (the text is tried on a copy first).
     void SetKnowledgeBaseText(const QString &Text);
     // Exchanges every event handler with Other.
     void SwapEvents(TInferenceEngine &Other);
-    // Store copies of another engine's collections (templates, facts, rules, deffunctions).
+    // Store copies of another engine's collections (templates, facts, rules, deffunctions),
+    // raising the events of each construct removed and added. Templates and rules are tried
+    // on a copy of the engine first, so one that does not read leaves the engine as it was;
+    // templates not in the set go unless facts or rules use them, and a template in use can
+    // be given again unchanged but not changed.
     void SetFactTemplates(const TFactTemplates &Templates);
+    // Raises EIEException, changing nothing, when a fact's template is missing or differs.
     void SetFacts(const TFacts &Facts);
     void SetRules(const TRules &Rules);
     void SetUserFunctions(const TUserFunctions &Functions);
@@ -127,14 +134,22 @@ public:
     IFact ParseFact(const QString &Text);
     void SetFactDuplication(bool Allow) { FFactDuplication = Allow; }
     bool FactDuplication() const { return FFactDuplication; }
+    // --- Files by part ------------------------------------------------------------------------
+    // A load reads the whole file on a copy of the engine first: a file that cannot be read,
+    // or holds an error (EIEParseException with the file, line and column) or a construct of
+    // another part, leaves the engine as it was. A save writes a temporary file and renames
+    // it, so a failed save leaves the old file whole.
+    // Facts (.ief): one fact a line, as save-facts writes them.
     void LoadFacts(const QString &FileName);
     void SaveFacts(const QString &FileName) const;
-    void SaveToFile(const QString &FileName) const;
-    // The templates or rules alone, by file name (raise EIEException or EIEParseException).
-    void LoadFactTemplates(const QString &FileName) { LoadFromFile(FileName); }
+    // Fact templates (.iet), with the defined types they use.
+    void LoadFactTemplates(const QString &FileName);
     void SaveFactTemplates(const QString &FileName) const;
-    void LoadRules(const QString &FileName) { LoadFromFile(FileName); }
+    // Rules (.ier).
+    void LoadRules(const QString &FileName);
     void SaveRules(const QString &FileName) const;
+    // The whole knowledge base's constructs (.ie, .clp).
+    void SaveToFile(const QString &FileName) const;
     // The constructs as the save command writes them.
     QString KnowledgeBaseText() const;
     TIEFunction *FactSpecFunction() const { return FFactSpecFunction; }
@@ -178,6 +193,38 @@ public:
     TNotifyEvent OnRulesCleared;
     TIEParseErrorEvent OnParseError;
 
+    // --- Defined types ------------------------------------------------------------------------
+    TIEDefinedTypes &DefinedTypes() { return FDefinedTypes; }
+    const TIEDefinedTypes &DefinedTypes() const { return FDefinedTypes; }
+    // Adds Type, or gives the type of the same name Type's settings (slots that use it keep
+    // it); raises OnDefinedTypeAdded.
+    void DefineType(const IIEDefinedType &Type);
+    // Refused (false) while a slot or another type uses the type.
+    bool RemoveType(const QString &Name);
+    bool TypeInUse(const QString &Name) const;
+    void ClearDefinedTypes();
+    // Replaces the defined types with copies of Types.
+    void SetDefinedTypes(const TIEDefinedTypes &Types);
+    void LoadDefinedTypes(const QString &FileName);
+    void SaveDefinedTypes(const QString &FileName) const;
+    // The fuzzy set Text describes for Variable; variables in it take their values from
+    // Context. Raises EIEParseException with the column of the fault.
+    TFuzzySet EvalFuzzyExpression(const TFuzzyVariable &Variable, const QString &Text, const TIEContext &Context) const;
+    // The engine's own context: the variables bound at the top level (what the console's
+    // commands bind), for evaluations from outside a rule or function.
+    TIEContext &Context() { return TopContext(); }
+
+    // Fuzzy inference: a fuzzy pattern matches when it overlaps the fact to at least the
+    // alpha value (and above 0); conclusions are clipped (max-min) or scaled (max-prod) by how
+    // far the patterns matched. These settings survive clear.
+    double FuzzyAlpha = 0;
+    bool FuzzyMaxProduct = false;
+    bool LastDefuzzifyValid = true;
+
+    TIEDefinedTypeEvent OnDefinedTypeAdded;
+    TIEDefinedTypeEvent OnDefinedTypeRemoved;
+    TNotifyEvent OnDefinedTypesCleared;
+
     // --- Rules and the agenda ----------------------------------------------------------------
     TRules &Rules() { return FRules; }
     const TRules &Rules() const { return FRules; }
@@ -197,6 +244,18 @@ public:
     QString GetActivation(int Index) const;
     // Parses rule text "(defrule ...)" and defines the rule.
     void ParseRuleText(const QString &Text);
+    // The rule's conditional elements, respectively actions, one a line.
+    static QString RuleConditionsText(const TRule &Rule);
+    static QString RuleActionsText(const TRule &Rule);
+    // A rule read from its parts against this engine's constructs, not defined: Salience 0
+    // leaves the default. Raises EIEParseException with the line and column in Conditions or
+    // Actions (the message says which); the engine does not change.
+    IRule ParseRuleParts(const QString &Name, const QString &Comment, int Salience, const QString &Conditions,
+                         const QString &Actions, bool OneShot = false) const;
+    // A rule read from "(defrule ...)" text, not defined: its name, comment, salience,
+    // certainty, bindings and texts (SetRules defines such rules from their text); raises
+    // like ParseRuleParts.
+    IRule ParseRule(const QString &Text) const;
 
     TIERuleEvent OnRuleAdded;
     TIERuleEvent OnRuleRemoved;
@@ -220,6 +279,9 @@ public:
     // after printing it, when RaiseOnError.
     bool LoadFromText(const QString &Text, const QString &FileName = QString(), bool RaiseOnError = false);
     void LoadFromFile(const QString &FileName);
+    // The facts of fact text ("(a 1) (b 2)"), made on this engine's templates, not asserted;
+    // raises EIEParseException.
+    std::vector<IFact> ParseFacts(const QString &Text, const QString &FileName = QString());
     // Evaluates one expression text and gives its value (raises on a parse error).
     TIEValue Evaluate(const QString &Text);
     // Reads "?name = value" lines (as AssignmentsText writes them) into Table; raises
@@ -297,6 +359,55 @@ public:
 
 private:
     friend class TIEParser;
+    // A copy of this engine to try a change on: its knowledge base, facts and settings, and
+    // the functions registered from C++.
+    std::unique_ptr<TInferenceEngine> ScratchCopy() const;
+    // Raises EIEParseException at the first top-level form of Text that is not one of the
+    // constructs Kinds.
+    static void CheckConstructKinds(const QString &Text, const QString &FileName, const QStringList &Kinds);
+    void LoadConstructFile(const QString &FileName, const QStringList &Kinds);
+    // Loads nest when a file's values call the load functions: each level tries on a copy of
+    // its own, so the nesting is bounded (EIEException beyond it).
+    static constexpr int MaxLoadDepth = 8;
+    int FLoadDepth = 0;
+    struct TLoadNesting
+    {
+        explicit TLoadNesting(TInferenceEngine &Engine);
+        ~TLoadNesting() { --FEngine.FLoadDepth; }
+        TInferenceEngine &FEngine;
+    };
+    void LoadFactsText(const QString &Text, const QString &FileName);
+    void ApplyTemplates(const TFactTemplates &Templates);
+    // Global contribution: when Fact is fuzzy and a fact of its template exists, that fact is
+    // retracted and the union of both (with the larger certainty) is given to assert instead.
+    IFact ContributeFuzzyFact(const IFact &Fact);
+    // What the firing rule's matches make of its conclusions: the degree its fuzzy patterns
+    // matched to (their smallest overlap) and the certainty (the rule's times the smallest of
+    // its facts').
+    struct TFuzzyFiring
+    {
+        bool Active = false;
+        bool Fuzzy = false;
+        double Degree = 1;
+        double CF = 1;
+    };
+    TFuzzyFiring FuzzyFiringOf(const TActivation &Activation) const;
+    // Clips (max-min) or scales (max-prod) a fuzzy conclusion by the degree; a crisp one's
+    // certainty is scaled by the degree of the fuzzy patterns, if any.
+    void ApplyFuzzyInference(TFact &Fact) const;
+    TIEValue ConcludedValue(const TIEValue &Value) const;
+    struct TFuzzyFiringScope
+    {
+        TFuzzyFiringScope(TInferenceEngine &Engine, const TFuzzyFiring &Firing)
+            : FEngine(Engine), FSaved(std::exchange(Engine.FFuzzyFiring, Firing))
+        {
+        }
+        ~TFuzzyFiringScope() { FEngine.FFuzzyFiring = FSaved; }
+        TInferenceEngine &FEngine;
+        TFuzzyFiring FSaved;
+    };
+    TFuzzyFiring FFuzzyFiring;
+    void ApplyRules(const TRules &Rules);
     void RegisterLibraries();
     bool RunForms(TIEReader &Reader, bool Transcript, bool ConstructsOnly, bool RaiseOnError);
     TIEContext &TopContext();
@@ -347,6 +458,7 @@ private:
     TIEFunction *FFactSpecFunction = nullptr;
     TIEFunction *FSlotSpecFunction = nullptr;
     TFactTemplates FTemplates;
+    TIEDefinedTypes FDefinedTypes;
     TFacts FFacts;
     std::vector<IDeffacts> FDeffacts;
     qint64 FNextFactID = 0;

@@ -143,4 +143,4 @@ private:
 
 } // namespace
 
-GALLERY_PAGE(EQMetersPage, "13-eq-meters", "EQ meters, live");
+GALLERY_PAGE(EQMetersPage, "14-eq-meters", "EQ meters, live");

@@ -23,6 +23,5 @@ public:
 };
 
 using IDeffacts = std::shared_ptr<TDeffacts>;
-using TFactSet = TDeffacts;
 
 } // namespace lx

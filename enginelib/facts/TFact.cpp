@@ -1,6 +1,9 @@
 #include "TFact.h"
 
 #include "TFactTemplate.h"
+#include "TFuzzyValue.h"
+
+#include <TFuzzyFormat.h>
 
 #include <QHash>
 
@@ -30,9 +33,30 @@ TFact::TFact(std::shared_ptr<TFactTemplate> Template) : FTemplate(std::move(Temp
     }
 }
 
+const TFuzzyValue *TFact::FuzzyValue() const
+{
+    if (!FTemplate->FuzzyType || FValues.size() != 1 || FValues[0].Count() != 1)
+        return nullptr;
+    const TIEValue &field = FValues[0].Type() == ietList ? FValues[0].Items().front() : FValues[0];
+    return field.FuzzyValue();
+}
+
 QString TFact::ToStringWithID() const
 {
-    return QStringLiteral("f-%1 %2").arg(FID, -5).arg(ToString());
+    QString text = QStringLiteral("f-%1 %2").arg(FID, -5).arg(ToString());
+    const TFuzzyValue *fuzzy = FuzzyValue();
+    std::vector<const TFuzzyValue *> fuzzySlots;
+    if (!fuzzy)
+        for (const TIEValue &value : FValues)
+            if (value.FuzzyValue())
+                fuzzySlots.push_back(value.FuzzyValue());
+    if (CF != 1.0 || fuzzy || !fuzzySlots.empty())
+        text += QString::asprintf(" CF %.2f ", CF);
+    if (fuzzy)
+        text += QLatin1Char('\n') + TFuzzyFormat::PointList(fuzzy->Set) + QLatin1Char('\n');
+    for (const TFuzzyValue *slot : fuzzySlots)
+        text += QLatin1Char('\n') + TFuzzyFormat::PointList(slot->Set);
+    return text;
 }
 
 const QString &TFact::Name() const

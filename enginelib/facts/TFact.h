@@ -48,7 +48,13 @@ public:
     // The fact as the facts command prints it: "(name (slot value) ...)" or "(name f1 f2)".
     // The facts command writes strings without escapes; save-facts escapes them (Escaped).
     QString ToString(bool Escaped = false) const;
+    // The certainty factor, from 0 to 1.
+    double CF = 1.0;
+    // The fuzzy value of a fact of a fuzzy template, else null.
+    const TFuzzyValue *FuzzyValue() const;
     // The fact with its identifier in front, as the facts command lists it: "f-1     (a 1)".
+    // A fact with a certainty below 1 or a fuzzy value ends with " CF 0.80 "; a fuzzy fact's
+    // points follow on further lines, and an empty line.
     QString ToStringWithID() const;
     bool SameContents(const TFact &Other) const;
     size_t ContentHash() const;

@@ -34,6 +34,50 @@ TIEValue TFactSlot::DerivedDefault() const
     return TIEValue::List(std::move(items));
 }
 
+TIEValue TFactSlot::DefaultValue() const
+{
+    if (DefaultKind == dkDerive || DefaultKind == dkNone || Default.empty())
+        return Multislot && DefaultKind == dkStatic ? FCNilList : TIEValue();
+    if (DefaultKind == dkDynamic)
+        return TIEValue::FunctionCall(Default.front());
+    if (!Multislot && Default.size() == 1 && Default.front()->Kind() == TIEExpression::ekConstant)
+        return Default.front()->Value();
+    TIEValueList items;
+    for (const TIEExpressionPtr &value : Default)
+        items.push_back(value->Kind() == TIEExpression::ekConstant ? value->Value() : TIEValue::FunctionCall(value));
+    return TIEValue::List(std::move(items));
+}
+
+void TFactSlot::SetDefaultValue(const TIEValue &Value)
+{
+    Default.clear();
+    if (Value.IsVoid()) {
+        DefaultKind = dkDerive;
+        return;
+    }
+    if (Value.Type() == ietFunctionCall) {
+        DefaultKind = dkDynamic;
+        Default.push_back(std::const_pointer_cast<TIEExpression>(Value.Expression()));
+        return;
+    }
+    DefaultKind = dkStatic;
+    if (Value.Type() == ietList && Multislot) {
+        for (const TIEValue &item : Value.Items())
+            Default.push_back(item.Type() == ietFunctionCall ? std::const_pointer_cast<TIEExpression>(item.Expression())
+                                                              : TIEExpression::Constant(item));
+        return;
+    }
+    Default.push_back(TIEExpression::Constant(Value));
+}
+
+QString TFactSlot::CheckedViolation(const TIEValue &Value) const
+{
+    QString violation = Violation(Value);
+    if (violation.isEmpty() && DefinedType && !DefinedType->Implicit())
+        violation = DefinedType->Violation(Value);
+    return violation;
+}
+
 QString TFactSlot::Violation(const TIEValue &Value) const
 {
     if (Value.Type() == ietList) {

@@ -2,6 +2,7 @@
 
 #include "LxEnginelibExport.h"
 
+#include "TIEDefinedType.h"
 #include "TIEExpression.h"
 
 #include <memory>
@@ -28,12 +29,23 @@ public:
     int CardinalityLow = 0;
     int CardinalityHigh = -1;         // -1: no upper bound
     QString Text;                     // the slot as the template's text writes it
+    // The named type the slot was declared with, or the implicit type of its inline
+    // constraints; none for a slot without constraints.
+    IIEDefinedType DefinedType;
 
     // The value a fact gets when it does not name the slot.
     TIEValue DerivedDefault() const;
+    // The default as one value: a function call for a dynamic default, a list of the values
+    // for a multislot, void when the default is derived or none.
+    TIEValue DefaultValue() const;
+    // A function call value makes a dynamic default, void a derived one, a list the values of
+    // a multislot's default, any other value a static default.
+    void SetDefaultValue(const TIEValue &Value);
     // Empty when Value satisfies the constraints; otherwise the message's kind
     // ("type", "allowed", "range", "cardinality").
     QString Violation(const TIEValue &Value) const;
+    // The inline constraints and those of the named defined type, as type checks apply them.
+    QString CheckedViolation(const TIEValue &Value) const;
 };
 
 using IFactSlot = std::shared_ptr<TFactSlot>;

@@ -20,6 +20,9 @@ public:
     QString Comment;
     QString Text;   // the construct as ppdeftemplate prints it
     int Tag = 0;    // a number kept for the application
+    // The fuzzy type of a fuzzy template, whose ordered facts hold one fuzzy value of it
+    // ("(temperature very hot)"); none for other templates.
+    IIEDefinedType FuzzyType;
 
     int SlotCount() const { return int(FSlots.size()); }
     const IFactSlot &Slot(int Index) const { return FSlots[Index]; }

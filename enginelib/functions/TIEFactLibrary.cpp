@@ -78,7 +78,15 @@ TIEValue AssertFacts(TIEArguments &Args)
 {
     TIEValue result = False();
     for (int i = 0; i < Args.ExpressionCount(); ++i) {
-        IFact fact = Args.Engine().Assert(TFactParser::Build(Args.Context(), Args.Expression(i)));
+        IFact built = TFactParser::Build(Args.Context(), Args.Expression(i));
+        if (i + 2 < Args.ExpressionCount() && Args.Expression(i + 1).IsKeyword(QStringLiteral("CF"))) {
+            TIEValue certainty = Args.Evaluate(i + 2);
+            if (!certainty.IsNumber() || certainty.AsFloat() < 0 || certainty.AsFloat() > 1)
+                Args.Fail(QStringLiteral("FUZZYLV4"), QStringLiteral("A certainty factor is a number from 0 to 1"));
+            built->CF = certainty.AsFloat();
+            i += 2;
+        }
+        IFact fact = Args.Engine().Assert(built);
         result = fact ? TIEValue::FactAddress(fact) : False();
         FailOnMatchError(Args);
     }

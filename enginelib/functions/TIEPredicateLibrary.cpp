@@ -40,7 +40,7 @@ void TIEPredicateLibrary::Register(TInferenceEngine &Engine)
     DefineTypeTest(Engine, QStringLiteral("fact-addressp"), IETypeMask(ietFactAddress));
     DefineTypeTest(Engine, QStringLiteral("pointerp"), IETypeMask(ietExternalAddress));
     Engine.DefineFunction(QStringLiteral("type"), 1, 1, QString(), [](TIEArguments &Args) {
-        return TIEValue::Symbol(GetIETypeName(Args.Value(0).Type()));
+        return TIEValue::Symbol(IETypeKeyword(Args.Value(0).Type()));
     }, QLatin1Char('y'));
 
     TIEFunction *andFunction = Engine.DefineFunction(QStringLiteral("and"), 2, -1, QString(), [](TIEArguments &Args) {

@@ -1,5 +1,8 @@
 #include "TFactParser.h"
 
+#include "TFuzzyFactParser.h"
+#include "TFuzzyValue.h"
+
 #include "TDeffacts.h"
 #include "TFact.h"
 #include "TFactTemplate.h"
@@ -111,7 +114,9 @@ TIEExpressionPtr TFactParser::ParseTemplateFact(const QString &Relation)
         if (seen.contains(name.Text))
             FParser.Error(QStringLiteral("PRNTUTIL5"), QStringLiteral("The slot %1 has already been parsed.").arg(name.Text));
         seen << name.Text;
-        TIEExpressionList values = ParseSlotValues();
+        TIEExpressionList values = TFuzzyFactParser::IsFuzzySlot(*slot) && FParser.Peek().Kind != tkVariable
+            ? TFuzzyFactParser(FParser).ParseFuzzySlotValue(*slot)
+            : ParseSlotValues();
         if (!slot->Multislot && values.size() != 1 && !(values.size() == 1 && values[0]->IsMultifield()))
             FParser.Error(QStringLiteral("TMPLTDEF2"),
                           QStringLiteral("The single field slot %1 can only contain a single field value.").arg(slot->Name), true);
@@ -137,6 +142,8 @@ TIEExpressionPtr TFactParser::ParseFact(const QString &Where)
     if (relation.Kind != tkSymbol)
         FParser.SyntaxError(Where == QLatin1String("deffacts") ? QStringLiteral("deffacts") : QStringLiteral("RHS patterns"));
     IFactTemplate factTemplate = FEngine.FactTemplates().GetItem(relation.Text);
+    if (factTemplate && factTemplate->FuzzyType)
+        return TFuzzyFactParser(FParser).ParseFuzzyFact(factTemplate);
     if (factTemplate && !factTemplate->IsImplied())
         return ParseTemplateFact(relation.Text);
     TIEExpressionList fields = ParseSlotValues();
@@ -148,6 +155,13 @@ TIEExpressionPtr TFactParser::ParseAssert(TIEFunction *Function)
 {
     TIEExpressionList facts;
     while (FParser.Peek().Kind != tkRightParen) {
+        if (!facts.empty() && FParser.Peek().Kind == tkSymbol
+            && FParser.Peek().Text.compare(QLatin1String("CF"), Qt::CaseInsensitive) == 0) {
+            FParser.Next();
+            facts.push_back(TIEExpression::Keyword(QStringLiteral("CF")));
+            facts.push_back(FParser.ParseArgument());
+            continue;
+        }
         if (FParser.Next().Kind != tkLeftParen)
             FParser.SyntaxError(QStringLiteral("assert"));
         facts.push_back(ParseFact(QStringLiteral("assert command")));
@@ -256,7 +270,12 @@ void TFactParser::ApplyChanges(TIEContext &Context, const TFact &Fact, const TIE
             else
                 values.push_back(v);
         }
-        if (factTemplate->Slot(index)->Multislot)
+        if (TFuzzyFactParser::IsFuzzySlot(*factTemplate->Slot(index))) {
+            QString error;
+            Values[index] = TFuzzyValue::FromFields(factTemplate->Slot(index)->DefinedType, values, &error);
+            if (Values[index].IsVoid())
+                Context.Engine().Fail(QStringLiteral("FUZZY1"), error, true);
+        } else if (factTemplate->Slot(index)->Multislot)
             Values[index] = TIEValue::List(std::move(values));
         else if (values.size() == 1)
             Values[index] = values[0];

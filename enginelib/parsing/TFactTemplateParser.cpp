@@ -1,9 +1,13 @@
 #include "TFactTemplateParser.h"
 
+#include "TDefinedTypeParser.h"
 #include "TFactParser.h"
 #include "TFactTemplate.h"
+#include "TFuzzyFactParser.h"
 #include "TIEParser.h"
 #include "TInferenceEngine.h"
+
+#include <limits>
 
 namespace lx {
 
@@ -27,24 +31,6 @@ const TAllowedKind AllowedKinds[] = {
     {"allowed-instance-names", IETypeMask(ietInstanceName)},
     {"allowed-values", ~0u},
 };
-
-TIETypeSet TypeNamed(const QString &Name)
-{
-    static const QHash<QString, TIETypeSet> types = {
-        {QStringLiteral("SYMBOL"), IETypeMask(ietSymbol)},
-        {QStringLiteral("STRING"), IETypeMask(ietString)},
-        {QStringLiteral("LEXEME"), LexemeTypes},
-        {QStringLiteral("INTEGER"), IETypeMask(ietInteger)},
-        {QStringLiteral("FLOAT"), IETypeMask(ietFloat)},
-        {QStringLiteral("NUMBER"), IENumericTypes},
-        {QStringLiteral("FACT-ADDRESS"), IETypeMask(ietFactAddress)},
-        {QStringLiteral("EXTERNAL-ADDRESS"), IETypeMask(ietExternalAddress)},
-        {QStringLiteral("INSTANCE-NAME"), IETypeMask(ietInstanceName)},
-        {QStringLiteral("INSTANCE-ADDRESS"), IETypeMask(ietInstanceAddress)},
-        {QStringLiteral("INSTANCE"), IETypeMask(ietInstanceName) | IETypeMask(ietInstanceAddress)},
-    };
-    return types.value(Name, 0);
-}
 
 bool IsVariableKeyword(const TIEStreamToken &Token)
 {
@@ -74,6 +60,12 @@ void TFactTemplateParser::ParseDeftemplate()
     auto factTemplate = std::make_shared<TFactTemplate>(name.Text);
     if (FParser.Peek().Kind == tkString)
         factTemplate->Comment = FParser.Next().Value.Text();
+    if (FParser.Peek().Kind == tkInteger || FParser.Peek().Kind == tkFloat) {
+        FParser.StopText();
+        TFuzzyFactParser(FParser).ParseFuzzyDeftemplate(name.Text, factTemplate->Comment);
+        FEngine.ReportConstruct(QStringLiteral("deftemplate"), name.Text, true);
+        return;
+    }
     while (FParser.Peek().Kind != tkRightParen) {
         FParser.NewLine();
         if (FParser.Next().Kind != tkLeftParen)
@@ -133,6 +125,8 @@ void TFactTemplateParser::ParseAttribute(TFactSlot &Slot, QStringList &Seen)
         ParseDefault(Slot, false);
     else if (name == QLatin1String("default-dynamic"))
         ParseDefault(Slot, true);
+    else if (name == QLatin1String("terms"))
+        ParseTerms(Slot);
     else
         FParser.SyntaxError(QStringLiteral("deftemplate"));
 }
@@ -149,7 +143,11 @@ void TFactTemplateParser::ParseType(TFactSlot &Slot)
             Slot.Types = 0;
             continue;
         }
-        TIETypeSet mask = type.Kind == tkSymbol ? TypeNamed(type.Text) : 0;
+        TIETypeSet mask = type.Kind == tkSymbol ? IETypeSetNamed(type.Text) : 0;
+        if (!mask && type.Kind == tkSymbol && FEngine.DefinedTypes().ContainsKey(type.Text) && !Slot.DefinedType) {
+            Slot.DefinedType = FEngine.DefinedTypes().GetItem(type.Text);
+            continue;
+        }
         if (!mask)
             FParser.Error(QStringLiteral("CSTRNPSR4"),
                           QStringLiteral("Value of type attribute must be a type name."));
@@ -245,9 +243,39 @@ void TFactTemplateParser::ParseDefault(TFactSlot &Slot, bool Dynamic)
                       QStringLiteral("The default value for a single field slot must be a single field value"));
 }
 
-void TFactTemplateParser::CheckSlot(const TFactSlot &Slot)
+void TFactTemplateParser::ParseTerms(const TFactSlot &Slot)
 {
-    if (Slot.HasRange && Slot.Types && !(Slot.Types & IENumericTypes))
+    if (!(Slot.Types & IETypeMask(ietFuzzy)) || !Slot.HasRange || !Slot.RangeLow || !Slot.RangeHigh)
+        FParser.Error(QStringLiteral("FUZZY5"), QStringLiteral("Terms of a slot follow its FUZZY-VALUE type and its range."));
+    FSlotTerms = std::make_shared<TFuzzyVariable>(Slot.Name, *Slot.RangeLow, *Slot.RangeHigh);
+    while (FParser.Peek().Kind != tkRightParen) {
+        if (FParser.Next().Kind != tkLeftParen)
+            FParser.SyntaxError(QStringLiteral("deftemplate"));
+        TIEStreamToken term = FParser.Next();
+        if (term.Kind != tkSymbol || FSlotTerms->FindSet(term.Text))
+            FParser.Error(QStringLiteral("FUZZY3"), QStringLiteral("A term of slot %1 is missing or defined twice").arg(Slot.Name));
+        TFuzzySet set = TDefinedTypeParser(FParser).ParseFuzzySet(*FSlotTerms);
+        if (FParser.Next().Kind != tkRightParen)
+            FParser.SyntaxError(QStringLiteral("deftemplate"));
+        FSlotTerms->AddSet(term.Text, set);
+    }
+    FParser.Next();
+}
+
+void TFactTemplateParser::CheckSlot(TFactSlot &Slot)
+{
+    if (!Slot.DefinedType && (Slot.Types || !Slot.AllowedValues.empty() || Slot.HasRange || Slot.CardinalityLow > 0
+                              || Slot.CardinalityHigh >= 0))
+        Slot.DefinedType = TFactTemplateParser::ImplicitType(Slot);
+    else if (Slot.DefinedType && !Slot.Types)
+        Slot.Types = Slot.DefinedType->EffectiveTypes() & ~IETypeMask(ietFuzzy);
+    if (FSlotTerms) {
+        Slot.DefinedType = ImplicitType(Slot);
+        Slot.DefinedType->FuzzyVariable()->Assign(*FSlotTerms);
+        Slot.DefinedType->FuzzyVariable()->SetName(Slot.DefinedType->Name());
+        FSlotTerms.reset();
+    }
+    if (Slot.HasRange && Slot.Types && !(Slot.Types & (IENumericTypes | IETypeMask(ietFuzzy))))
         FParser.Error(QStringLiteral("CSTRNPSR1"), QStringLiteral("The type attribute conflicts with the range attribute."));
     if (!Slot.AllowedValues.empty() && Slot.Types && !(Slot.Types & Slot.AllowedTypes))
         FParser.Error(QStringLiteral("CSTRNPSR1"),
@@ -258,6 +286,35 @@ void TFactTemplateParser::CheckSlot(const TFactSlot &Slot)
         if (!message.isEmpty())
             FParser.Error(QStringLiteral("CSTRNCHK1"), message);
     }
+}
+
+IIEDefinedType TFactTemplateParser::ImplicitType(const TFactSlot &Slot)
+{
+    auto type = std::make_shared<TIEDefinedType>();
+    type->SetName(QStringLiteral("implicit"));
+    type->SetImplicit(true);
+    type->SetTypes(Slot.Types);
+    if (Slot.HasRange) {
+        type->SetRange(Slot.RangeLow.value_or(std::numeric_limits<double>::lowest()),
+                       Slot.RangeHigh.value_or(std::numeric_limits<double>::max()));
+        type->SetRangeLimited(true);
+    }
+    if (Slot.CardinalityLow > 0 || Slot.CardinalityHigh >= 0) {
+        type->SetMaxCardinality(Slot.CardinalityHigh >= 0 ? Slot.CardinalityHigh : std::numeric_limits<int>::max());
+        type->SetMinCardinality(Slot.CardinalityLow);
+        type->SetCardinalityLimited(true);
+    }
+    TIEEnumerationKinds kinds = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+        static const TIEType kindTypes[4] = {ietSymbol, ietString, ietInteger, ietFloat};
+        if (Slot.AllowedTypes & IETypeMask(kindTypes[kind]))
+            kinds |= 1u << kind;
+    }
+    for (const TIEValue &value : Slot.AllowedValues)
+        if (TIEDefinedType::EnumerationKindOf(value) >= 0)
+            type->AddAllowedValue(value);
+    type->SetEnumerationKinds(Slot.AllowedValues.empty() ? 0 : kinds);
+    return type;
 }
 
 } // namespace lx

@@ -16,6 +16,8 @@ class LX_ENGINELIB_EXPORT TFactTemplateParser
 public:
     explicit TFactTemplateParser(TIEParser &Parser);
     void ParseDeftemplate();
+    // The implicit defined type that stands for the inline constraints of Slot.
+    static IIEDefinedType ImplicitType(const TFactSlot &Slot);
 
 private:
     IFactSlot ParseSlot(bool Multislot, const TFactTemplate &Template);
@@ -25,10 +27,13 @@ private:
     void ParseRange(TFactSlot &Slot);
     void ParseCardinality(TFactSlot &Slot);
     void ParseDefault(TFactSlot &Slot, bool Dynamic);
-    void CheckSlot(const TFactSlot &Slot);
+    void CheckSlot(TFactSlot &Slot);
+    void ParseTerms(const TFactSlot &Slot);
 
     TIEParser &FParser;
     TInferenceEngine &FEngine;
+    // The terms a fuzzy slot states inline, for its implicit type.
+    IFuzzyVariable FSlotTerms;
 };
 
 } // namespace lx

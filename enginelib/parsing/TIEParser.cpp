@@ -14,7 +14,8 @@ bool TIEParser::IsConstructKeyword(const QString &Name)
 {
     static const QStringList keywords = {QStringLiteral("deffunction"), QStringLiteral("defglobal"),
                                          QStringLiteral("deftemplate"), QStringLiteral("deffacts"),
-                                         QStringLiteral("defrule"), QStringLiteral("defmodule")};
+                                         QStringLiteral("defrule"), QStringLiteral("defmodule"),
+                                         QStringLiteral("deftype")};
     return keywords.contains(Name);
 }
 

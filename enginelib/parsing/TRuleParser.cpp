@@ -1,5 +1,6 @@
 #include "TRuleParser.h"
 
+#include "TFuzzyFactParser.h"
 #include "TIEContext.h"
 
 #include "TFactTemplate.h"
@@ -122,9 +123,35 @@ void TRuleParser::ParseDefrule()
 
 void TRuleParser::ParseDeclare(TRule &Rule)
 {
-    if (FParser.Next().Kind != tkLeftParen)
+    QStringList seen;
+    do {
+        if (FParser.Next().Kind != tkLeftParen)
+            FParser.SyntaxError(QStringLiteral("declare statement"));
+        ParseDeclaredProperty(Rule, seen);
+        if (FParser.Next().Kind != tkRightParen)
+            FParser.SyntaxError(QStringLiteral("declare statement"));
+    } while (FParser.Peek().Kind == tkLeftParen);
+    if (FParser.Next().Kind != tkRightParen)
         FParser.SyntaxError(QStringLiteral("declare statement"));
+}
+
+void TRuleParser::ParseDeclaredProperty(TRule &Rule, QStringList &Seen)
+{
     TIEStreamToken property = FParser.Next();
+    if (Seen.contains(property.Text))
+        FParser.Error(QStringLiteral("PRNTUTIL5"), QStringLiteral("The %1 declaration has already been parsed.").arg(property.Text));
+    Seen << property.Text;
+    if (property.Text == QLatin1String("one-shot")) {
+        TIEStreamToken flag = FParser.Next();
+        if (flag.Kind != tkSymbol || (flag.Text != QLatin1String("TRUE") && flag.Text != QLatin1String("FALSE")))
+            FParser.SyntaxError(QStringLiteral("declare statement"));
+        Rule.OneShot = flag.Text == QLatin1String("TRUE");
+        return;
+    }
+    if (property.Text.compare(QLatin1String("CF"), Qt::CaseInsensitive) == 0) {
+        Rule.CF = TFuzzyFactParser(FParser).ParseCertainty();
+        return;
+    }
     if (property.Text != QLatin1String("salience"))
         FParser.SyntaxError(QStringLiteral("declare statement"));
     const TIETokenKind kind = FParser.Peek().Kind;
@@ -143,8 +170,6 @@ void TRuleParser::ParseDeclare(TRule &Rule)
         if (value.AsInteger() < -10000 || value.AsInteger() > 10000)
             FParser.Error(QStringLiteral("PRNTUTIL9"), QStringLiteral("Salience value out of range -10000 to 10000."));
         Rule.Salience = int(value.AsInteger());
-        if (FParser.Next().Kind != tkRightParen || FParser.Next().Kind != tkRightParen)
-            FParser.SyntaxError(QStringLiteral("declare statement"));
         return;
     }
     TIEStreamToken value = FParser.Next();
@@ -153,8 +178,6 @@ void TRuleParser::ParseDeclare(TRule &Rule)
     if (value.Value.AsInteger() < -10000 || value.Value.AsInteger() > 10000)
         FParser.Error(QStringLiteral("PRNTUTIL9"), QStringLiteral("Salience value out of range -10000 to 10000."));
     Rule.Salience = int(value.Value.AsInteger());
-    if (FParser.Next().Kind != tkRightParen || FParser.Next().Kind != tkRightParen)
-        FParser.SyntaxError(QStringLiteral("declare statement"));
 }
 
 TRuleParser::TCondition TRuleParser::ParseCondition(bool AllowDeclare, TRule &Rule)
@@ -264,6 +287,8 @@ std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
         slot.Index = 0;
         slot.Multislot = true;
         ParseOrderedFields(slot);
+        if (factTemplate && factTemplate->FuzzyType)
+            TFuzzyFactParser(FParser).FuzzifyFields(slot, factTemplate->FuzzyType);
         pattern->Slots.push_back(std::move(slot));
         return pattern;
     }
@@ -286,6 +311,8 @@ std::shared_ptr<TRulePattern> TRuleParser::ParsePattern()
         slot.Index = index;
         slot.Multislot = factTemplate->Slot(index)->Multislot;
         ParseOrderedFields(slot);
+        if (TFuzzyFactParser::IsFuzzySlot(*factTemplate->Slot(index)))
+            TFuzzyFactParser(FParser).FuzzifyFields(slot, factTemplate->Slot(index)->DefinedType);
         if (!slot.Multislot && (slot.Fields.size() != 1 || slot.Fields[0].Multifield))
             FParser.Error(QStringLiteral("TMPLTDEF2"),
                           QStringLiteral("The single field slot %1 can only contain a single field value.").arg(name.Text));

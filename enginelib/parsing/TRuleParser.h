@@ -41,6 +41,8 @@ private:
     std::vector<TRulePattern::TTerm> ParseConjunction();
     TRulePattern::TTerm ParseTerm();
     void ParseDeclare(TRule &Rule);
+    // One property of a declaration: salience, CF or one-shot.
+    void ParseDeclaredProperty(TRule &Rule, QStringList &Seen);
 
     // Runs the checks of TRuleChecker over the rule just read, raising the first problem.
     void CheckRule(const std::vector<TCondition> &Conditions, const TRule &Rule);

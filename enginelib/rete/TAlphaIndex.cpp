@@ -11,13 +11,13 @@ namespace lx {
 namespace {
 
 // The literal every match of Field must equal, if its constraint is one conjunction with a
-// plain literal in it.
+// plain literal in it (fuzzy literals match by overlap, not equality).
 bool FieldLiteral(const TRulePattern::TField &Field, TIEValue &Literal)
 {
     if (Field.Multifield || Field.Alternatives.size() != 1)
         return false;
     for (const TRulePattern::TTerm &term : Field.Alternatives.front())
-        if (term.Kind == TRulePattern::TTerm::tkLiteral && !term.Negated) {
+        if (term.Kind == TRulePattern::TTerm::tkLiteral && !term.Negated && term.Literal.Type() != ietFuzzy) {
             Literal = term.Literal;
             return true;
         }

@@ -392,6 +392,8 @@ int TReteNetwork::CountChain(const std::vector<IReteNode> &Chain, size_t Positio
 
 void TReteNetwork::CreateActivation(TRule &Rule, TReteToken *Token)
 {
+    if (Rule.OneShot && Rule.Fired)
+        return;
     auto *activation = new TActivation;
     activation->Rule = &Rule;
     activation->Token = Token;

@@ -110,7 +110,8 @@ void TReteNode::ChooseIndexes(const std::vector<std::shared_ptr<TReteNode>> &Cha
     auto isBound = [&](int Variable) { return Variable >= 0 && Variable < int(Bound.size()) && Bound[Variable]; };
     auto isLiteral = [](const TRulePattern::TField &Field) {
         return Field.Variable < 0 && Field.Alternatives.size() == 1 && Field.Alternatives[0].size() == 1
-               && !Field.Alternatives[0][0].Negated && Field.Alternatives[0][0].Kind == TRulePattern::TTerm::tkLiteral;
+               && !Field.Alternatives[0][0].Negated && Field.Alternatives[0][0].Kind == TRulePattern::TTerm::tkLiteral
+               && Field.Alternatives[0][0].Literal.Type() != ietFuzzy;   // fuzzy literals match by overlap
     };
     for (const IReteNode &node : Chain) {
         node->IndexSlot = -1;

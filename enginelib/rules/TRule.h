@@ -18,6 +18,11 @@ public:
     QString Name;
     QString Comment;
     int Salience = 0;
+    double CF = 1.0;                   // the certainty factor of the rule's conclusions
+    // A one-shot rule is not activated again once it has fired, until the next reset
+    // (declare (one-shot TRUE)); activations made before it fired stay.
+    bool OneShot = false;
+    bool Fired = false;
     TIEExpressionPtr SalienceExpression;   // salience given as an expression; null for a number
     std::vector<std::vector<IReteNode>> Chains;
     std::vector<TReteToken *> Roots;   // the empty token each chain starts from

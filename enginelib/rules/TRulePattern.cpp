@@ -1,5 +1,8 @@
 #include "TRulePattern.h"
 
+#include "TFuzzyValue.h"
+#include "TInferenceEngine.h"
+
 #include "TFactTemplate.h"
 #include "TIEContext.h"
 
@@ -29,7 +32,8 @@ bool TRulePattern::TermHolds(TIEContext &Context, const TTerm &Term, const TIEVa
     bool holds = false;
     switch (Term.Kind) {
     case TTerm::tkLiteral:
-        holds = Value == Term.Literal;
+        holds = Term.Literal.Type() == ietFuzzy ? TFuzzyValue::Matches(Context.Engine().FuzzyAlpha, Value, Term.Literal)
+                                                : Value == Term.Literal;
         break;
     case TTerm::tkVariable:
         holds = Term.Variable < int(Bindings.size()) && Value == Bindings[Term.Variable];
@@ -90,7 +94,8 @@ void TRulePattern::Match(TIEContext &Context, const TFact &Fact, const std::vect
             // A lone term that compares with a literal or with a variable bound before the
             // pattern decides the field by itself.
             const TTerm &term = field.Alternatives[0][0];
-            if (term.Kind == TTerm::tkLiteral && field.Variable < 0 && (term.Literal == value) == term.Negated)
+            if (term.Kind == TTerm::tkLiteral && field.Variable < 0 && term.Literal.Type() != ietFuzzy
+                && (term.Literal == value) == term.Negated)
                 return;
             if (term.Kind == TTerm::tkVariable && term.Variable >= 0 && term.Variable < int(Bindings.size())
                 && !Bindings[term.Variable].IsVoid() && (Bindings[term.Variable] == value) == term.Negated)

@@ -41,11 +41,21 @@ constexpr TIETypeSet IESlotTypes = IETypeMask(ietSymbol) | IETypeMask(ietString)
 constexpr TIETypeSet IEMultiSlotTypes = IETypeMask(ietList) | IETypeMask(ietFuzzyList);
 constexpr TIETypeSet IENumericTypes = IETypeMask(ietInteger) | IETypeMask(ietFloat);
 
-// Name of a type as the engine's messages and type constraints write it (e.g. "INTEGER").
+// Name of a type as the language writes it (e.g. "INTEGER", what the type function gives).
+LX_ENGINELIB_EXPORT QString IETypeKeyword(TIEType Type);
+// The enumeration member's name of a type ("itInteger"); without its first two characters it
+// names the type to a person.
 LX_ENGINELIB_EXPORT QString GetIETypeName(TIEType Type);
 
-// Upper-case type names of a set joined by Separator, in ordinal order.
+// The names of the types of a set without their prefix ("Symbol, Integer"), joined by
+// Separator, in ordinal order.
 LX_ENGINELIB_EXPORT QString SetToString(TIETypeSet Types, const QString &Separator = QStringLiteral(" "));
+// The type keywords of a set as a type attribute writes them ("SYMBOL INTEGER").
+LX_ENGINELIB_EXPORT QString TypeSetKeywords(TIETypeSet Types);
+
+// The types a type attribute's keyword stands for ("NUMBER": integer and float); 0 for a
+// word that names no type.
+LX_ENGINELIB_EXPORT TIETypeSet IETypeSetNamed(const QString &Name);
 
 // Whether Text holds any of the characters of Characters.
 LX_ENGINELIB_EXPORT bool ContainsCharacters(const QString &Text, const QString &Characters);

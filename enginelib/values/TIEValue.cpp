@@ -1,5 +1,7 @@
 #include "TIEValue.h"
 
+#include "TFuzzyValue.h"
+
 #include "TFact.h"
 #include "TIEExpression.h"
 
@@ -284,6 +286,23 @@ TFact *TIEValue::FactPointer() const
     return const_cast<TFact *>(static_cast<const TFact *>(static_cast<const TObjectData *>(FData.Shared)->Object.get()));
 }
 
+TIEValue TIEValue::Fuzzy(std::shared_ptr<const TFuzzyValue> Value)
+{
+    auto *data = new TObjectData;
+    data->Object = std::move(Value);
+    TIEValue v;
+    v.FData.Shared = data;
+    v.FType = ietFuzzy;
+    return v;
+}
+
+const TFuzzyValue *TIEValue::FuzzyValue() const
+{
+    if (FType != ietFuzzy)
+        return nullptr;
+    return static_cast<const TFuzzyValue *>(static_cast<const TObjectData *>(FData.Shared)->Object.get());
+}
+
 std::shared_ptr<const TIEExpression> TIEValue::Expression() const
 {
     if (FType != ietFunctionCall)
@@ -352,6 +371,7 @@ QString TIEValue::ToString() const
         auto expression = Expression();
         return expression ? expression->ToString() : QString();
     }
+    case ietFuzzy: return FuzzyValue()->Text();
     default: return Text();
     }
 }
@@ -373,6 +393,7 @@ bool TIEValue::EqualsSlow(const TIEValue &Other) const
     case ietList: return Items() == Other.Items();
     case ietFactAddress: return FactPointer() == Other.FactPointer();
     case ietFunctionCall: return ToString() == Other.ToString();
+    case ietFuzzy: return *FuzzyValue() == *Other.FuzzyValue();
     default: return false;   // interned texts are equal only as the same atom
     }
 }
@@ -391,6 +412,7 @@ size_t TIEValue::HashSlow() const
     case ietFactAddress: return seed ^ qHash(quintptr(FactPointer()));
     case ietExternalAddress: return seed ^ qHash(quintptr(FData.Pointer));
     case ietFunctionCall: return seed ^ qHash(ToString());
+    case ietFuzzy: return seed ^ qHash(FuzzyValue()->Set.PointCount());
     default: return IsText(FType) ? seed ^ static_cast<const TAtom *>(FData.Shared)->Hash : seed;
     }
 }

@@ -14,6 +14,7 @@
 namespace lx {
 
 class TFact;
+class TFuzzyValue;
 class TIEExpression;
 class TIEValue;
 
@@ -62,6 +63,7 @@ public:
     static TIEValue Variable(const QString &Name, bool Multifield = false);
     static TIEValue FunctionCall(std::shared_ptr<const TIEExpression> Expression);
     static TIEValue InstanceName(const QString &Name);
+    static TIEValue Fuzzy(std::shared_ptr<const TFuzzyValue> Value);
 
     TIEType Type() const { return FType; }
     bool IsVoid() const { return FType == ietVoid; }
@@ -81,6 +83,8 @@ public:
     TFact *FactPointer() const;
     void *External() const { return FType == ietExternalAddress ? FData.Pointer : nullptr; }
     std::shared_ptr<const TIEExpression> Expression() const;
+    // The fuzzy value of a value of type fuzzy, else null.
+    const TFuzzyValue *FuzzyValue() const;
 
     // The text the engine prints for the value: strings quoted, lists in parentheses.
     QString ToString() const;
@@ -128,7 +132,7 @@ public:
 private:
     static constexpr quint32 SharedTypes = (1u << ietSymbol) | (1u << ietString) | (1u << ietInstanceName)
         | (1u << ietVariable) | (1u << ietMultiVariable) | (1u << ietList) | (1u << ietFactAddress)
-        | (1u << ietFunctionCall);
+        | (1u << ietFunctionCall) | (1u << ietFuzzy);
     static bool IsText(TIEType Type)
     {
         constexpr quint32 texts = (1u << ietSymbol) | (1u << ietString) | (1u << ietInstanceName)

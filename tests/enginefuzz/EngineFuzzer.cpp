@@ -1,8 +1,11 @@
 // libFuzzer target of the inference engine. Every input is given to the engine as a program
 // (each top-level construct and command in turn), as one console command line, as a file to
-// load, as lines typed at the prompt and as the text of a value and a fact. Any of these may fail with the engine's own
+// load, as lines typed at the prompt and as the text of a value, a fact, a fuzzy expression
+// and each kind of knowledge-base file. Any of these may fail with the engine's own
 // errors; a crash, a sanitizer report, a hang, stack exhaustion or an exception of another
 // kind escaping the engine is a finding.
+#include <EFuzzyException.h>
+#include <TFuzzyExpressionParser.h>
 #include <TIEArguments.h>
 #include <TIECommandBuffer.h>
 #include <TInferenceEngine.h>
@@ -98,7 +101,49 @@ void Attempt(Action &&Run)
         Run();
     } catch (const lx::EIEException &) {
         // The engine refused the text: that is an answer, not a finding.
+    } catch (const lx::EFuzzyException &) {
+        // So did the fuzzy library.
     }
+}
+
+// A variable with terms for the fuzzy expressions to name.
+const lx::TFuzzyVariable &FuzzyVariable()
+{
+    static const lx::TFuzzyVariable variable = [] {
+        lx::TFuzzyVariable made(QStringLiteral("speed"), 0, 100);
+        made.AddSet(QStringLiteral("slow"), lx::TFuzzyExpressionParser(made).Parse(QStringLiteral("(z 10 40)")));
+        made.AddSet(QStringLiteral("fast"), lx::TFuzzyExpressionParser(made).Parse(QStringLiteral("(s 50 90)")));
+        return made;
+    }();
+    return variable;
+}
+
+// The text as each kind of knowledge-base file; what loads is saved and loaded again.
+void LoadEachPart(const QString &Text)
+{
+    using TLoad = void (lx::TInferenceEngine::*)(const QString &);
+    using TSave = void (lx::TInferenceEngine::*)(const QString &) const;
+    const struct { TLoad Load; TSave Save; } parts[] = {
+        {&lx::TInferenceEngine::LoadFacts, &lx::TInferenceEngine::SaveFacts},
+        {&lx::TInferenceEngine::LoadFactTemplates, &lx::TInferenceEngine::SaveFactTemplates},
+        {&lx::TInferenceEngine::LoadRules, &lx::TInferenceEngine::SaveRules},
+        {&lx::TInferenceEngine::LoadDefinedTypes, &lx::TInferenceEngine::SaveDefinedTypes},
+        {&lx::TInferenceEngine::LoadFromFile, &lx::TInferenceEngine::SaveToFile},
+    };
+    const QString file = Scratch().Map(QStringLiteral("part-in")), saved = Scratch().Map(QStringLiteral("part-out"));
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        out.write(Text.toUtf8());
+    }
+    for (const auto &part : parts)
+        Attempt([&] {
+            auto engine = MakeEngine();
+            (engine.get()->*part.Load)(file);
+            (engine.get()->*part.Save)(saved);
+            (MakeEngine().get()->*part.Load)(saved);
+        });
 }
 
 } // namespace
@@ -132,5 +177,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     });
     Attempt([&] { MakeEngine()->ParseValue(text); });
     Attempt([&] { MakeEngine()->ParseFact(text); });
+    Attempt([&] {
+        auto engine = MakeEngine();
+        lx::TIEContext context(*engine);
+        context.SetLocal(0, QStringLiteral("x"), lx::TIEValue::Integer(5));
+        engine->EvalFuzzyExpression(FuzzyVariable(), text, context);
+    });
+    LoadEachPart(text);
     return 0;
 }
