@@ -59,6 +59,11 @@ TLxChartInChartValue *TLxChartInChartValues::Add(TLxChartType ChartType, const T
     return value;
 }
 
+TLxChartInChartValues::~TLxChartInChartValues()
+{
+    Clear();
+}
+
 std::unique_ptr<TLxChartValues> TLxChartInChartValues::Create(TPersistent *Owner,
                                                               const TLxChartValueClass &ItemClass) const
 {

@@ -22,6 +22,8 @@ public:
                                    const TLxChartValueClass &ItemClass =
                                        TLxChartValueClass::Of<TLxChartInChartValue>(),
                                    const TConstruction &Construction = {});
+    // The items go while the collection is whole: they reach it as they leave.
+    ~TLxChartInChartValues() override;
 
     // A frame of the default size at (0, 0), without sub chart.
     TLxChartInChartValue *Add();

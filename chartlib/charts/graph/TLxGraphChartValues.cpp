@@ -81,6 +81,11 @@ TLxGraphChartValue *TLxGraphChartValues::Add(const TLxRect &Rect, const QString 
                    Caption, Color);
 }
 
+TLxGraphChartValues::~TLxGraphChartValues()
+{
+    Clear();
+}
+
 std::unique_ptr<TLxChartValues> TLxGraphChartValues::Create(TPersistent *Owner,
                                                             const TLxChartValueClass &ItemClass) const
 {

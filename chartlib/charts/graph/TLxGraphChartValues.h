@@ -22,6 +22,8 @@ public:
                                  const TLxChartValueClass &ItemClass =
                                      TLxChartValueClass::Of<TLxGraphChartValue>(),
                                  const TConstruction &Construction = {});
+    // The items go while the collection is whole: they reach it as they leave.
+    ~TLxGraphChartValues() override;
 
     // A node of the default size at (0, 0) on level 0.
     TLxGraphChartValue *Add();
