@@ -1,6 +1,7 @@
 // Costs of chart values at a million items, and QCustomPlot's data container as the peer.
 
 #include "ILxChartValuesOwner.h"
+#include "TLx2DChartValues.h"
 #include "TLxChartValue.h"
 #include "TLxChartValues.h"
 
@@ -10,11 +11,13 @@
 #include <qcustomplot.h>
 #endif
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace lx;
 
@@ -209,8 +212,54 @@ void BM_SummariesAfterChange(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SummariesAfterChange)->Unit(benchmark::kMillisecond);
+// The numbers of a sine with noise, as the bulk loads take them.
+struct TSineColumns
+{
+    std::vector<double> X, Y;
+    explicit TSineColumns(int N)
+    {
+        std::mt19937 random(1);
+        std::uniform_real_distribution<double> noise(-0.1, 0.1);
+        for (int i = 0; i < N; ++i) {
+            X.push_back(double(i));
+            Y.push_back(std::sin(i * 0.001) + noise(random));
+        }
+    }
+};
+
+void BM_BulkSetXY(benchmark::State &state)
+{
+    const TSineColumns columns(int(state.range(0)));
+    for (auto _ : state) {
+        TLx2DChartValues values(&Chart());
+        values.SetXY(columns.X, columns.Y);
+        benchmark::DoNotOptimize(values.Count());
+        state.PauseTiming();
+        values.Clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BulkSetXY)->Arg(10000)->Arg(Million)->Unit(benchmark::kMillisecond);
 
 #ifdef LX_BENCH_QCUSTOMPLOT
+void BM_QCustomPlotSetData(benchmark::State &state)
+{
+    const TSineColumns columns(int(state.range(0)));
+    const QVector<double> x(columns.X.begin(), columns.X.end());
+    const QVector<double> y(columns.Y.begin(), columns.Y.end());
+    for (auto _ : state) {
+        QCPGraphDataContainer data;
+        QVector<QCPGraphData> points(x.size());
+        for (int i = 0; i < x.size(); ++i)
+            points[i] = QCPGraphData(x[i], y[i]);
+        data.set(points, true);
+        benchmark::DoNotOptimize(data.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_QCustomPlotSetData)->Arg(10000)->Arg(Million)->Unit(benchmark::kMillisecond);
+
 void BM_QCustomPlotAppend(benchmark::State &state)
 {
     const int n = int(state.range(0));

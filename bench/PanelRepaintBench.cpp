@@ -3,7 +3,8 @@
 // (QCPGraph, replot into an image) and Qt Charts (QLineSeries in a QChartView rendered into an
 // image) with the same data, and the floor: one drawPolyline of points mapped beforehand.
 // Also the panel's parts alone (the charts through DrawCharts; everything but the charts) and
-// what one mouse move costs while a zoom box is dragged over a million points.
+// what one mouse move costs while a zoom box is dragged over a million points, a hover move
+// with and without a listener, a wheel notch, and the minimum size a layout asks for.
 // Arguments: points, antialiasing (0/1), zoom (0: full range, 1: 1 % of it in the middle).
 
 #include "LxChartExport.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #ifdef LX_BENCH_QCUSTOMPLOT
@@ -102,11 +104,7 @@ struct TPanelScene
             chart->SetOptions(TChartOptions{coShowInLegend});
             chart->Pen()->SetWidth(PenWidth);
             chart->Pen()->SetColor(LineColor);
-            TLx2DChartValues *values = chart->Values();
-            values->BeginUpdate();
-            for (size_t i = 0; i < w->X.size(); ++i)
-                values->Add(w->X[i], w->Y[i]);
-            values->EndUpdate();
+            chart->Values()->SetXY(w->X, w->Y);
         }
         const int n = Series.Points();
         FixAxis(Panel->BottomAxis(), 0, n - 1.0);
@@ -148,6 +146,32 @@ void BM_PanelZoomedAfterFullView(benchmark::State &State)
     for (auto _ : State)
         DrawPanel(scene.Panel.get(), image, aa);
     Save(image, "zoomed-after-full", State);
+}
+
+// The X shift of a 10-pixel pan of the zoomed view (its 1 % spans about 700 pixels).
+double PanStep(int N)
+{
+    const auto [lo, hi] = XRange(N, true);
+    return (hi - lo) * 10 / 700;
+}
+
+// A 10-pixel pan of the zoomed view, then the repaint, again and again (to and fro).
+void BM_PanelPan(benchmark::State &State)
+{
+    const bool aa = State.range(1) != 0;
+    const int n = int(State.range(0));
+    TPanelScene scene(TSeries(1, n), true);
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    DrawPanel(scene.Panel.get(), image, aa);
+    TLxChartAxis *axis = scene.Panel->BottomAxis();
+    int step = 0;
+    for (auto _ : State) {
+        const double shift = PanStep(n) * ((step++ / 8) % 2 == 0 ? 1 : -1);
+        axis->SetZoomMaximum(axis->ZoomMaximum() + shift);
+        axis->SetZoomMinimum(axis->ZoomMinimum() + shift);
+        DrawPanel(scene.Panel.get(), image, aa);
+    }
+    Save(image, "pan", State);
 }
 
 void BM_PanelTwentySeries(benchmark::State &State)
@@ -262,6 +286,62 @@ void BM_PanelZoomDragMove(benchmark::State &State)
     SendMouse(panel, QEvent::MouseButtonRelease, QPoint(200, 150), Qt::LeftButton, Qt::NoButton);
 }
 
+// One mouse move without a button over a shown panel: the hit test that finds the value under
+// the mouse runs over the visible values only while something listens to hovered (Watched).
+// The "hits" counter says how many moves found a value.
+void BM_PanelHoverMove(benchmark::State &State)
+{
+    TPanelScene scene(TSeries(1, int(State.range(0))), false);
+    TBenchPanel *panel = scene.Panel.get();
+    int hits = 0;
+    if (State.range(1) != 0)
+        QObject::connect(panel, &TLxCustomChartPanel::hovered, panel,
+                         [&hits](TLxCustomChart *, TLxChartValue *Value) { hits += Value ? 1 : 0; });
+    panel->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    panel->repaint();
+    int step = 0;
+    for (auto _ : State) {
+        ++step;
+        SendMouse(panel, QEvent::MouseMove, QPoint(100 + step % 500, 150 + step % 250), Qt::NoButton, Qt::NoButton);
+    }
+    State.counters["hits"] = double(hits);
+}
+
+// One notch of the wheel in and one out about the middle of the chart area, each answered by
+// a repaint of the panel.
+void BM_PanelWheelZoom(benchmark::State &State)
+{
+    TPanelScene scene(TSeries(1, int(State.range(0))), false);
+    TBenchPanel *panel = scene.Panel.get();
+    panel->SetWheelZoom(true);
+    panel->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    panel->repaint();
+    const TRect area = panel->ChartRect();
+    const QPoint at((area.Left + area.Right) / 2, (area.Top + area.Bottom) / 2);
+    const auto turn = [&](int Delta) {
+        QWheelEvent event(QPointF(at), QPointF(panel->mapToGlobal(at)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(panel, &event);
+        panel->repaint();
+    };
+    for (auto _ : State) {
+        turn(QWheelEvent::DefaultDeltasPerStep);
+        turn(-QWheelEvent::DefaultDeltasPerStep);
+    }
+}
+
+// What a layout asks of the panel: its minimum size, measured from its parts.
+void BM_PanelMinimumSizeHint(benchmark::State &State)
+{
+    TPanelScene scene(TSeries(1, int(State.range(0))), false);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(scene.Panel->minimumSizeHint());
+}
+
 // The floor: each walk's points mapped to pixels once beforehand (those the view shows and one
 // neighbour on each side), one drawPolyline per walk per repaint.
 void DrawFloor(benchmark::State &State, const TSeries &Series)
@@ -345,6 +425,22 @@ void BM_QCustomPlot(benchmark::State &State)
     RenderCustomPlot(State, TSeries(1, int(State.range(0))));
 }
 
+void BM_QCustomPlotPan(benchmark::State &State)
+{
+    const int n = int(State.range(0));
+    TCustomPlot plot(TSeries(1, n), State.range(1) != 0, true, 0);
+    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : State) {
+        const double shift = PanStep(n) * ((step++ / 8) % 2 == 0 ? 1 : -1);
+        plot.Plot.xAxis->moveRange(shift);
+        image.fill(Qt::white);
+        QCPPainter painter(&image);
+        plot.Plot.toPainter(&painter, Width, Height);
+    }
+    Save(image, "qcp-pan", State);
+}
+
 void BM_QCustomPlotTwentySeries(benchmark::State &State)
 {
     RenderCustomPlot(State, TSeries(TwentySeries, SeriesPoints));
@@ -426,6 +522,15 @@ void TwentyOfTenThousand(benchmark::internal::Benchmark *B)
     PointsAaZoom(B, {SeriesPoints});
 }
 
+// Pans at 10^6 and 10^7 points, and at 10^8 with LX_BENCH_HUGE set (gigabytes of memory).
+void PanSizes(benchmark::internal::Benchmark *B)
+{
+    B->Args({1000000, 0, 1})->Args({10000000, 0, 1});
+    if (qEnvironmentVariableIsSet("LX_BENCH_HUGE"))
+        B->Args({100000000, 0, 1});
+    Medians(B);
+}
+
 void Million(benchmark::internal::Benchmark *B)
 {
     PointsAaZoom(B, {1000000});
@@ -436,6 +541,7 @@ void Million(benchmark::internal::Benchmark *B)
 BENCHMARK(BM_Panel)->Apply(AllSizes);
 BENCHMARK(BM_PanelZoomedAfterFullView)->ArgsProduct({{1000000}, {0, 1}, {1}})->Apply(Medians);
 BENCHMARK(BM_PanelChartsOnly)->Apply(Million);
+BENCHMARK(BM_PanelPan)->Apply(PanSizes);
 BENCHMARK(BM_PanelWithoutCharts)->Apply(Million);
 BENCHMARK(BM_PanelWithoutChartsAndPart)
     ->ArgsProduct({{1000000}, {0, 1}, {0, 1, 2, 3, 4, 5}})
@@ -447,11 +553,20 @@ BENCHMARK(BM_PanelTwentySeries)->Apply(TwentyOfTenThousand);
 BENCHMARK(BM_PanelWidePen)->Apply(Million);
 BENCHMARK(BM_PanelTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
 BENCHMARK(BM_PanelZoomDragMove)->Args({1000000, 0, 0})->Apply(Medians);
+BENCHMARK(BM_PanelHoverMove)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"points", "watched"})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PanelWheelZoom)->Args({1000000, 0, 0})->Apply(Medians);
+BENCHMARK(BM_PanelMinimumSizeHint)->Arg(1000000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Floor)->Apply(AllSizes);
 BENCHMARK(BM_FloorTwentySeries)->Apply(TwentyOfTenThousand);
 #ifdef LX_BENCH_QCUSTOMPLOT
 BENCHMARK(BM_QCustomPlot)->Apply(AllSizes);
 BENCHMARK(BM_QCustomPlotTwentySeries)->Apply(TwentyOfTenThousand);
+BENCHMARK(BM_QCustomPlotPan)->Apply(PanSizes);
 BENCHMARK(BM_QCustomPlotWidePen)->Apply(Million);
 BENCHMARK(BM_QCustomPlotTwentySeriesWidePen)->Apply(TwentyOfTenThousand);
 #endif

@@ -3,8 +3,9 @@
 #include "LxChartlibExport.h"
 
 // The concrete chart components: the values of points with two and three numbers and with a
-// picture index, the generic chart, the line, area, bar, pie, EQ (level meter) and guide charts
-// with their values, and the map between chart classes and their identifiers.
+// picture index, the generic chart, the line, area, bar, pie, point, shape, arrow, EQ (level
+// meter) and guide charts with their values, and the map between chart classes and their
+// identifiers.
 
 #include "LxChartConsts.h"
 #include "TLx2DChartValue.h"
@@ -14,11 +15,17 @@
 #include "TLx3DChartValue.h"
 #include "TLx3DChartValues.h"
 #include "TLxAreaChart.h"
+#include "TLxArrowChart.h"
+#include "TLxArrowChartValue.h"
+#include "TLxArrowChartValues.h"
 #include "TLxBarChart.h"
 #include "TLxBarChartValue.h"
 #include "TLxBarChartValues.h"
 #include "TLxChart.h"
+#include "TLxChartPointInfo.h"
 #include "TLxCustomLineChart.h"
+#include "TLxCustomPointChart.h"
+#include "TLxDefaultShape.h"
 #include "TLxEQChart.h"
 #include "TLxEQChartValue.h"
 #include "TLxEQChartValues.h"
@@ -29,6 +36,10 @@
 #include "TLxGuideChartValues.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
+#include "TLxPointChart.h"
+#include "TLxShapeChart.h"
+#include "TLxShapeChartValue.h"
+#include "TLxShapeChartValues.h"
 #include "TLxPieChart.h"
 #include "TLxPieChartValue.h"
 #include "TLxPieChartValues.h"

@@ -1,5 +1,7 @@
 #include "TChunkedItemList.h"
 
+#include <algorithm>
+
 #include <mutex>
 
 namespace lx {
@@ -66,6 +68,12 @@ TChunkedItemList::~TChunkedItemList()
         SlotArrays().Give(FChunks[i].Slots);
     if (FSpareSlots)
         SlotArrays().Give(FSpareSlots);
+}
+
+void TChunkedItemList::Reserve(int Capacity)
+{
+    const size_t chunks = (size_t(std::max(Capacity, 0)) + ChunkSize) / ChunkSize + 1;
+    FChunks.reserve(FFirstChunk + chunks);
 }
 
 void TChunkedItemList::AddChunk()

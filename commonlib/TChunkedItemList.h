@@ -78,6 +78,9 @@ public:
         FBase = next;
         return item;
     }
+    // Room in the chunk table for Capacity items, so that growing to that many does not move
+    // the table.
+    void Reserve(int Capacity);
     // Removes the item at Index, closing the gap from the nearer end.
     void EraseAt(int Index)
     {

@@ -102,6 +102,8 @@ protected:
     [[noreturn]] static void RaiseIndexError(int Index);
     // Direct access for subclasses that must not notify (index already checked).
     TGCollectionItem *ItemAt(int Index) const { return FItems.At(Index); }
+    // Room for Capacity items in the item list.
+    void ReserveItems(int Capacity) { FItems.Reserve(Capacity); }
     // Moves without notification.
     void MoveItem(int CurIndex, int NewIndex);
     void ExchangeItems(int Index1, int Index2);

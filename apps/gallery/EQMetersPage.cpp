@@ -50,6 +50,7 @@ public:
         FStereo->SetSpacing(35);
         FStereo->SetEQSizePct(60);
         FStereo->SetEQOptions(FStereo->EQOptions() + eqoPartial);
+        FStereo->Parent()->LeftAxis()->SetMinStepIncrement(1); // one label per channel
         FSmooth = AddMeters(content, QStringLiteral("Smooth"), 8);
         FSmooth->SetStyle(eqSmooth);
         FSingle = AddMeters(content, QStringLiteral("Single segment"), 8);
@@ -142,4 +143,4 @@ private:
 
 } // namespace
 
-GALLERY_PAGE(EQMetersPage, "13-eq-meters", "EQ meters, live");
+GALLERY_PAGE(EQMetersPage, "14-eq-meters", "EQ meters, live");

@@ -158,4 +158,4 @@ private:
 
 } // namespace
 
-GALLERY_PAGE(GuidesPage, "14-guides", "Guides to pick and drag");
+GALLERY_PAGE(GuidesPage, "15-guides", "Guides to pick and drag");

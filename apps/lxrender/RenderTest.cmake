@@ -104,3 +104,13 @@ execute_process(COMMAND ${LXRENDER} --help RESULT_VARIABLE rc OUTPUT_VARIABLE he
 if(NOT rc EQUAL 0 OR NOT help MATCHES "Usage: lxrender")
   message(FATAL_ERROR "--help failed (${rc}): ${help}")
 endif()
+
+# Every example document loads and draws, each kind of chart through its own.
+foreach(example points shapes arrows)
+  execute_process(COMMAND ${LXRENDER} ${SOURCE}/examples/${example}.json ${WORK}/${example}.png
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "lxrender of ${example}.json failed (${rc}): ${err}")
+  endif()
+  expect_file_starts_with(${WORK}/${example}.png "89504e470d0a1a0a")
+endforeach()

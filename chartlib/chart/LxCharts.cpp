@@ -25,13 +25,16 @@ struct TChartKind
 };
 
 // The kinds this library provides, in the order of their identifiers.
-const std::array<TChartKind, 6> &ChartKinds()
+const std::array<TChartKind, 9> &ChartKinds()
 {
-    static const std::array<TChartKind, 6> kinds{{
+    static const std::array<TChartKind, 9> kinds{{
         TChartKind::Of<TLxAreaChart>(ctAreaChart),
+        TChartKind::Of<TLxArrowChart>(ctArrowChart),
         TChartKind::Of<TLxBarChart>(ctBarChart),
         TChartKind::Of<TLxLineChart>(ctLineChart),
         TChartKind::Of<TLxPieChart>(ctPieChart),
+        TChartKind::Of<TLxPointChart>(ctPointChart),
+        TChartKind::Of<TLxShapeChart>(ctShapeChart),
         TChartKind::Of<TLxEQChart>(ctEQChart),
         TChartKind::Of<TLxGuideChart>(ctGuideChart),
     }};

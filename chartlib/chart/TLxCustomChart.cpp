@@ -15,10 +15,15 @@
 #include "TLxChartValue.h"
 #include "TLxChartValues.h"
 #include "TLxCustomChartPanel.h"
+#include "TLxVisibleIndexRange.h"
 #include "TPen.h"
 #include "TPersistentClass.h"
 
+#include <QMetaMethod>
+#include <QScopedValueRollback>
+
 #include <algorithm>
+#include <utility>
 
 namespace lx {
 
@@ -60,6 +65,8 @@ TLxCustomChart::TLxCustomChart(TComponent *AOwner, const TConstruction &Construc
 
 TLxCustomChart::~TLxCustomChart()
 {
+    // Receivers may be half destroyed themselves (a form deleting its children).
+    blockSignals(true);
     FUpdateCount = 1;
     SetParent(nullptr);
     LeaveAxes();
@@ -384,6 +391,8 @@ void TLxCustomChart::Changed()
     UpdateAxisInfo(FHorizontalAxis);
     if (FOnChange)
         FOnChange(this);
+    if (!FChangedSignalHeld)
+        Q_EMIT changed();
 }
 
 void TLxCustomChart::Changed(TLxChartValue *Value)
@@ -400,6 +409,7 @@ void TLxCustomChart::Changed(TLxChartValue *Value)
     UpdateAxisInfo(FHorizontalAxis);
     if (FOnValueChange)
         FOnValueChange(this, Value);
+    Q_EMIT valuesChanged(Value);
 }
 
 void TLxCustomChart::SenderChanged(TObject *)
@@ -417,6 +427,11 @@ void TLxCustomChart::ValueSelectionChanged(TLxChartValue *Value)
         FParent->ValueSelectionChanged(this, Value);
     if (FOnValueSelectionChange)
         FOnValueSelectionChange(this, Value);
+    Q_EMIT valueSelectionChanged(Value);
+    if (FState == csSelecting || FState == csDeselecting || FState == csToggleSelection)
+        ++FSelectionChanges;
+    else
+        Q_EMIT selectionChanged();
 }
 
 void TLxCustomChart::ValueVisibleChanged(TLxChartValue *Value)
@@ -427,6 +442,20 @@ void TLxCustomChart::ValueVisibleChanged(TLxChartValue *Value)
         FParent->ValueVisibleChanged(this, Value);
     if (FOnValueVisibleChange)
         FOnValueVisibleChange(this, Value);
+    Q_EMIT valueVisibilityChanged(Value);
+}
+
+bool TLxCustomChart::HoverIsWatched() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TLxCustomChart::hovered));
+}
+
+void TLxCustomChart::SetHoveredValue(TLxChartValue *Value)
+{
+    if (Value == FHoveredValue)
+        return;
+    FHoveredValue = Value;
+    Q_EMIT hovered(Value);
 }
 
 void TLxCustomChart::VisibleChanged()
@@ -688,33 +717,22 @@ void TLxCustomChart::ComputeAxisInfo() const
     const int count = FValues ? FValues->Count() : 0;
     FFirstIndex = 0;
     FLastIndex = count - 1;
-    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming())
+    if (const TLxChartAxis *axis = IndexAxis(); axis && axis->Zooming() && VisibleRangeFollowsZoom())
         ZoomedIndexRange(axis, count, FFirstIndex, FLastIndex);
     FVisibleCount = FLastIndex - FFirstIndex + 1;
 }
 
-// The scan assumes the values ordered by the axis's dimension; a dimension the values do not
-// have reads as the value's index.
+// The values are assumed ordered by the axis's dimension (see TLxVisibleIndexFinder); a
+// dimension the values do not have reads as the value's index.
 void TLxCustomChart::ZoomedIndexRange(const TLxChartAxis *Axis, int Count, int &First,
                                       int &Last) const
 {
-    const int dim = Axis->Dimension();
-    const double zoomMinimum = Axis->ZoomMinimum();
-    const double zoomMaximum = Axis->ZoomMaximum();
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < Count && last < 0; ++i) {
-        const TLxChartValue *value = FValues->Items(i);
-        const double x = dim >= 0 && dim < value->ValueCount() ? value->GetValue(dim) : double(i);
-        if (first < 0 && x >= zoomMinimum)
-            first = std::max(0, i - 1);
-        if (x > zoomMaximum)
-            last = i;
-    }
-    if (first >= 0)
-        First = first;
-    if (last >= 0)
-        Last = last;
+    if (!FValues || Count == 0)
+        return;
+    const TLxVisibleIndexRange range
+        = FIndexFinder.Find(*FValues, Axis->Dimension(), Axis->ZoomMinimum(), Axis->ZoomMaximum());
+    First = range.First;
+    Last = range.Last;
 }
 
 int TLxCustomChart::FirstIndex() const
@@ -775,6 +793,7 @@ void TLxCustomChart::Draw(TCanvas *Canvas, const TRect &Rect, TLxChartAxis *Vert
     TLxChartAxis *savedHorizontal = FHorizontalAxis;
     TNotifyEvent savedOnChange = std::move(FOnChange);
     FOnChange = nullptr;
+    const QScopedValueRollback<bool> holdChanged(FChangedSignalHeld, true);
     // Joining or leaving an axis's chart list may show or hide it: the given axes keep the
     // visibility they had, before and after.
     const bool verticalVisible = VertAxis && VertAxis->Visible();
@@ -942,23 +961,40 @@ TLxRect TLxCustomChart::PixelsToValues(const TRect &Rect) const
     return TLxCustomChartPanel::RectToAxesRect(Rect, FHorizontalAxis, FVerticalAxis);
 }
 
-bool TLxCustomChart::IsSelectable(const TRect &Rect) const
+TLxChartValue *TLxCustomChart::ValueAt(const TRect &Rect) const
 {
     if (!FValues || !FHorizontalAxis || !FVerticalAxis)
-        return false;
+        return nullptr;
     const TLxRect area = PixelsToValues(Rect);
     const int last = std::min(LastIndex(), FValues->Count() - 1);
     for (int i = std::max(FirstIndex(), 0); i <= last; ++i) {
-        const TLxChartValue *value = FValues->Items(i);
+        TLxChartValue *value = FValues->Items(i);
         if (value->Visible() && value->Selectable(area, csaSelect))
-            return true;
+            return value;
     }
-    return false;
+    return nullptr;
+}
+
+bool TLxCustomChart::IsSelectable(const TRect &Rect) const
+{
+    return ValueAt(Rect) != nullptr;
 }
 
 void TLxCustomChart::Select(const TRect &Rect, TLxChartSelectionAction Action)
 {
-    InState(FState, StateFor(Action), [&] { InternalSelect(Rect, Action); });
+    FSelectionChanges = 0;
+    const auto announce = [this] {
+        if (std::exchange(FSelectionChanges, 0) > 0)
+            Q_EMIT selectionChanged();
+    };
+    try {
+        InState(FState, StateFor(Action), [&] { InternalSelect(Rect, Action); });
+    } catch (...) {
+        // What changed before a handler failed is announced all the same.
+        announce();
+        throw;
+    }
+    announce();
 }
 
 void TLxCustomChart::InternalSelect(const TRect &Rect, TLxChartSelectionAction Action)
@@ -976,17 +1012,8 @@ void TLxCustomChart::InternalSelect(const TRect &Rect, TLxChartSelectionAction A
 
 void TLxCustomChart::MouseHover(const TRect &Rect)
 {
-    if (!FValues || !FHorizontalAxis || !FVerticalAxis || !FParent)
-        return;
-    const TLxRect area = PixelsToValues(Rect);
-    const int last = std::min(LastIndex(), FValues->Count() - 1);
-    for (int i = std::max(FirstIndex(), 0); i <= last; ++i) {
-        const TLxChartValue *value = FValues->Items(i);
-        if (value->Visible() && value->Selectable(area, csaSelect)) {
-            FParent->SetScreenCursor(FCursor);
-            return;
-        }
-    }
+    if (FParent && ValueAt(Rect))
+        FParent->SetScreenCursor(FCursor);
 }
 
 } // namespace lx

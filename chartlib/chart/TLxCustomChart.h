@@ -9,6 +9,7 @@
 #include "TColor.h"
 #include "TComponent.h"
 #include "TCursor.h"
+#include "TLxVisibleIndexRange.h"
 #include "TRect.h"
 
 #include <QObject>
@@ -40,6 +41,7 @@ class TLxCustomChartPanel;
 class LX_CHARTLIB_EXPORT TLxCustomChart : public QObject, public TComponent, public ILxChartValuesOwner
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("TLxChartValue.h")
 public:
     static constexpr TChartOptions DefaultOptions{coColorEachPoint, coShowInLegend,
                                                   coAllowSingleValue, coLabelEachPoint};
@@ -132,6 +134,31 @@ public:
     const TLxChartValueEvent2 &OnValueVisibleChange() const { return FOnValueVisibleChange; }
     void SetOnValueVisibleChange(TLxChartValueEvent2 Value) { FOnValueVisibleChange = std::move(Value); }
 
+    // The value under the mouse, as the panel found it (none when the mouse left the chart's
+    // values): emits hovered when it differs from the last one.
+    void SetHoveredValue(TLxChartValue *Value);
+    TLxChartValue *HoveredValue() const { return FHoveredValue; }
+    // True while something is connected to hovered.
+    bool HoverIsWatched() const;
+
+Q_SIGNALS:
+    // Beside the callbacks and at the same moments, also when no callback is set.
+    // A change that repaints the chart (OnChange).
+    void changed();
+    // A value changed; none when the collection changed as a whole (OnValueChange).
+    void valuesChanged(lx::TLxChartValue *Value);
+    // One value was selected or deselected (OnValueSelectionChange).
+    void valueSelectionChanged(lx::TLxChartValue *Value);
+    // One value was shown or hidden (OnValueVisibleChange).
+    void valueVisibilityChanged(lx::TLxChartValue *Value);
+    // The selection changed: once after Select when it changed any value, else with each
+    // value's change.
+    void selectionChanged();
+    // The mouse came over Value of this chart, or left its values (none).
+    void hovered(lx::TLxChartValue *Value);
+
+public:
+
     // Virtual operations, in slot order.
     virtual void InternalDraw(TCanvas *Canvas, const TRect &Rect);
     virtual void InternalSelect(const TRect &Rect, TLxChartSelectionAction Action);
@@ -163,6 +190,8 @@ public:
     virtual QString FormatValue(const TLxChartValue *Value, TLxLegendTextStyle Style) const;
     virtual void Select(const TRect &Rect, TLxChartSelectionAction Action);
     virtual bool IsSelectable(const TRect &Rect) const;
+    // The first visible value of the visible range that the pixel rectangle hits, or none.
+    virtual TLxChartValue *ValueAt(const TRect &Rect) const;
     virtual double GetAdjOffsetVertical() const;
     virtual bool IsVisible() const;
 
@@ -203,6 +232,11 @@ protected:
     virtual void AxisChanged(TLxChartAxis *Axis);
     virtual void ParentChanged();
     virtual std::unique_ptr<TLxChartValues> CreateChartValues();
+
+    // Whether a zoomed horizontal axis narrows FirstIndex .. LastIndex to the values inside
+    // the zoom range (true here). Charts whose values reach beyond their X (arrows, shapes)
+    // keep every value in the range.
+    virtual bool VisibleRangeFollowsZoom() const { return true; }
 
     // Runs Add inside an update bracket of the values, unless the chart is being loaded, and
     // then sets Preview (also when Add raised): the frame of every CreatePreviewValues.
@@ -280,12 +314,19 @@ private:
     mutable int FFirstIndex = 0;
     mutable int FLastIndex = -1;
     mutable int FVisibleCount = 0;
+    mutable TLxVisibleIndexFinder FIndexFinder;
     TLxChartDrawingEvent FOnDrawing;
     TLxChartDrawEvent FOnDraw;
     TNotifyEvent FOnChange;
     TLxChartValueEvent2 FOnValueChange;
     TLxChartValueEvent2 FOnValueSelectionChange;
     TLxChartValueEvent2 FOnValueVisibleChange;
+    // Held while the chart draws with borrowed axes, as OnChange is.
+    bool FChangedSignalHeld = false;
+    // Selection changes counted during Select, announced once at its end.
+    int FSelectionChanges = 0;
+    // Compared only, never read: the value may be gone.
+    TLxChartValue *FHoveredValue = nullptr;
 };
 
 } // namespace lx

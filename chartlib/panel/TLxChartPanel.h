@@ -45,6 +45,8 @@ class LX_CHARTLIB_EXPORT TLxChartPanel : public TLxCustomChartPanel
     Q_PROPERTY(lx::TShiftState UserZoom READ UserZoom WRITE SetUserZoom)
     Q_PROPERTY(lx::TShiftState UserPan READ UserPan WRITE SetUserPan)
     Q_PROPERTY(lx::TShiftState UserSelect READ UserSelect WRITE SetUserSelect)
+    Q_PROPERTY(bool WheelZoom READ WheelZoom WRITE SetWheelZoom)
+    Q_PROPERTY(double WheelZoomFactor READ WheelZoomFactor WRITE SetWheelZoomFactor)
     Q_PROPERTY(lx::TLxChartPanelCharts *Charts READ OwnCharts)
 public:
     explicit TLxChartPanel(QWidget *AParent = nullptr, const TConstruction &Construction = {})

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace lx {
 
@@ -96,6 +97,9 @@ TLxCustomChartPanel::TLxCustomChartPanel(TComponent *AOwner, QWidget *AParent,
 TLxCustomChartPanel::~TLxCustomChartPanel()
 {
     ClearEvents();
+    // Receivers may be half destroyed themselves (a form deleting its children).
+    blockSignals(true);
+    FHoveredChart = nullptr;
     // Charts let go of the panel and its axes while both are still whole; the panel's own
     // charts are destroyed here.
     BeforeDestruction();
@@ -463,9 +467,23 @@ TLxRect TLxCustomChartPanel::RectToAxesRect(const TRect &Rect, const TLxChartAxi
 
 void TLxCustomChartPanel::Select(const TRect &Rect, TLxChartSelectionAction Action)
 {
-    for (TLxCustomChart *chart : FCharts->GetEnumerator())
-        if (chart->IsVisible())
-            chart->Select(Rect, Action);
+    FSelecting = true;
+    FSelectionChanges = 0;
+    const auto announce = [this] {
+        FSelecting = false;
+        if (std::exchange(FSelectionChanges, 0) > 0)
+            Q_EMIT selectionChanged();
+    };
+    try {
+        for (TLxCustomChart *chart : FCharts->GetEnumerator())
+            if (chart->IsVisible())
+                chart->Select(Rect, Action);
+    } catch (...) {
+        // What changed before a handler failed is announced all the same.
+        announce();
+        throw;
+    }
+    announce();
 }
 
 void TLxCustomChartPanel::SetScreenCursor(TCursor Cursor)
@@ -489,12 +507,17 @@ void TLxCustomChartPanel::Changed()
 {
     if (FOnChange)
         FOnChange(this);
+    Q_EMIT changed();
 }
 
 void TLxCustomChartPanel::Changed(TLxCustomChart *Chart)
 {
+    // The value under the mouse may have moved or gone.
+    if (Chart && Chart == FHoveredChart)
+        SetHovered(nullptr, nullptr);
     if (FOnChartChange)
         FOnChartChange(this, Chart);
+    Q_EMIT chartChanged(Chart);
     if (FLegend->NeedsUpdate() || (!FLegend->IsShowingCharts() && Chart == FCharts->ActiveChart()))
         FLegend->SetNeedsUpdate(true);
     Invalidate();
@@ -543,6 +566,7 @@ void TLxCustomChartPanel::ValueChanged(TLxCustomChart *Chart, TLxChartValue *Val
 {
     if (FOnChartValueChange)
         FOnChartValueChange(this, Chart, Value);
+    Q_EMIT valuesChanged(Chart, Value);
     Changed(Chart);
 }
 
@@ -550,6 +574,8 @@ void TLxCustomChartPanel::ValueSelectionChanged(TLxCustomChart *Chart, TLxChartV
 {
     if (FOnChartValueSelectionChange)
         FOnChartValueSelectionChange(this, Chart, Value);
+    Q_EMIT valueSelectionChanged(Chart, Value);
+    SelectionChanged();
     Invalidate();
 }
 
@@ -557,6 +583,7 @@ void TLxCustomChartPanel::ValueVisibleChanged(TLxCustomChart *Chart, TLxChartVal
 {
     if (FOnChartValueVisibleChange)
         FOnChartValueVisibleChange(this, Chart, Value);
+    Q_EMIT valueVisibilityChanged(Chart, Value);
     Invalidate();
 }
 
@@ -632,6 +659,24 @@ void TLxCustomChartPanel::PlaceLegend(TCanvas *Canvas, TRect &R)
     }
 }
 
+TRect TLxCustomChartPanel::MeasureAxes(TCanvas *Canvas, const TRect &R)
+{
+    int spaceLeft = 10, spaceTop = 10, spaceRight = 10, spaceBottom = 10;
+    auto measured = [&](TLxChartAxis *Axis) {
+        Axis->CalculateBounds(Canvas, R);
+        return Axis->Visible() && Axis->InwardPosition() == 0;
+    };
+    if (measured(FLeftAxis.get()))
+        spaceLeft = FLeftAxis->Width();
+    if (measured(FTopAxis.get()))
+        spaceTop = FTopAxis->Height();
+    if (measured(FRightAxis.get()))
+        spaceRight = FRightAxis->Width();
+    if (measured(FBottomAxis.get()))
+        spaceBottom = FBottomAxis->Height();
+    return TRect(R.Left + spaceLeft, R.Top + spaceTop, R.Right - spaceRight, R.Bottom - spaceBottom);
+}
+
 // Lays the panel out and draws it, back to front: background and gradient, header and footer
 // bands, the legend's side, the axes round the chart area, the charts, the legend, the
 // foreground. The bands of header and footer run from the edge of Rect, not of the margins.
@@ -658,21 +703,7 @@ void TLxCustomChartPanel::InternalDraw(TCanvas *Canvas, const TRect &Rect)
     if (legendShown && !FLegend->Overlay())
         PlaceLegend(Canvas, r);
 
-    int spaceLeft = 10, spaceTop = 10, spaceRight = 10, spaceBottom = 10;
-    auto measured = [&](TLxChartAxis *Axis) {
-        Axis->CalculateBounds(Canvas, r);
-        return Axis->Visible() && Axis->InwardPosition() == 0;
-    };
-    if (measured(FLeftAxis.get()))
-        spaceLeft = FLeftAxis->Width();
-    if (measured(FTopAxis.get()))
-        spaceTop = FTopAxis->Height();
-    if (measured(FRightAxis.get()))
-        spaceRight = FRightAxis->Width();
-    if (measured(FBottomAxis.get()))
-        spaceBottom = FBottomAxis->Height();
-
-    const TRect chartRect(r.Left + spaceLeft, r.Top + spaceTop, r.Right - spaceRight, r.Bottom - spaceBottom);
+    const TRect chartRect = MeasureAxes(Canvas, r);
     if (FChartBackground->Visible())
         FChartBackground->Draw(Canvas, chartRect, FLeftAxis.get(), FBottomAxis.get());
     if (FBottomAxis->Visible())
@@ -684,6 +715,7 @@ void TLxCustomChartPanel::InternalDraw(TCanvas *Canvas, const TRect &Rect)
     if (FRightAxis->Visible())
         FRightAxis->Draw(Canvas, TRect(chartRect.Left, chartRect.Top, r.Right, chartRect.Bottom));
     FChartRect = chartRect;
+    FAxesRect = r;
     DrawCharts(Canvas, FChartRect);
     if (legendShown)
         FLegend->Draw(Canvas, r1);

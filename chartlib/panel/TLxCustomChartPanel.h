@@ -17,10 +17,13 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace lx {
@@ -64,6 +67,9 @@ class LX_CHARTLIB_EXPORT TLxCustomChartPanel : public QWidget,
                             public TLxChartLegendCharts
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("TLxChartAxis.h")
+    Q_MOC_INCLUDE("TLxChartValue.h")
+    Q_MOC_INCLUDE("TLxCustomChart.h")
 public:
     // The frame drawn round the panel: the outer and inner bevels and the border.
     enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
@@ -165,6 +171,13 @@ public:
     // The cursor shown over the panel (a chart sets it over a value it can select).
     void SetScreenCursor(TCursor Cursor);
 
+    // A 400 x 300 panel, never smaller than the minimum: the margins, the frame, header,
+    // footer, legend and axes as they measure at that size round a chart area of
+    // MinimumChartArea.
+    static constexpr QSize MinimumChartArea{60, 40};
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // User interaction: the gestures allowed and the exact shift states that start them.
     static constexpr TChartUserActions DefaultUserActions{cuaZoom, cuaPan};
     static constexpr TShiftState DefaultUserZoom{ssLeft};
@@ -186,6 +199,22 @@ public:
     // (Right, Bottom); while panning, the last point panned to.
     TChartUserActionExt UserAction() const { return FUserAction; }
     TRect SelectionBox() const { return FSelectionBox; }
+    // Ends the gesture in progress without its effect: the box goes, a pan is undone (Escape
+    // does this).
+    void CancelGesture();
+
+    // The mouse wheel zooms the axes under the cursor about the cursor; off by default.
+    bool WheelZoom() const { return FWheelZoom; }
+    void SetWheelZoom(bool Value) { FWheelZoom = Value; }
+    // The share of the zoom range one wheel notch keeps, between 0 and 1 (exclusive).
+    static constexpr double DefaultWheelZoomFactor = 0.85;
+    double WheelZoomFactor() const { return FWheelZoomFactor; }
+    void SetWheelZoomFactor(double Value);
+    // Zooms as Steps notches of the wheel at client Point do (negative steps widen the
+    // range): in the chart area the bottom and left axes, over an axis that axis alone.
+    // False when no axis lies under Point or none could change (zoomed in as far as doubles
+    // tell, or widened to the full range).
+    bool ZoomAt(const TPoint &Point, double Steps);
 
     // Zoom the bottom (or top) and then the left (or right) axis to a pixel or value
     // rectangle, then OnZoom.
@@ -195,6 +224,9 @@ public:
     // Pan the chosen horizontal axis by DX and vertical axis by DY, then OnPan.
     virtual void Pan(int DX, int DY, bool UseBottom, bool UseLeft);
     virtual void Pan(double DX, double DY, bool UseBottom, bool UseLeft);
+    // The chart and value under the mouse that hovered last announced.
+    TLxCustomChart *HoveredChart() const;
+    TLxChartValue *HoveredValue() const { return FHoveredValue; }
     // The inverting focus frame of Rect over the picture: drawing the same rectangle a
     // second time takes it away again. Only the overlay is repainted, never the charts.
     void DrawSelectionBox(const TRect &Rect);
@@ -266,6 +298,33 @@ public:
     LX_PANEL_DRAWING_EVENTS(TopAxis)
     LX_PANEL_DRAWING_EVENTS(BottomAxis)
 
+Q_SIGNALS:
+    // Beside the callbacks and at the same moments, also when no callback is set.
+    // Any change of the panel or of a sub-object (OnChange).
+    void changed();
+    // A chart changed (OnChartChange).
+    void chartChanged(lx::TLxCustomChart *Chart);
+    // A value of Chart changed; none when its collection changed as a whole
+    // (OnChartValueChange).
+    void valuesChanged(lx::TLxCustomChart *Chart, lx::TLxChartValue *Value);
+    // One value was selected or deselected (OnChartValueSelectionChange).
+    void valueSelectionChanged(lx::TLxCustomChart *Chart, lx::TLxChartValue *Value);
+    // One value was shown or hidden (OnChartValueVisibleChange).
+    void valueVisibilityChanged(lx::TLxCustomChart *Chart, lx::TLxChartValue *Value);
+    // The selection changed: once after Select when it changed any value, else with each
+    // value's change.
+    void selectionChanged();
+    // The mouse came over a value, moved to another or left them (both none). Found while
+    // selection is allowed, or while something is connected here or to a chart's hovered.
+    void hovered(lx::TLxCustomChart *Chart, lx::TLxChartValue *Value);
+    // The axes zoomed, unzoomed or panned (OnZoom, OnUnzoom, OnPan); an axis the wheel left
+    // alone is none.
+    void zoomed(lx::TLxChartAxis *Horizontal, lx::TLxChartAxis *Vertical);
+    void unzoomed(lx::TLxChartAxis *Horizontal, lx::TLxChartAxis *Vertical);
+    void panned(lx::TLxChartAxis *Horizontal, lx::TLxChartAxis *Vertical);
+
+public:
+
     // ILxChartAxisOwner.
     TRect AxisChartRect(const TLxChartAxis &Axis) const override;
     const TFont *AxisFont(const TLxChartAxis &Axis) const override;
@@ -305,6 +364,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
+    void wheelEvent(QWheelEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void leaveEvent(QEvent *Event) override;
 
     const TLxChartList *LegendChartList() const override { return FCharts.get(); }
 
@@ -312,6 +374,8 @@ private:
     TNotifyEvent SenderChangedEvent();
     // The legend takes space at its side of R, and leaves R what is left.
     void PlaceLegend(TCanvas *Canvas, TRect &R);
+    // Each axis measures itself for R; the chart area is what they leave of it.
+    TRect MeasureAxes(TCanvas *Canvas, const TRect &R);
     bool LegendHasLines() const;
     void PassFontOn();
     void RenderPicture();
@@ -321,6 +385,21 @@ private:
     // Mouse handling of the gestures, behind the Qt handlers.
     void HandleMouse(QMouseEvent *Event, void (TLxCustomChartPanel::*Handler)(int, int, TShiftState),
                      bool DoubleClick = false);
+    // Runs an input handler; nothing it throws leaves the Qt event handler.
+    void Guarded(const char *What, const std::function<void()> &Handler);
+    void Zoomed(TLxChartAxis *Horizontal, TLxChartAxis *Vertical);
+    void Unzoomed(TLxChartAxis *Horizontal, TLxChartAxis *Vertical);
+    void Panned(TLxChartAxis *Horizontal, TLxChartAxis *Vertical);
+    void SelectionChanged();
+    // Announces the chart and value under the mouse when they differ from the last.
+    void SetHovered(TLxCustomChart *Chart, TLxChartValue *Value);
+    bool HoverIsWatched() const;
+    // The bottom or top and the left or right axis.
+    std::pair<TLxChartAxis *, TLxChartAxis *> ChosenAxes(bool UseBottom, bool UseLeft) const;
+    // The axes the wheel zooms at a client point.
+    std::pair<TLxChartAxis *, TLxChartAxis *> AxesAt(const TPoint &Point) const;
+    // The chart area's size this panel would have at Size.
+    QSize ChartAreaAt(const QSize &Size) const;
     TChartUserActionExt GestureFor(TShiftState Shift) const;
     // The drag's current point: X, and Y or the proportional one.
     TPoint SecondCorner(int X, int Y, TShiftState Shift) const;
@@ -346,6 +425,8 @@ private:
     std::unique_ptr<TLxChartList> FCharts;
     std::unique_ptr<TLxChartPanelCharts> FOwnCharts;
     TRect FChartRect;
+    // What the axes were measured in at the last layout: the chart area and their bands.
+    TRect FAxesRect;
     TColor FSelectionColor = DefaultSelectionColor;
     TBevelCut FBevelOuter = bvRaised;
     TBevelCut FBevelInner = bvNone;
@@ -378,6 +459,15 @@ private:
     TChartUserActionExt FUserAction = uaNone;
     TRect FSelectionBox;
     std::vector<TRect> FShownBoxes;
+    // The zoom ranges of the bottom and left axes when the pan began, for undoing it.
+    TLxRect FPanStart;
+    bool FWheelZoom = false;
+    double FWheelZoomFactor = DefaultWheelZoomFactor;
+    bool FSelecting = false;
+    int FSelectionChanges = 0;
+    QPointer<TLxCustomChart> FHoveredChart;
+    // Compared only, never read: the value may be gone.
+    TLxChartValue *FHoveredValue = nullptr;
 };
 
 } // namespace lx

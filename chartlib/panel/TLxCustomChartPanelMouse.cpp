@@ -8,56 +8,160 @@
 
 #include "MathUtils.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace lx {
 
 // Programmatic zoom and pan ----------------------------------------------------------------
 
+std::pair<TLxChartAxis *, TLxChartAxis *> TLxCustomChartPanel::ChosenAxes(bool UseBottom, bool UseLeft) const
+{
+    return {GetAxis(UseBottom ? haBottomAxis : haTopAxis), GetAxis(UseLeft ? vaLeftAxis : vaRightAxis)};
+}
+
 void TLxCustomChartPanel::Zoom(const TRect &Rect, bool UseBottom, bool UseLeft)
 {
-    GetAxis(UseBottom ? haBottomAxis : haTopAxis)->Zoom(Rect);
-    GetAxis(UseLeft ? vaLeftAxis : vaRightAxis)->Zoom(Rect);
-    if (FOnZoom)
-        FOnZoom(this);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
+    horizontal->Zoom(Rect);
+    vertical->Zoom(Rect);
+    Zoomed(horizontal, vertical);
 }
 
 void TLxCustomChartPanel::Zoom(const TLxRect &Rect, bool UseBottom, bool UseLeft)
 {
-    GetAxis(UseBottom ? haBottomAxis : haTopAxis)->Zoom(Rect);
-    GetAxis(UseLeft ? vaLeftAxis : vaRightAxis)->Zoom(Rect);
-    if (FOnZoom)
-        FOnZoom(this);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
+    horizontal->Zoom(Rect);
+    vertical->Zoom(Rect);
+    Zoomed(horizontal, vertical);
 }
 
 void TLxCustomChartPanel::Unzoom(bool UseBottom, bool UseLeft)
 {
-    GetAxis(UseBottom ? haBottomAxis : haTopAxis)->Unzoom();
-    GetAxis(UseLeft ? vaLeftAxis : vaRightAxis)->Unzoom();
-    if (FOnUnzoom)
-        FOnUnzoom(this);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
+    horizontal->Unzoom();
+    vertical->Unzoom();
+    Unzoomed(horizontal, vertical);
 }
 
 void TLxCustomChartPanel::Pan(int DX, int DY, bool UseBottom, bool UseLeft)
 {
-    GetAxis(UseBottom ? haBottomAxis : haTopAxis)->Pan(DX);
-    GetAxis(UseLeft ? vaLeftAxis : vaRightAxis)->Pan(DY);
-    if (FOnPan)
-        FOnPan(this);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
+    horizontal->Pan(DX);
+    vertical->Pan(DY);
+    Panned(horizontal, vertical);
 }
 
 void TLxCustomChartPanel::Pan(double DX, double DY, bool UseBottom, bool UseLeft)
 {
-    GetAxis(UseBottom ? haBottomAxis : haTopAxis)->Pan(DX);
-    GetAxis(UseLeft ? vaLeftAxis : vaRightAxis)->Pan(DY);
+    const auto [horizontal, vertical] = ChosenAxes(UseBottom, UseLeft);
+    horizontal->Pan(DX);
+    vertical->Pan(DY);
+    Panned(horizontal, vertical);
+}
+
+void TLxCustomChartPanel::Zoomed(TLxChartAxis *Horizontal, TLxChartAxis *Vertical)
+{
+    if (FOnZoom)
+        FOnZoom(this);
+    Q_EMIT zoomed(Horizontal, Vertical);
+}
+
+void TLxCustomChartPanel::Unzoomed(TLxChartAxis *Horizontal, TLxChartAxis *Vertical)
+{
+    if (FOnUnzoom)
+        FOnUnzoom(this);
+    Q_EMIT unzoomed(Horizontal, Vertical);
+}
+
+void TLxCustomChartPanel::Panned(TLxChartAxis *Horizontal, TLxChartAxis *Vertical)
+{
     if (FOnPan)
         FOnPan(this);
+    Q_EMIT panned(Horizontal, Vertical);
+}
+
+void TLxCustomChartPanel::SelectionChanged()
+{
+    if (FSelecting)
+        ++FSelectionChanges;
+    else
+        Q_EMIT selectionChanged();
+}
+
+// Zooming with the wheel -------------------------------------------------------------------
+
+void TLxCustomChartPanel::SetWheelZoomFactor(double Value)
+{
+    if (!(Value > 0 && Value < 1)) {
+        qWarning("TLxCustomChartPanel::SetWheelZoomFactor: %g is not between 0 and 1", Value);
+        return;
+    }
+    FWheelZoomFactor = Value;
+}
+
+std::pair<TLxChartAxis *, TLxChartAxis *> TLxCustomChartPanel::AxesAt(const TPoint &Point) const
+{
+    const TRect &area = FChartRect;
+    const bool besideArea = Point.Y >= area.Top && Point.Y < area.Bottom;
+    const bool aboveOrBelowArea = Point.X >= area.Left && Point.X < area.Right;
+    // An axis in its band; an axis drawn inside the area or hidden has none.
+    const auto inBand = [](TLxChartAxis *Axis, int Position, int From, int To) {
+        const bool hasBand = Axis->Visible() && Axis->InwardPosition() == 0;
+        return hasBand && Position >= From && Position < To ? Axis : nullptr;
+    };
+    if (besideArea && aboveOrBelowArea)
+        return {FBottomAxis.get(), FLeftAxis.get()};
+    if (besideArea && Point.X < area.Left)
+        return {nullptr, inBand(FLeftAxis.get(), Point.X, FAxesRect.Left, area.Left)};
+    if (besideArea)
+        return {nullptr, inBand(FRightAxis.get(), Point.X, area.Right, FAxesRect.Right)};
+    if (aboveOrBelowArea && Point.Y < area.Top)
+        return {inBand(FTopAxis.get(), Point.Y, FAxesRect.Top, area.Top), nullptr};
+    if (aboveOrBelowArea)
+        return {inBand(FBottomAxis.get(), Point.Y, area.Bottom, FAxesRect.Bottom), nullptr};
+    return {nullptr, nullptr};
+}
+
+namespace {
+
+// The zoom range of Axis scaled by Factor about the value under Pixel, which keeps its place.
+bool ScaleZoomAbout(TLxChartAxis *Axis, int Pixel, double Factor)
+{
+    const double centre = Axis->PixelToAxis(Pixel, false);
+    // Widening stops at the full range, as unzooming does.
+    const double low = std::max(centre - (centre - Axis->ZoomMinimum()) * Factor, Axis->Minimum());
+    const double high = std::min(centre + (Axis->ZoomMaximum() - centre) * Factor, Axis->Maximum());
+    // Too narrow a range to tell its ends apart: zoomed in as far as doubles go.
+    if (!(low < high) || (low == Axis->ZoomMinimum() && high == Axis->ZoomMaximum()))
+        return false;
+    Axis->Zoom(LxRect(low, low, high, high));
+    return true;
+}
+
+} // namespace
+
+bool TLxCustomChartPanel::ZoomAt(const TPoint &Point, double Steps)
+{
+    const auto [horizontal, vertical] = AxesAt(Point);
+    if ((!horizontal && !vertical) || Steps == 0 || !std::isfinite(Steps))
+        return false;
+    const double factor = std::pow(FWheelZoomFactor, Steps);
+    const bool horizontalZoomed = horizontal && ScaleZoomAbout(horizontal, Point.X, factor);
+    const bool verticalZoomed = vertical && ScaleZoomAbout(vertical, Point.Y, factor);
+    if (!horizontalZoomed && !verticalZoomed)
+        return false;
+    Zoomed(horizontalZoomed ? horizontal : nullptr, verticalZoomed ? vertical : nullptr);
+    return true;
 }
 
 // The selection box overlay ----------------------------------------------------------------
@@ -127,26 +231,87 @@ void TLxCustomChartPanel::MouseDown(int X, int Y, TShiftState Shift)
         update();
     }
     FUserAction = GestureFor(Shift);
-    if (FUserAction == uaPan)
+    if (FUserAction == uaPan) {
         SetScreenCursor(crHandPoint);
+        FPanStart = LxRect(FBottomAxis->ZoomMinimum(), FLeftAxis->ZoomMinimum(),
+                           FBottomAxis->ZoomMaximum(), FLeftAxis->ZoomMaximum());
+    }
     FSelectionBox = TRect(X, Y, X, Y);
     if (FUserAction == uaZoom || FUserAction == uaSelection)
         DrawSelectionBox(FSelectionBox);
+    // Escape reaches the panel while the gesture runs.
+    if (FUserAction != uaNone) {
+        SetHovered(nullptr, nullptr);
+        setFocus(Qt::MouseFocusReason);
+    }
+}
+
+void TLxCustomChartPanel::CancelGesture()
+{
+    const TChartUserActionExt action = std::exchange(FUserAction, uaNone);
+    if (!FShownBoxes.empty()) {
+        FShownBoxes.clear();
+        update();
+    }
+    if (action != uaPan)
+        return;
+    SetScreenCursor(crDefault);
+    const TLxRect start = FPanStart;
+    if (FBottomAxis->ZoomMinimum() == start.Left && FLeftAxis->ZoomMinimum() == start.Top)
+        return; // nothing moved
+    FBottomAxis->Zoom(start);
+    FLeftAxis->Zoom(start);
+    Panned(FBottomAxis.get(), FLeftAxis.get());
 }
 
 void TLxCustomChartPanel::HoverOverCharts(int X, int Y)
 {
     SetScreenCursor(crDefault);
-    if (!FUserActions.Contains(cuaSelection))
+    const bool showCursor = FUserActions.Contains(cuaSelection);
+    const bool announce = HoverIsWatched();
+    if (!showCursor && !announce)
         return;
     const TRect point(X, Y, X, Y);
     for (int i = FCharts->Count() - 1; i >= 0; --i) {
         TLxCustomChart *chart = FCharts->Items(i);
         if (chart->IsVisible() && chart->IsSelectable(point)) {
-            chart->MouseHover(point);
+            if (showCursor)
+                chart->MouseHover(point);
+            if (announce)
+                SetHovered(chart, chart->ValueAt(point));
             return;
         }
     }
+    SetHovered(nullptr, nullptr);
+}
+
+bool TLxCustomChartPanel::HoverIsWatched() const
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&TLxCustomChartPanel::hovered)))
+        return true;
+    for (const TLxCustomChart *chart : FCharts->GetEnumerator())
+        if (chart->HoverIsWatched())
+            return true;
+    return false;
+}
+
+TLxCustomChart *TLxCustomChartPanel::HoveredChart() const
+{
+    return FHoveredChart;
+}
+
+void TLxCustomChartPanel::SetHovered(TLxCustomChart *Chart, TLxChartValue *Value)
+{
+    if (Chart == FHoveredChart && Value == FHoveredValue)
+        return;
+    TLxCustomChart *previous = FHoveredChart;
+    FHoveredChart = Chart;
+    FHoveredValue = Value;
+    if (previous && previous != Chart)
+        previous->SetHoveredValue(nullptr);
+    if (Chart)
+        Chart->SetHoveredValue(Value);
+    Q_EMIT hovered(Chart, Value);
 }
 
 void TLxCustomChartPanel::PanTo(int X, int Y)
@@ -221,22 +386,27 @@ void TLxCustomChartPanel::MouseUp(int X, int Y, TShiftState Shift)
 
 // Qt's mouse events ------------------------------------------------------------------------
 
+void TLxCustomChartPanel::Guarded(const char *What, const std::function<void()> &Handler)
+{
+    // Nothing may leave a Qt event handler: a failing gesture is reported and ends.
+    try {
+        Handler();
+    } catch (const std::exception &Error) {
+        FUserAction = uaNone;
+        qWarning("Chart panel %s failed: %s", What, Error.what());
+    } catch (...) {
+        FUserAction = uaNone;
+        qWarning("Chart panel %s failed", What);
+    }
+}
+
 void TLxCustomChartPanel::HandleMouse(QMouseEvent *Event,
                                       void (TLxCustomChartPanel::*Handler)(int, int, TShiftState),
                                       bool DoubleClick)
 {
     const QPoint at = Event->position().toPoint();
     const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Event->buttons(), DoubleClick);
-    // Nothing may leave a Qt event handler: a failing gesture is reported and ends.
-    try {
-        (this->*Handler)(at.x(), at.y(), shift);
-    } catch (const std::exception &Error) {
-        FUserAction = uaNone;
-        qWarning("Chart panel mouse handling failed: %s", Error.what());
-    } catch (...) {
-        FUserAction = uaNone;
-        qWarning("Chart panel mouse handling failed");
-    }
+    Guarded("mouse handling", [&] { (this->*Handler)(at.x(), at.y(), shift); });
 }
 
 void TLxCustomChartPanel::mousePressEvent(QMouseEvent *Event)
@@ -261,6 +431,36 @@ void TLxCustomChartPanel::mouseReleaseEvent(QMouseEvent *Event)
 {
     QWidget::mouseReleaseEvent(Event);
     HandleMouse(Event, &TLxCustomChartPanel::MouseUp);
+}
+
+void TLxCustomChartPanel::wheelEvent(QWheelEvent *Event)
+{
+    // Unused wheel turns go on to the parent (a scroll area scrolls).
+    Event->ignore();
+    if (!FWheelZoom || FUserAction != uaNone)
+        return;
+    const double notches = Event->angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep);
+    const QPoint at = Event->position().toPoint();
+    Guarded("wheel zoom", [&] {
+        if (ZoomAt(TPoint(at.x(), at.y()), notches))
+            Event->accept();
+    });
+}
+
+void TLxCustomChartPanel::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() != Qt::Key_Escape || FUserAction == uaNone) {
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    Guarded("cancelling a gesture", [this] { CancelGesture(); });
+    Event->accept();
+}
+
+void TLxCustomChartPanel::leaveEvent(QEvent *Event)
+{
+    QWidget::leaveEvent(Event);
+    SetHovered(nullptr, nullptr);
 }
 
 } // namespace lx

@@ -36,6 +36,13 @@ public:
     TLx2DChartValue *Add(double X, double Y, const QString &Caption = QString(),
                          TColor Color = TColor(-1));
     using TLxChartValues::Add;
+    // One value per pair of X[i] and Y[i], appended with one change notification (a NaN or an
+    // infinity is a gap, as with Add); a sorted collection stays sorted. Raises EListError,
+    // with nothing appended, when X and Y differ in length.
+    void AppendXY(std::span<const double> X, std::span<const double> Y);
+    // The values become the pairs of X and Y, as AppendXY, with one change notification; on
+    // bad input they stay as they were.
+    void SetXY(std::span<const double> X, std::span<const double> Y);
 
     TLx2DChartValue *Items(int Index) const { return static_cast<TLx2DChartValue *>(TLxChartValues::Items(Index)); }
     TLx2DChartValue *operator[](int Index) const { return Items(Index); }

@@ -6,7 +6,10 @@
 #include "TStrings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace lx {
 
@@ -197,17 +200,21 @@ void TLxChartValues::SetSortByDimension(int D)
     if (D == FSortByDimension)
         return;
     FSortByDimension = D;
-    if (FSorted) {
-        FSorted = false;
-        try {
-            Sort();
-        } catch (...) {
-            FSorted = true;
-            throw;
-        }
-        FSorted = true;
-    }
+    if (FSorted)
+        SortAgain();
     Changed();
+}
+
+void TLxChartValues::SortAgain()
+{
+    FSorted = false;
+    try {
+        Sort();
+    } catch (...) {
+        FSorted = true;
+        throw;
+    }
+    FSorted = true;
 }
 
 void TLxChartValues::SetDateTimeAxes(quint8 S)
@@ -290,10 +297,11 @@ void TLxChartValues::SetMetaData(TValueMetaData Flags, const TLxChartValue *Item
 {
     const double v = Item->GetValue(Dim);
     const auto d = size_t(Dim);
+    // The ends of the item's extent: its number, unless a subclass's item spans a range.
     if (Flags.Contains(mdMinimum))
-        FMinValue[d] = v;
+        FMinValue[d] = GetValueDimMinimum(Item, Dim);
     if (Flags.Contains(mdMaximum))
-        FMaxValue[d] = v;
+        FMaxValue[d] = GetValueDimMaximum(Item, Dim);
     if (Flags.Contains(mdSum))
         FSum[d] += v;
     if (Flags.Contains(mdAbsSum))
@@ -323,10 +331,12 @@ void TLxChartValues::CalculateMetaData()
             if (!seen[size_t(j)]) {
                 SetMetaData(AllExtents, item, j);
                 seen[size_t(j)] = 1;
-            } else if (low < minimum[j]) {
-                SetMetaData(LowExtent, item, j);
-            } else if (high > maximum[j]) {
-                SetMetaData(HighExtent, item, j);
+            } else {
+                // A value with a range (a shape, an arrow) can reach past both ends at once.
+                if (low < minimum[j])
+                    SetMetaData(LowExtent, item, j);
+                if (high > maximum[j])
+                    SetMetaData(HighExtent, item, j);
             }
             SetMetaData(Sums, item, j);
         }
@@ -646,6 +656,59 @@ void TLxChartValues::Append(const TLxChartValues *Other)
         EndUpdate();
         throw;
     }
+    EndUpdate();
+}
+
+void TLxChartValues::CheckRoomFor(qint64 Total, qint64 Added) const
+{
+    if (Total > INT_MAX)
+        throw EOutOfMemory(QStringLiteral("A collection of chart values holds at most %1 values, not %2")
+                               .arg(INT_MAX)
+                               .arg(Total));
+    const qint64 pageCount = sysconf(_SC_PHYS_PAGES);
+    const qint64 pageSize = sysconf(_SC_PAGESIZE);
+    const qint64 perValue = qint64(FItemPool->SlotSize() + sizeof(void *));
+    if (pageCount > 0 && pageSize > 0 && Added > pageCount * pageSize / perValue)
+        throw EOutOfMemory(QStringLiteral("%1 more chart values need more memory than this machine has")
+                               .arg(Added));
+}
+
+void TLxChartValues::Reserve(qint64 Capacity)
+{
+    CheckRoomFor(Capacity, Capacity - Count());
+    ReserveItems(int(std::max<qint64>(Capacity, Count())));
+}
+
+bool TLxChartValues::InOrderFrom(int Index) const
+{
+    const int sign = FSortOrder == LxCommonConsts::soAscending ? 1 : -1;
+    for (int i = std::max(Index, 1); i < Count(); ++i)
+        if (sign * CompareChartNumbers(SortNumber(i), SortNumber(i - 1)) < 0)
+            return false;
+    return true;
+}
+
+int TLxChartValues::BeginAppend(qint64 Added)
+{
+    CheckRoomFor(Count() + Added, Added);
+    BeginUpdate();
+    return Count();
+}
+
+void TLxChartValues::FinishAppend(qint64 Added)
+{
+    MetaDataOutdated();
+    const int firstNew = int(std::max<qint64>(Count() - Added, 0));
+    if (FSorted && !InOrderFrom(firstNew))
+        SortAgain();
+}
+
+void TLxChartValues::AbandonAppend(int Before)
+{
+    // Without a limit dropping old values, the new ones are the last; they go again.
+    if (FLimit == 0)
+        while (Count() > Before)
+            Delete(Count() - 1);
     EndUpdate();
 }
 

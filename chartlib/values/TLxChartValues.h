@@ -117,6 +117,10 @@ public:
     double AbsSum(int Dim);
 
     void Append(const TLxChartValues *Other);
+    // Room for Capacity values in all, so that growing to that many does not grow the item
+    // list. Raises EOutOfMemory, leaving the collection as it was, for more values than a
+    // collection holds (an int's range) or than this machine's memory holds.
+    void Reserve(qint64 Capacity);
     std::unique_ptr<TLxChartValues> Clone() const;
     void Assign(const TPersistent *Source) override;
     // After the items are copied from a loaded collection: Loaded, unless a chart owns the
@@ -171,6 +175,37 @@ protected:
     std::unique_ptr<TGCollectionItem> CreateItem() final;
     void Notify(TGCollectionItem *Item, TCollectionNotification Action) override;
     void Update(TGCollectionItem *Item) override;
+    // Appends Count values of the item class, whose numbers Fill stores (the value's index
+    // among the new ones, its numbers, all 0 before), in one update bracket: one change notification. A
+    // sorted collection is sorted again if the new values do not fall in order after the
+    // others. If appending fails, the values appended so far are taken out again.
+    template<class FillOf>
+    void AppendFilled(qint64 Count, const FillOf &Fill)
+    {
+        if (Count <= 0)
+            return;
+        const int before = BeginAppend(Count);
+        try {
+            for (qint64 i = 0; i < Count; ++i) {
+                TLxChartValue *item = FAddsPlain ? NewPlainItem() : NewItem();
+                try {
+                    JoinNewItem(item);
+                } catch (...) {
+                    delete item;
+                    throw;
+                }
+                Fill(i, item->Numbers());
+                Notify(item, cnAdded);
+            }
+            FinishAppend(Count);
+        } catch (...) {
+            AbandonAppend(before);
+            throw;
+        }
+        EndUpdate();
+    }
+    // Raises EOutOfMemory unless Total values in all, Added of them new, fit (see Reserve).
+    void CheckRoomFor(qint64 Total, qint64 Added) const;
     // The number of an item in the sort dimension (without index checks).
     double SortNumber(int Index) const;
 
@@ -184,14 +219,25 @@ private:
     friend class TLxChartValue;
 
     TLxChartValue *NewItem();
+    // A value of the plain class whose room holds DimensionCount numbers (see FAddsPlain);
+    // its constructor cannot throw.
+    TLxChartValue *NewPlainItem()
+    {
+        return ::new (TLxChartValue::SlotPlace(*FItemPool, FItemRoom))
+            TLxChartValue(TLxValueNumberRoom{FItemRoom});
+    }
+    // The parts of AppendFilled: checks room and opens the update bracket (returns Count);
+    // keeps the order; takes the new values out again and closes the bracket.
+    int BeginAppend(qint64 Added);
+    void FinishAppend(qint64 Added);
+    void AbandonAppend(int Before);
     // Add for the common case, inline at the caller's: a value of the plain class, no caption
     // or own colour, no ordering to keep.
     TLxChartValue *AddPlain(std::span<const double> Values)
     {
         // The room covers DimensionCount numbers (at most 63 for the plain class), so the
-        // value needs no resizing; its constructor cannot throw.
-        auto *item = ::new (TLxChartValue::SlotPlace(*FItemPool, FItemRoom))
-            TLxChartValue(TLxValueNumberRoom{FItemRoom});
+        // value needs no resizing.
+        TLxChartValue *item = NewPlainItem();
         try {
             JoinNewItem(item);
         } catch (...) {
@@ -222,6 +268,9 @@ private:
                                    const QString &Path) const;
     void ReadStreamedNumbers(TLxChartValue &Item, const QJsonValue &Numbers, const QString &Path);
     void CheckDimension(int Dim) const;
+    bool InOrderFrom(int Index) const;
+    // Sort of a sorted collection whose order is broken.
+    void SortAgain();
     int SortedUpperBound(double Value) const;
     int SortedIndexOf(double Value) const;
     void EnsureMetaData();

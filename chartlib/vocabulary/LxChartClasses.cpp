@@ -11,9 +11,14 @@
 #include "TLxChartPanel.h"
 #include "TLxChartShadow.h"
 #include "TLxAreaChart.h"
+#include "TLxArrowChart.h"
 #include "TLxBarChart.h"
 #include "TLxPieChart.h"
 #include "TLxChart.h"
+#include "TLxChartPointInfo.h"
+#include "TLxDefaultShape.h"
+#include "TLxPointChart.h"
+#include "TLxShapeChart.h"
 #include "TLxEQChart.h"
 #include "TLxGuideChart.h"
 #include "TLxGuideChartBrush.h"
@@ -42,6 +47,11 @@ void RegisterAll()
     RegisterClass<TLxCustomLineChart>();
     RegisterClass<TLxLineChart>();
     RegisterClass<TLxAreaChart>();
+    RegisterClass<TLxChartPointInfo>();
+    RegisterClass<TLxDefaultShape>();
+    RegisterClass<TLxPointChart>();
+    RegisterClass<TLxShapeChart>();
+    RegisterClass<TLxArrowChart>();
     RegisterClass<TLxBarChart>();
     RegisterClass<TLxPieChart>();
     RegisterClass<TLxGuideChartPen>();

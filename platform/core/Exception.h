@@ -43,4 +43,11 @@ public:
     using Exception::Exception;
 };
 
+// Raised when an operation would need more memory than there is, before anything changed.
+class LX_PLATFORMCORE_EXPORT EOutOfMemory : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 } // namespace lx

@@ -269,6 +269,9 @@ TEST_F(GuidePanel, GuideAtFindsTheGuideNearAPixel)
     EXPECT_EQ(lines, Horizontal);
     const QPoint far = near + QPoint(0, 2);
     EXPECT_EQ(Chart->GuideAt(TPoint(far.x(), far.y())), nullptr);
+    // The value the panel's hover reports is the same guide.
+    EXPECT_EQ(Chart->ValueAt(TRect(near.x(), near.y(), near.x(), near.y())), row);
+    EXPECT_EQ(Chart->ValueAt(TRect(far.x(), far.y(), far.x(), far.y())), nullptr);
 }
 
 } // namespace

@@ -257,6 +257,21 @@ TEST(PieChartSelection, PointsAndRectanglesHitTheSlicesUnderThem)
     EXPECT_TRUE(scene.Chart->Values()->Items(2)->Selected());
 }
 
+TEST(PieChartSelection, TheValueUnderThePointIsThatOfItsSlice)
+{
+    TPieScene scene({1, 1, 2});
+    scene.Draw();
+    const struct
+    {
+        TPoint At;
+        int Index;
+    } cases[] = {{{150, 30}, 0}, {{50, 30}, 1}, {{100, 90}, 2}, {{2, 2}, -1}};
+    for (const auto &c : cases) {
+        const TLxChartValue *value = scene.Chart->ValueAt(TRect(c.At.X, c.At.Y, c.At.X, c.At.Y));
+        EXPECT_EQ(value, c.Index < 0 ? nullptr : scene.Chart->Values()->Items(c.Index)) << c.Index;
+    }
+}
+
 TEST(PieChart, PreviewValuesLeaveTheAxesAlone)
 {
     auto panel = CreateUnique<TLxChartPanel>(nullptr);

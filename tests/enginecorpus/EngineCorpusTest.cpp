@@ -12,7 +12,9 @@
 namespace lx {
 namespace {
 
-constexpr int runTimeoutMs = 30000;
+// A guard against a run that never ends, not a measure of speed: the deepest recursion takes
+// about 20 s under the sanitizers on an idle machine.
+constexpr int runTimeoutMs = 600000;
 
 QString corpusDir()
 {

@@ -132,6 +132,11 @@ bool TLxGuideChart::IsSelectable(const TRect &Rect) const
     return HitGuide(Widened(Rect, HoverTolerance), nullptr) != nullptr;
 }
 
+TLxChartValue *TLxGuideChart::ValueAt(const TRect &Rect) const
+{
+    return HitGuide(Widened(Rect, HoverTolerance), nullptr);
+}
+
 void TLxGuideChart::MouseHover(const TRect &Rect)
 {
     if (!Parent())

@@ -36,6 +36,8 @@ public:
     void InternalDraw(TCanvas *Canvas, const TRect &Rect) override;
     void MouseHover(const TRect &Rect) override;
     bool IsSelectable(const TRect &Rect) const override;
+    // The guide that IsSelectable finds near the pixel rectangle, or none.
+    TLxChartValue *ValueAt(const TRect &Rect) const override;
     void InitializeChart() override;
     void CreatePreviewValues() override;
     // The brush's colour; the brush keeps its style (a clear brush stays clear).

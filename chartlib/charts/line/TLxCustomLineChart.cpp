@@ -151,7 +151,7 @@ TColor TLxCustomLineChart::ValueColor(const TLx2DChartValue *Value) const
 
 void TLxCustomLineChart::DrawLabelAt(TCanvas *Canvas, const TLx2DChartValue *Value, TPoint P)
 {
-    if (Options().Contains(coLabelEachPoint))
+    if (Options().Contains(coLabelEachPoint) && LabelsOnLine())
         DrawLabel(Canvas, Value, P.X, P.Y - Canvas->TextHeight(QStringLiteral("W")));
 }
 
@@ -265,7 +265,7 @@ TLxCustomLineChart::TValueLook TLxCustomLineChart::LookOf(int Index, int First, 
     const double offset = GetAdjOffsetVertical();
     if (!IsFinitePoint(value, offset))
         return {TValueLook::Gap, TColor(-1)};
-    const bool labels = Options().Contains(coLabelEachPoint);
+    const bool labels = Options().Contains(coLabelEachPoint) && LabelsOnLine();
     if (!value->Visible() || value->Selected()
         || (labels && (ValueLabelStyle() != ltsCaption || !value->Caption().isEmpty())))
         return {TValueLook::Own, TColor(-1)};
@@ -281,7 +281,7 @@ TLxCustomLineChart::TValueLook TLxCustomLineChart::LookOf(int Index, int First, 
 bool TLxCustomLineChart::AllValuesLookAlike() const
 {
     const TLx2DChartValues *values = Values();
-    const bool labels = Options().Contains(coLabelEachPoint)
+    const bool labels = Options().Contains(coLabelEachPoint) && LabelsOnLine()
                         && (ValueLabelStyle() != ltsCaption || values->HasCaptions());
     return !labels && !Options().Contains(coColorEachPoint) && values->SelCount() == 0
            && values->HiddenCount() == 0;

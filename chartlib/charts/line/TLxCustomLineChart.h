@@ -55,6 +55,9 @@ public:
 
 protected:
     std::unique_ptr<TPen> CreatePen() override;
+    // Whether the line and area steps draw the values' labels (a chart that labels its
+    // values elsewhere says no).
+    virtual bool LabelsOnLine() const { return true; }
     std::unique_ptr<TLxChartValues> CreateChartValues() override;
 
 private:

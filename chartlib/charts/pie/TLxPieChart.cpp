@@ -287,6 +287,15 @@ bool TLxPieChart::IsSelectable(const TRect &Rect) const
     return false;
 }
 
+TLxChartValue *TLxPieChart::ValueAt(const TRect &Rect) const
+{
+    const std::vector<TSlice> slices = Slices(PieRect());
+    for (auto slice = slices.rbegin(); slice != slices.rend(); ++slice)
+        if (SliceHits(*slice, Rect))
+            return Values()->Items(slice->Index);
+    return nullptr;
+}
+
 void TLxPieChart::MouseHover(const TRect &Rect)
 {
     if (Parent() && IsSelectable(Rect))

@@ -64,6 +64,8 @@ public:
     // the pixel rectangle overlaps its slice.
     void InternalSelect(const TRect &Rect, TLxChartSelectionAction Action) override;
     bool IsSelectable(const TRect &Rect) const override;
+    // The value of the top-most (last drawn) slice the pixel rectangle overlaps, or none.
+    TLxChartValue *ValueAt(const TRect &Rect) const override;
     void MouseHover(const TRect &Rect) override;
 
 protected:

@@ -1,0 +1,2 @@
+(printout t "from the file" crlf)
+(defglobal ?*x* = 5)
