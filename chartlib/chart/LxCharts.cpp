@@ -25,9 +25,9 @@ struct TChartKind
 };
 
 // The kinds this library provides, in the order of their identifiers.
-const std::array<TChartKind, 9> &ChartKinds()
+const std::array<TChartKind, 11> &ChartKinds()
 {
-    static const std::array<TChartKind, 9> kinds{{
+    static const std::array<TChartKind, 11> kinds{{
         TChartKind::Of<TLxAreaChart>(ctAreaChart),
         TChartKind::Of<TLxArrowChart>(ctArrowChart),
         TChartKind::Of<TLxBarChart>(ctBarChart),
@@ -37,6 +37,8 @@ const std::array<TChartKind, 9> &ChartKinds()
         TChartKind::Of<TLxShapeChart>(ctShapeChart),
         TChartKind::Of<TLxEQChart>(ctEQChart),
         TChartKind::Of<TLxGuideChart>(ctGuideChart),
+        TChartKind::Of<TLxGraphChart>(ctGraphChart),
+        TChartKind::Of<TLxChartInChart>(ctChartInChart),
     }};
     return kinds;
 }

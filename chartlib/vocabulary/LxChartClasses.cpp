@@ -22,6 +22,8 @@
 #include "TLxEQChart.h"
 #include "TLxGuideChart.h"
 #include "TLxGuideChartBrush.h"
+#include "TLxChartInChart.h"
+#include "TLxGraphChart.h"
 #include "TLxGuideChartPen.h"
 #include "TLxLineChart.h"
 #include "TLxLineChartPen.h"
@@ -58,6 +60,8 @@ void RegisterAll()
     RegisterClass<TLxGuideChartBrush>();
     RegisterClass<TLxEQChart>();
     RegisterClass<TLxGuideChart>();
+    RegisterClass<TLxGraphChart>();
+    RegisterClass<TLxChartInChart>();
     RegisterClass<TLxChartPanel>();
 }
 
