@@ -76,4 +76,4 @@ protected:
 
 } // namespace
 
-GALLERY_PAGE(ChartsInChartsPage, "15-charts-in-charts", "Charts inside charts");
+GALLERY_PAGE(ChartsInChartsPage, "16-charts-in-charts", "Charts inside charts");

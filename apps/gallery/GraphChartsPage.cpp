@@ -115,4 +115,4 @@ private:
 
 } // namespace
 
-GALLERY_PAGE(GraphChartsPage, "16-graphs", "Graph charts");
+GALLERY_PAGE(GraphChartsPage, "17-graphs", "Graph charts");

@@ -421,7 +421,8 @@ bool TLxChartValues::OutOfPlace(int Index, double V) const
     return Index < Count() - 1 && sign * CompareChartNumbers(SortNumber(Index + 1), V) < 0;
 }
 
-// The index the item at Skip belongs at among the other items: after every equal number.
+// The index the item at Skip belongs at among the other items (binary search that stops at
+// an equal number).
 int TLxChartValues::SortedPosition(int Skip, double V) const
 {
     const int sign = FSortOrder == LxCommonConsts::soAscending ? 1 : -1;
@@ -430,9 +431,9 @@ int TLxChartValues::SortedPosition(int Skip, double V) const
     while (lo <= hi) {
         const int m = lo + (hi - lo) / 2;
         const int c = sign * CompareChartNumbers(V, SortNumber(m < Skip ? m : m + 1));
-        // Among equal numbers the item goes last: items of one number keep the order in
-        // which they joined.
-        if (c >= 0)
+        if (c == 0)
+            return m;
+        if (c > 0)
             lo = m + 1;
         else
             hi = m - 1;

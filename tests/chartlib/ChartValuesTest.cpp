@@ -898,10 +898,13 @@ void ResortReference(std::vector<ModelItem> &List, int Index, bool Ascending)
     List.erase(List.begin() + Index);
     int lo = 0;
     int hi = int(List.size()) - 1;
-    // After every equal number: items of one number keep the order in which they joined.
     while (lo <= hi) {
         const int m = (lo + hi) / 2;
-        if (!before(v, List[size_t(m)].first))
+        if (List[size_t(m)].first == v) {
+            lo = m;
+            break;
+        }
+        if (before(List[size_t(m)].first, v))
             lo = m + 1;
         else
             hi = m - 1;

@@ -21,7 +21,40 @@ TLxGraphChartValue *TLxGraphChartValues::AddNode(double X, double Y, double Widt
                                                  double Level, const QString &Caption, TColor Color)
 {
     const std::array<double, 5> numbers{X, Y, Width, Height, Level};
-    return static_cast<TLxGraphChartValue *>(TLxChartValues::Add(numbers, Caption, Color));
+    if (!Sorted() || SortByDimension() != LevelDim)
+        return static_cast<TLxGraphChartValue *>(TLxChartValues::Add(numbers, Caption, Color));
+    // Appended unsorted, then moved behind the nodes of its level: the nodes of one level
+    // keep the order in which they were added, which the layout shows.
+    SetSorted(false);
+    TLxGraphChartValue *node = nullptr;
+    try {
+        node = static_cast<TLxGraphChartValue *>(TLxChartValues::Add(numbers, Caption, Color));
+    } catch (...) {
+        SetSorted(true);
+        throw;
+    }
+    SetSorted(true);
+    const int last = Count() - 1;
+    const int place = PlaceAfterLevel(Level, last);
+    if (place != last)
+        Move(last, place);
+    return node;
+}
+
+int TLxGraphChartValues::PlaceAfterLevel(double Level, int Count) const
+{
+    const bool ascending = SortOrder() == LxCommonConsts::soAscending;
+    int lo = 0;
+    int hi = Count;
+    while (lo < hi) {
+        const int m = lo + (hi - lo) / 2;
+        const double level = Items(m)->GetValue(LevelDim);
+        if (ascending ? !(Level < level) : !(Level > level))
+            lo = m + 1;
+        else
+            hi = m;
+    }
+    return lo;
 }
 
 TLxGraphChartValue *TLxGraphChartValues::Add()

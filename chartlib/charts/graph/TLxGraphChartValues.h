@@ -63,6 +63,8 @@ public:
 private:
     TLxGraphChartValue *AddNode(double X, double Y, double Width, double Height, double Level,
                                 const QString &Caption, TColor Color);
+    // The index after the first Count nodes whose level does not come after Level.
+    int PlaceAfterLevel(double Level, int Count) const;
 };
 
 } // namespace lx
