@@ -966,9 +966,8 @@ TLxChartValue *TLxCustomChart::ValueAt(const TRect &Rect) const
     if (!FValues || !FHorizontalAxis || !FVerticalAxis)
         return nullptr;
     const TLxRect area = PixelsToValues(Rect);
-    // The value drawn last is on top: of values that share a place, it is the one under the mouse.
-    const int first = std::max(FirstIndex(), 0);
-    for (int i = std::min(LastIndex(), FValues->Count() - 1); i >= first; --i) {
+    const int last = std::min(LastIndex(), FValues->Count() - 1);
+    for (int i = std::max(FirstIndex(), 0); i <= last; ++i) {
         TLxChartValue *value = FValues->Items(i);
         if (value->Visible() && value->Selectable(area, csaSelect))
             return value;
